@@ -1,0 +1,23 @@
+// Reading the embedded pictures.
+#include "Assets.h"
+
+#include "BmpFile.h"
+
+#include <QFile>
+
+#include <span>
+#include <stdexcept>
+
+std::unique_ptr<TBitmap> LoadAssetBitmap(const QString &name)
+{
+    QFile file(":/assets/" + name);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("The picture " + name.toStdString() + " is not built into the program");
+    const QByteArray bytes = file.readAll();
+    return ReadBmp(std::span(reinterpret_cast<const unsigned char *>(bytes.constData()), std::size_t(bytes.size())));
+}
+
+QIcon ProgramIcon()
+{
+    return QIcon(":/assets/icon.png");
+}

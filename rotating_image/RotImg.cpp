@@ -1,0 +1,154 @@
+// The chart control's change handling and painting.
+#include "RotImg.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+TRotateImage::TRotateImage()
+{
+    resize(105, 105);
+    mPicture.OnChange = [this] { HandlePictureChange(); };
+    mPicture.OnProgress = [this](TPicture &sender, TProgressStage stage, int percentDone, bool redrawNow,
+                                 const TRect &rect, const std::string &message) {
+        HandleProgress(sender, stage, percentDone, redrawNow, rect, message);
+    };
+    mPicture.SizeGuard = CheckPictureServed;
+}
+
+void TRotateImage::SetAngle(long double angle)
+{
+    if (std::isnan(angle) || angle == mAngle)
+        return;
+    mAngle = angle;
+    HandlePictureChange();
+}
+
+void TRotateImage::SetOption(bool &option, bool value)
+{
+    if (option == value)
+        return;
+    option = value;
+    HandlePictureChange();
+}
+
+void TRotateImage::SetCenter(bool center)
+{
+    SetOption(mCenter, center);
+}
+
+void TRotateImage::SetStretch(bool stretch)
+{
+    SetOption(mStretch, stretch);
+}
+
+void TRotateImage::SetTransparent(bool transparent)
+{
+    SetOption(mTransparent, transparent);
+}
+
+void TRotateImage::SetUniqueSize(bool uniqueSize)
+{
+    SetOption(mUniqueSize, uniqueSize);
+}
+
+TRect TRotateImage::PaintRect() const
+{
+    return ::PaintRect(Width(), Height(), mRotatedBitmap->Width(), mRotatedBitmap->Height(), mStretch, mCenter);
+}
+
+void TRotateImage::Loaded()
+{
+    TGraphicControl::Loaded();
+    HandlePictureChange();
+}
+
+void TRotateImage::ColorChanged()
+{
+    TGraphicControl::ColorChanged();
+    RebuildRotated();
+}
+
+void TRotateImage::AutoSizeQuery(int &newWidth, int &newHeight)
+{
+    const TAlign align = Align();
+    if (align == TAlign::alNone || align == TAlign::alLeft || align == TAlign::alRight)
+        newWidth = mRotatedBitmap->Width();
+    if (align == TAlign::alNone || align == TAlign::alTop || align == TAlign::alBottom)
+        newHeight = mRotatedBitmap->Height();
+}
+
+void TRotateImage::HandlePictureChange()
+{
+    if (Loading())
+        return;
+    // A real change of the graphic's flag comes back here once more first.
+    if (TGraphic *graphic = mPicture.Graphic(); graphic && graphic->TakesTransparencyFlag())
+        graphic->SetTransparent(mTransparent);
+    RebuildRotated();
+    if (AutoSize() && mPicture.Width() > 0 && mPicture.Height() > 0)
+        SetBounds(Left(), Top(), mRotatedBitmap->Width(), mRotatedBitmap->Height());
+    UpdateOpacity();
+    if (!mInPaint)
+        update();
+}
+
+void TRotateImage::RebuildRotated()
+{
+    // Turning may convert the picture to 32 bits, which re-enters through the
+    // change notification; the pass that finishes last installs its cache.
+    auto rotated = BuildRotatedBitmap(mPicture, Color(), {mAngle, mCenter, mUniqueSize, mTransparent});
+    mRotatedBitmap = std::move(rotated);
+
+    const TBitmap &cache = *mRotatedBitmap;
+    const QImage view(reinterpret_cast<const uchar *>(cache.Bits()), cache.Width(), cache.Height(),
+                      qsizetype(cache.Width()) * sizeof(TPixel), QImage::Format_RGB32);
+    if (!cache.Transparent()) {
+        mPaintImage = view;
+    } else {
+        mPaintImage = view.convertToFormat(QImage::Format_ARGB32);
+        const TPixel key = PixelFromColor(cache.TransparentColor()) & 0x00FFFFFF;
+        for (int y = 0; y < mPaintImage.height(); ++y) {
+            auto *line = reinterpret_cast<TPixel *>(mPaintImage.scanLine(y));
+            for (int x = 0; x < mPaintImage.width(); ++x)
+                if ((line[x] & 0x00FFFFFF) == key)
+                    line[x] = 0;
+        }
+    }
+    AdjustSize();
+}
+
+// Decided on the cache just built, so that an opaque control always paints
+// every pixel of its rectangle.
+void TRotateImage::UpdateOpacity()
+{
+    const TGraphic *graphic = mPicture.Graphic();
+    const TRect paintRect = PaintRect();
+    const bool covers = mStretch || (paintRect.left <= 0 && paintRect.top <= 0 && paintRect.right >= Width() &&
+                                     paintRect.bottom >= Height());
+    setAttribute(Qt::WA_OpaquePaintEvent, graphic && !graphic->Transparent() && !mRotatedBitmap->Empty() && covers);
+}
+
+void TRotateImage::HandleProgress(TPicture &sender, TProgressStage stage, int percentDone, bool redrawNow,
+                                  const TRect &rect, const std::string &message)
+{
+    if (redrawNow && mIncrementalDisplay)
+        repaint();
+    if (OnProgress)
+        OnProgress(sender, stage, percentDone, redrawNow, rect, message);
+}
+
+void TRotateImage::paintEvent(QPaintEvent *)
+{
+    if (mRotatedBitmap->Empty())
+        return;
+    struct InPaintGuard {
+        bool &flag;
+        bool saved;
+        ~InPaintGuard() { flag = saved; }
+    } guard{mInPaint, mInPaint};
+    mInPaint = true;
+    const TRect target = PaintRect();
+    QPainter painter(this);
+    painter.drawImage(QRect(target.left, target.top, target.width(), target.height()), mPaintImage);
+}

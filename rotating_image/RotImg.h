@@ -1,0 +1,76 @@
+// TRotateImage: a non-windowed control that holds a picture and shows it
+// turned by Angle. The turned picture is cached and rebuilt on every change
+// of picture, angle or option; painting only copies the cache.
+#pragma once
+
+#include "GraphicControl.h"
+#include "Graphics.h"
+#include "RotatedCache.h"
+
+#include <QImage>
+
+#include <memory>
+
+class TRotateImage : public TGraphicControl
+{
+    Q_OBJECT
+
+public:
+    TRotateImage();
+
+    // Degrees, counter-clockwise. A NaN is never stored; an infinite angle
+    // shows the picture unturned.
+    long double Angle() const { return mAngle; }
+    void SetAngle(long double angle);
+    bool Center() const { return mCenter; }
+    void SetCenter(bool center);
+    bool Stretch() const { return mStretch; }
+    void SetStretch(bool stretch);
+    bool Transparent() const { return mTransparent; }
+    void SetTransparent(bool transparent);
+    bool UniqueSize() const { return mUniqueSize; }
+    void SetUniqueSize(bool uniqueSize);
+    bool IncrementalDisplay() const { return mIncrementalDisplay; }
+    void SetIncrementalDisplay(bool incrementalDisplay) { mIncrementalDisplay = incrementalDisplay; }
+
+    // The control's own picture; changing it rebuilds the cache. A graphic too
+    // large to serve (see kMaxSquareSide) is refused with std::length_error
+    // and leaves the control as it was.
+    TPicture &Picture() { return mPicture; }
+    void SetPicture(const TPicture &picture) { mPicture.Assign(picture); }
+
+    TProgressEvent OnProgress;
+
+    const TBitmap &RotatedBitmap() const { return *mRotatedBitmap; }
+    // Whether the control covers its whole rectangle, so its parent need not
+    // paint behind it.
+    bool Opaque() const { return testAttribute(Qt::WA_OpaquePaintEvent); }
+    TRect PaintRect() const;
+
+protected:
+    void Loaded() override;
+    void ColorChanged() override;
+    void AutoSizeQuery(int &newWidth, int &newHeight) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void SetOption(bool &option, bool value);
+    void HandlePictureChange();
+    void RebuildRotated();
+    void HandleProgress(TPicture &sender, TProgressStage stage, int percentDone, bool redrawNow, const TRect &rect,
+                        const std::string &message);
+    void UpdateOpacity();
+
+    long double mAngle = 0;
+    bool mCenter = false;
+    bool mStretch = false;
+    bool mTransparent = false;
+    bool mUniqueSize = true;
+    bool mIncrementalDisplay = false;
+    bool mInPaint = false;
+    TPicture mPicture;
+    std::unique_ptr<TBitmap> mRotatedBitmap = std::make_unique<TBitmap>();
+    // What paint draws: a view of the cache's rows, or for a transparent cache
+    // a copy whose pixels of the transparent colour are see-through.
+    QImage mPaintImage;
+};

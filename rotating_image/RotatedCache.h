@@ -1,0 +1,42 @@
+// The chart control's computations on plain bitmaps: which pictures it
+// serves, the turned picture on its square of constant size, and where the
+// result is painted.
+#pragma once
+
+#include "Graphics.h"
+
+#include <memory>
+
+// The square holding the turned picture is at most this many pixels on a
+// side (a 1 GiB cache); larger pictures are refused.
+inline constexpr int kMaxSquareSide = 16384;
+
+// Side of the square that holds the picture turned by any angle: the diagonal
+// of the picture enlarged by two pixels each way, rounded to nearest.
+int UniqueSquareSide(int pictureWidth, int pictureHeight);
+
+// Throws std::length_error naming the size when the control cannot serve a
+// picture of this size; empty pictures are always served.
+void CheckPictureServed(int pictureWidth, int pictureHeight);
+
+// True when the angle is a whole number of turns, infinities included, so
+// that the picture is shown unturned.
+bool IsWholeTurn(long double angle);
+
+struct TRotateOptions {
+    long double angle = 0;
+    bool center = false;
+    bool uniqueSize = true;
+    bool transparent = false;
+};
+
+// The control's cache for `picture`: empty for an empty picture; otherwise the
+// picture turned by the angle (copied for whole turns), placed on a square of
+// the background colour when `uniqueSize` is on. The background is the
+// bitmap's transparent colour, or `controlColor` for other graphics. Turning
+// converts a bitmap picture to 32 bits, which the picture reports as a change.
+std::unique_ptr<TBitmap> BuildRotatedBitmap(TPicture &picture, TColor controlColor, const TRotateOptions &options);
+
+// Where a cache of rotatedWidth x rotatedHeight is painted in a control of
+// width x height; division truncates toward zero, offsets may be negative.
+TRect PaintRect(int width, int height, int rotatedWidth, int rotatedHeight, bool stretch, bool center);

@@ -8,18 +8,28 @@
 #include <stdexcept>
 #include <string>
 
+namespace {
+
+// In 64 bits: the sum of squares passes 2^31 from 32766 pixels a side, and
+// the side itself passes int for the largest sizes.
+std::int64_t SquareSide(int pictureWidth, int pictureHeight)
+{
+    const std::int64_t w = std::int64_t(pictureWidth) + 2, h = std::int64_t(pictureHeight) + 2;
+    return std::llround(std::sqrt(static_cast<long double>(w * w + h * h)));
+}
+
+} // namespace
+
 int UniqueSquareSide(int pictureWidth, int pictureHeight)
 {
-    // In 64 bits: the sum of squares passes 2^31 from 32766 pixels a side.
-    const std::int64_t w = std::int64_t(pictureWidth) + 2, h = std::int64_t(pictureHeight) + 2;
-    return int(std::llround(std::sqrt(static_cast<long double>(w * w + h * h))));
+    return int(SquareSide(pictureWidth, pictureHeight));
 }
 
 void CheckPictureServed(int pictureWidth, int pictureHeight)
 {
     if (pictureWidth < 1 || pictureHeight < 1)
         return;
-    if (UniqueSquareSide(pictureWidth, pictureHeight) > kMaxSquareSide)
+    if (SquareSide(pictureWidth, pictureHeight) > kMaxSquareSide)
         throw std::length_error("The chart control cannot turn a " + std::to_string(pictureWidth) + " x " +
                                 std::to_string(pictureHeight) + " picture: its square would be more than " +
                                 std::to_string(kMaxSquareSide) + " pixels on a side");

@@ -12,7 +12,8 @@
 inline constexpr int kMaxSquareSide = 16384;
 
 // Side of the square that holds the picture turned by any angle: the diagonal
-// of the picture enlarged by two pixels each way, rounded to nearest.
+// of the picture enlarged by two pixels each way, rounded to nearest. Only
+// for pictures the control serves.
 int UniqueSquareSide(int pictureWidth, int pictureHeight);
 
 // Throws std::length_error naming the size when the control cannot serve a

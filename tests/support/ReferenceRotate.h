@@ -1,0 +1,11 @@
+// A plain turn written straight from the rules, step by step, for comparing
+// the real kernel against. Slow on purpose: no shortcuts to share a fault.
+#pragma once
+
+#include "Graphics.h"
+
+#include <memory>
+
+// Reduces by stepping 360 at a time, so keep |degrees| modest.
+long double ReferenceNormalise(long double degrees);
+std::unique_ptr<TBitmap> ReferenceRotate(const TBitmap &source, TColor background, long double degrees);

@@ -1,0 +1,155 @@
+// The real program under a virtual X server, driven with real input events:
+// it opens where it must, a click on the button turns the chart one degree,
+// and File > close ends it.
+#include "Assets.h"
+#include "RotateBitmap.h"
+#include "RotatedCache.h"
+#include "Xwd.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTest>
+
+#include <optional>
+
+namespace {
+
+constexpr int kClientWidth = 630, kClientHeight = 538;
+
+} // namespace
+
+class TestEndToEnd : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void clickTurnsTheChartAndTheMenuCloses();
+
+private:
+    // Runs a command on the virtual display; its standard output or, when it
+    // fails, nothing.
+    std::optional<QString> Tool(const QStringList &command, int timeoutMs = 10000);
+    QImage Window();
+    QImage ClientArea();
+    // Compares the client area with the chart's cache painted at (0, -46),
+    // away from the button and the slider.
+    bool ShowsCache(const QImage &client, const TBitmap &cache, QString *where);
+
+    QProcess mXvfb;
+    QProcess mProgram;
+    QProcessEnvironment mEnvironment = QProcessEnvironment::systemEnvironment();
+    QString mWindow;
+};
+
+std::optional<QString> TestEndToEnd::Tool(const QStringList &command, int timeoutMs)
+{
+    QProcess process;
+    process.setProcessEnvironment(mEnvironment);
+    process.start(command.first(), command.mid(1));
+    if (!process.waitForFinished(timeoutMs) || process.exitCode() != 0) {
+        process.kill();
+        process.waitForFinished();
+        qWarning() << command << "failed:" << process.readAllStandardError();
+        return std::nullopt;
+    }
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+void TestEndToEnd::initTestCase()
+{
+    // Xvfb picks a free display and writes its number to standard output.
+    mXvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+    QVERIFY2(mXvfb.waitForStarted(), "Xvfb is not installed: scripts/test installs it");
+    QVERIFY(mXvfb.waitForReadyRead(15000));
+    const QString display = QString::fromLatin1(mXvfb.readLine()).trimmed();
+    QVERIFY(!display.isEmpty());
+    mEnvironment.insert("DISPLAY", ":" + display);
+    mEnvironment.remove("QT_QPA_PLATFORM");
+
+    mProgram.setProcessEnvironment(mEnvironment);
+    mProgram.start(QStringLiteral(QUORVEL_PROGRAM), {});
+    QVERIFY(mProgram.waitForStarted());
+    mWindow = Tool({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^Quorvel 0.1b$"}, 20000)
+                  .value_or("")
+                  .split('\n')
+                  .first();
+    QVERIFY2(!mWindow.isEmpty(), "the window did not appear");
+
+    QHash<QString, int> geometry;
+    for (const QString &line : Tool({"xdotool", "getwindowgeometry", "--shell", mWindow}).value_or("").split('\n'))
+        if (line.contains('='))
+            geometry[line.section('=', 0, 0)] = line.section('=', 1).toInt();
+    QCOMPARE(geometry.value("X"), 16);
+    QCOMPARE(geometry.value("Y"), -1);
+    QCOMPARE(geometry.value("WIDTH"), kClientWidth);
+}
+
+QImage TestEndToEnd::Window()
+{
+    QProcess xwd;
+    xwd.setProcessEnvironment(mEnvironment);
+    xwd.start("xwd", {"-silent", "-id", mWindow});
+    return xwd.waitForFinished(10000) ? ReadXwd(xwd.readAllStandardOutput()) : QImage();
+}
+
+void TestEndToEnd::cleanupTestCase()
+{
+    if (mProgram.state() != QProcess::NotRunning) {
+        mProgram.kill();
+        mProgram.waitForFinished();
+    }
+    mXvfb.terminate();
+    mXvfb.waitForFinished();
+}
+
+// The client area is the bottom of the window, below the menu bar.
+QImage TestEndToEnd::ClientArea()
+{
+    const QImage window = Window();
+    return window.copy(0, window.height() - kClientHeight, kClientWidth, kClientHeight);
+}
+
+bool TestEndToEnd::ShowsCache(const QImage &client, const TBitmap &cache, QString *where)
+{
+    if (client.size() != QSize(kClientWidth, kClientHeight)) {
+        *where = "no screenshot";
+        return false;
+    }
+    for (int y = 60; y < kClientHeight; y += 2)
+        for (int x = 0; x < kClientWidth; x += 2)
+            if ((client.pixel(x, y) | 0xFF000000u) != cache.Pixel(x, y + 46)) {
+                *where = QString("client pixel %1,%2").arg(x).arg(y);
+                return false;
+            }
+    return true;
+}
+
+void TestEndToEnd::clickTurnsTheChartAndTheMenuCloses()
+{
+    TPicture chart;
+    chart.SetGraphic(LoadAssetBitmap("chart.bmp"));
+    const auto atStart = BuildRotatedBitmap(chart, clBtnFace, {0, true, true, false});
+    const auto afterClick = BuildRotatedBitmap(chart, clBtnFace, {1, true, true, false});
+    QString where;
+    QTRY_VERIFY2_WITH_TIMEOUT(ShowsCache(ClientArea(), *atStart, &where), qPrintable(where), 10000);
+    const int menuBarHeight = Window().height() - kClientHeight;
+    QVERIFY2(menuBarHeight > 10 && menuBarHeight < 40, "one menu bar above the client area");
+
+    const QString y = QString::number(menuBarHeight + 20);
+    QVERIFY(Tool({"xdotool", "mousemove", "--window", mWindow, "80", y, "click", "1"}).has_value());
+    QTRY_VERIFY2_WITH_TIMEOUT(ShowsCache(ClientArea(), *afterClick, &where), qPrintable(where), 10000);
+
+    // File, then its first item.
+    const QString menuY = QString::number(menuBarHeight / 2);
+    QVERIFY(Tool({"xdotool", "mousemove", "--window", mWindow, "15", menuY, "click", "1"}).has_value());
+    QTest::qWait(500);
+    QVERIFY(Tool({"xdotool", "key", "Down", "Return"}).has_value());
+    QVERIFY2(mProgram.waitForFinished(10000), "the program did not end");
+    QCOMPARE(mProgram.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(mProgram.exitCode(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestEndToEnd)
+#include "test_end_to_end.moc"

@@ -12,6 +12,48 @@ namespace {
 
 constexpr char kCaption[] = "Quorvel 0.1b";
 
+struct MarkDesign {
+    const char *name;
+    const char *caption;
+    QRect box;
+    Qt::Alignment alignment;
+    bool clear;
+};
+
+// Hour marks size themselves to their text from their stored left and top.
+const MarkDesign kHourMarks[] = {
+    {"Label2", "midnight", {296, 496, 47, 14}, Qt::AlignLeft, true},
+    {"Label3", "11PM", {240, 488, 30, 14}, Qt::AlignLeft, true},
+    {"Label4", "10PM", {184, 464, 30, 14}, Qt::AlignLeft, false},
+    {"Label5", "9PM", {128, 424, 23, 14}, Qt::AlignHCenter, false},
+    {"Label6", "8PM", {88, 368, 23, 14}, Qt::AlignHCenter, false},
+    {"Label7", "7PM", {64, 312, 23, 14}, Qt::AlignLeft, false},
+    {"Label8", "6PM", {64, 256, 23, 14}, Qt::AlignHCenter, false},
+    {"Label9", "1AM", {368, 488, 25, 14}, Qt::AlignLeft, true},
+    {"Label10", "2AM", {424, 464, 25, 14}, Qt::AlignLeft, false},
+    {"Label11", "3AM", {472, 424, 25, 14}, Qt::AlignLeft, false},
+    {"Label12", "4AM", {512, 376, 25, 14}, Qt::AlignLeft, false},
+    {"Label13", "5AM", {528, 320, 25, 14}, Qt::AlignLeft, false},
+    {"Label14", "6AM", {536, 264, 25, 14}, Qt::AlignHCenter, false},
+};
+
+// Compass letters keep their size and centre their text.
+const MarkDesign kCompassMarks[] = {
+    {"Label16", "N", {296, 512, 41, 25}, Qt::AlignHCenter, true},
+    {"Label17", "E", {560, 296, 41, 25}, Qt::AlignHCenter, false},
+    {"Label18", "W", {24, 296, 41, 25}, Qt::AlignHCenter, false},
+    {"Label19", "S", {288, 24, 38, 29}, Qt::AlignHCenter, true},
+};
+
+TLabel *CreateLabel(TWinControl *parent, const char *name, const QString &caption, const QRect &box)
+{
+    auto *label = new TLabel(caption);
+    label->setObjectName(name);
+    label->SetBounds(box.x(), box.y(), box.width(), box.height());
+    label->SetParentControl(parent);
+    return label;
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget *parent)
@@ -41,6 +83,8 @@ TForm1::TForm1(QWidget *parent)
     RotateImage1->Picture().SetGraphic(LoadAssetBitmap("chart.bmp"));
     RotateImage1->SetParentControl(ClientArea);
 
+    CreateMarks();
+
     Button1 = new QPushButton("move 1 degree at a time", ClientArea);
     Button1->setObjectName("Button1");
     Button1->setGeometry(8, 8, 145, 25);
@@ -56,6 +100,8 @@ TForm1::TForm1(QWidget *parent)
     TrackBar1->setTickPosition(QSlider::TicksBelow);
     TrackBar1->setTickInterval(1);
     connect(TrackBar1, &TTrackBar::Change, this, &TForm1::TrackBar1Change);
+
+    CreateStartUpPanel();
 
     File1 = menuBar()->addMenu("File");
     File1->setObjectName("File1");
@@ -73,6 +119,65 @@ TForm1::TForm1(QWidget *parent)
 
     RotateImage1->EndLoading();
     move(16, -1);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    Timer1->start(1000);
+}
+
+void TForm1::CreateMarks()
+{
+    Shape1 = new TShape;
+    Shape1->setObjectName("Shape1");
+    Shape1->SetBounds(160, 80, 313, 273);
+    Shape1->SetParentControl(ClientArea);
+
+    const auto createMark = [this](const MarkDesign &design, int pixelSize) {
+        TLabel *label = CreateLabel(ClientArea, design.name, design.caption, design.box);
+        label->SetColor(clWhite);
+        label->SetClear(design.clear);
+        label->SetAlignment(design.alignment);
+        label->SetLabelFont(ArialCyr(pixelSize, true), clGreen);
+        return label;
+    };
+    for (const MarkDesign &design : kHourMarks) {
+        HourLabels.push_back(createMark(design, 11));
+        HourLabels.back()->SetAutoSize(true);
+    }
+    for (const MarkDesign &design : kCompassMarks)
+        CompassLabels.push_back(createMark(design, 15));
+}
+
+void TForm1::CreateStartUpPanel()
+{
+    ProPanel1 = new TProPanel(ClientArea);
+    ProPanel1->setObjectName("ProPanel1");
+    ProPanel1->setGeometry(112, 104, 412, 209);
+    TWinControl *panel = ProPanel1->Client();
+
+    // The title: four shadows toward the lower right, a highlight pass that
+    // the face then covers.
+    ProLabel1 = CreateLabel(panel, "ProLabel1", kCaption, {32, 72, 233, 41});
+    ProLabel1->SetAlignment(Qt::AlignHCenter);
+    ProLabel1->SetLabelFont(ArialCyr(24, true, true), clBtnFace);
+    ProLabel1->SetPasses({{{1, 1}, clBtnShadow},
+                          {{2, 2}, clBtnShadow},
+                          {{3, 3}, clBtnShadow},
+                          {{4, 4}, clBtnShadow},
+                          {{0, 0}, clBtnHighlight}});
+
+    RxLabel1 = CreateLabel(panel, "RxLabel1", "by the Quorvel team", {48, 136, 201, 25});
+    RxLabel1->SetAlignment(Qt::AlignHCenter);
+    RxLabel1->SetHorizontalInset(1);
+    RxLabel1->SetLabelFont(ArialCyr(13, true, true), clWindowText);
+    RxLabel1->SetPasses({{{-1, -1}, clBtnHighlight}});
+
+    Image1 = new TImage;
+    Image1->setObjectName("Image1");
+    Image1->SetBounds(264, 56, 129, 129);
+    Image1->SetPicture(*LoadAssetBitmap("thumbnail.bmp"));
+    Image1->SetParentControl(panel);
 }
 
 void TForm1::Button1Click()
@@ -90,6 +195,16 @@ void TForm1::TrackBar1Change()
 void TForm1::close1Click()
 {
     close();
+}
+
+void TForm1::Timer1Timer()
+{
+    ++SplashTicks;
+    if (SplashTicks == 10) {
+        ProPanel1->hide();
+        Timer1->stop();
+        SplashTicks = 0;
+    }
 }
 
 void TForm1::about1Click()

@@ -1,15 +1,20 @@
-// The main window: the turning chart, the button and slider that turn it, and
-// the menu with the close command and the about box.
+// The main window: the turning chart under its fixed sky window and hour
+// marks, the button and slider that turn it, the start-up panel, and the menu
+// with the close command and the about box.
 #pragma once
 
 #include "GraphicControl.h"
+#include "Label.h"
+#include "ProPanel.h"
 #include "RotImg.h"
+#include "Shape.h"
 #include "TrackBar.h"
 
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 
 class TForm1 : public QMainWindow
 {
@@ -21,15 +26,33 @@ public:
     // The window's components, in creation order.
     TWinControl *ClientArea;
     TRotateImage *RotateImage1;
+    TShape *Shape1;
+    // Label2 ... Label14 are the hours from midnight round to 6AM; Label16 ...
+    // Label19 the compass letters N, E, W, S.
+    std::vector<TLabel *> HourLabels;
+    std::vector<TLabel *> CompassLabels;
     QPushButton *Button1;
     TTrackBar *TrackBar1;
+    TProPanel *ProPanel1;
+    TLabel *ProLabel1;
+    TLabel *RxLabel1;
+    TImage *Image1;
     QMenu *File1;
     QAction *close1;
     QMenu *Help1;
     QAction *about1;
+    QTimer *Timer1;
+
+    // Ticks of Timer1 counted toward hiding the start-up panel.
+    int SplashTicks = 0;
 
     void Button1Click();
     void TrackBar1Change();
     void close1Click();
     void about1Click();
+    void Timer1Timer();
+
+private:
+    void CreateMarks();
+    void CreateStartUpPanel();
 };

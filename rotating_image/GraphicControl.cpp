@@ -1,10 +1,7 @@
 // Colour takeover, alignment and automatic size of the window's controls.
 #include "GraphicControl.h"
 
-#include <QColor>
 #include <QPalette>
-
-namespace {
 
 QColor ToQColor(TColor color)
 {
@@ -12,7 +9,11 @@ QColor ToQColor(TColor color)
     return QColor(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF));
 }
 
-} // namespace
+QImage BitmapView(const TBitmap &bitmap)
+{
+    return QImage(reinterpret_cast<const uchar *>(bitmap.Bits()), bitmap.Width(), bitmap.Height(),
+                  qsizetype(bitmap.Width()) * qsizetype(sizeof(TPixel)), QImage::Format_RGB32);
+}
 
 TWinControl::TWinControl(QWidget *parent) : QWidget(parent)
 {

@@ -6,7 +6,15 @@
 
 #include "Graphics.h"
 
+#include <QColor>
+#include <QImage>
 #include <QWidget>
+
+QColor ToQColor(TColor color);
+
+// The bitmap's rows seen as an image, without a copy; valid while the bitmap
+// lives unchanged.
+QImage BitmapView(const TBitmap &bitmap);
 
 enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 

@@ -101,8 +101,7 @@ void TRotateImage::RebuildRotated()
     mRotatedBitmap = std::move(rotated);
 
     const TBitmap &cache = *mRotatedBitmap;
-    const QImage view(reinterpret_cast<const uchar *>(cache.Bits()), cache.Width(), cache.Height(),
-                      qsizetype(cache.Width()) * sizeof(TPixel), QImage::Format_RGB32);
+    const QImage view = BitmapView(cache);
     if (!cache.Transparent()) {
         mPaintImage = view;
     } else {

@@ -1,4 +1,5 @@
-// Draws the provisional chart picture and the program's icon into assets/:
+// Draws the provisional chart picture, its thumbnail and the program's icon
+// into assets/:
 // a dial with the date ring, the hour ring and a coordinate grid with a
 // scatter of stars, so that turning can be seen. Run by hand; the output is
 // committed. Usage: chartgen ASSETS_DIR
@@ -111,6 +112,11 @@ QImage DrawChart()
     return big.scaled(444, 443, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB888);
 }
 
+QImage Thumbnail(const QImage &chart)
+{
+    return chart.scaled(200, 206, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB888);
+}
+
 // A small dial: white disc, black rim and hour ticks, a few stars; 16 colours.
 QImage DrawIcon()
 {
@@ -151,7 +157,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "chartgen: the icon has %d colours, 16 at most\n", int(icon.colorCount()));
         return 1;
     }
-    if (!chart.save(dir + "/chart.bmp", "BMP") || !icon.save(dir + "/icon.png", "PNG")) {
+    if (!chart.save(dir + "/chart.bmp", "BMP") || !Thumbnail(chart).save(dir + "/thumbnail.bmp", "BMP") ||
+        !icon.save(dir + "/icon.png", "PNG")) {
         std::fprintf(stderr, "chartgen: cannot write into %s\n", argv[1]);
         return 1;
     }

@@ -1,0 +1,67 @@
+#include "ProPanel.h"
+
+#include <QPainter>
+
+namespace {
+
+class BevelledClient : public TWinControl
+{
+public:
+    using TWinControl::TWinControl;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        const int right = width() - 1, bottom = height() - 1;
+        const QColor highlight = ToQColor(clBtnHighlight), shadow = ToQColor(clBtnShadow);
+        for (int ring = 0; ring < TProPanel::kInteriorInset; ++ring) {
+            const int far = right - ring, low = bottom - ring;
+            if (ring >= TProPanel::kBevelWidth && ring < TProPanel::kBevelWidth + TProPanel::kBorderBetweenBevels) {
+                painter.setPen(ToQColor(clBtnFace));
+                painter.drawRect(QRect(QPoint(ring, ring), QPoint(far - 1, low - 1)));
+                continue;
+            }
+            // Highlight on the left and top; shadow on the right and bottom,
+            // which also takes the top-right and bottom-left corners.
+            painter.setPen(highlight);
+            painter.drawLine(ring, ring, far - 1, ring);
+            painter.drawLine(ring, ring, ring, low - 1);
+            painter.setPen(shadow);
+            painter.drawLine(far, ring, far, low);
+            painter.drawLine(ring, low, far, low);
+        }
+    }
+};
+
+} // namespace
+
+TProPanel::TProPanel(QWidget *parent) : QWidget(parent), mClient(new BevelledClient(this))
+{
+    mClient->SetColor(clTeal);
+}
+
+void TProPanel::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    mClient->setGeometry(rect().adjusted(1, 1, -1, -1));
+}
+
+void TProPanel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(ToQColor(clWindowFrame));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void TImage::SetPicture(const TBitmap &picture)
+{
+    mPicture = BitmapView(picture).copy();
+    update();
+}
+
+void TImage::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawImage(0, 0, mPicture);
+}

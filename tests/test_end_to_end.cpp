@@ -1,11 +1,12 @@
 // The real program under a virtual X server, driven with real input events:
-// it opens where it must, a click on the button turns the chart one degree,
-// and File > close ends it.
-#include "Assets.h"
-#include "RotateBitmap.h"
-#include "RotatedCache.h"
+// it opens where it must with the start-up panel, a click on the button turns
+// the chart one degree, the panel goes after ten seconds, and File > close
+// ends it. What the screen shows is compared with the same window drawn here
+// on the offscreen platform.
 #include "Xwd.h"
+#include "quorvel1.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTest>
@@ -33,14 +34,16 @@ private:
     std::optional<QString> Tool(const QStringList &command, int timeoutMs = 10000);
     QImage Window();
     QImage ClientArea();
-    // Compares the client area with the chart's cache painted at (0, -46),
-    // away from the button and the slider.
-    bool ShowsCache(const QImage &client, const TBitmap &cache, QString *where);
+    // Compares the client area with the reference window's, away from the
+    // button and the slider.
+    bool Shows(const QImage &client, QString *where);
 
     QProcess mXvfb;
     QProcess mProgram;
     QProcessEnvironment mEnvironment = QProcessEnvironment::systemEnvironment();
     QString mWindow;
+    QElapsedTimer mSinceStart;
+    TForm1 *mReference = nullptr;
 };
 
 std::optional<QString> TestEndToEnd::Tool(const QStringList &command, int timeoutMs)
@@ -59,6 +62,12 @@ std::optional<QString> TestEndToEnd::Tool(const QStringList &command, int timeou
 
 void TestEndToEnd::initTestCase()
 {
+    QApplication::setStyle("Fusion");
+    mReference = new TForm1;
+    mReference->Timer1->stop();
+    mReference->show();
+    QVERIFY(QTest::qWaitForWindowExposed(mReference));
+
     // Xvfb picks a free display and writes its number to standard output.
     mXvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
     QVERIFY2(mXvfb.waitForStarted(), "Xvfb is not installed: scripts/test installs it");
@@ -71,6 +80,7 @@ void TestEndToEnd::initTestCase()
     mProgram.setProcessEnvironment(mEnvironment);
     mProgram.start(QStringLiteral(QUORVEL_PROGRAM), {});
     QVERIFY(mProgram.waitForStarted());
+    mSinceStart.start();
     mWindow = Tool({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^Quorvel 0.1b$"}, 20000)
                   .value_or("")
                   .split('\n')
@@ -102,6 +112,7 @@ void TestEndToEnd::cleanupTestCase()
     }
     mXvfb.terminate();
     mXvfb.waitForFinished();
+    delete mReference;
 }
 
 // The client area is the bottom of the window, below the menu bar.
@@ -111,35 +122,45 @@ QImage TestEndToEnd::ClientArea()
     return window.copy(0, window.height() - kClientHeight, kClientWidth, kClientHeight);
 }
 
-bool TestEndToEnd::ShowsCache(const QImage &client, const TBitmap &cache, QString *where)
+bool TestEndToEnd::Shows(const QImage &client, QString *where)
 {
     if (client.size() != QSize(kClientWidth, kClientHeight)) {
         *where = "no screenshot";
         return false;
     }
-    for (int y = 60; y < kClientHeight; y += 2)
-        for (int x = 0; x < kClientWidth; x += 2)
-            if ((client.pixel(x, y) | 0xFF000000u) != cache.Pixel(x, y + 46)) {
+    const QImage expected = mReference->ClientArea->grab().toImage();
+    for (int y = 0; y < kClientHeight; ++y)
+        for (int x = 0; x < kClientWidth; ++x) {
+            const QPoint point(x, y);
+            if (mReference->Button1->geometry().contains(point) || mReference->TrackBar1->geometry().contains(point))
+                continue;
+            if ((client.pixel(point) | 0xFF000000u) != (expected.pixel(point) | 0xFF000000u)) {
                 *where = QString("client pixel %1,%2").arg(x).arg(y);
                 return false;
             }
+        }
     return true;
 }
 
 void TestEndToEnd::clickTurnsTheChartAndTheMenuCloses()
 {
-    TPicture chart;
-    chart.SetGraphic(LoadAssetBitmap("chart.bmp"));
-    const auto atStart = BuildRotatedBitmap(chart, clBtnFace, {0, true, true, false});
-    const auto afterClick = BuildRotatedBitmap(chart, clBtnFace, {1, true, true, false});
     QString where;
-    QTRY_VERIFY2_WITH_TIMEOUT(ShowsCache(ClientArea(), *atStart, &where), qPrintable(where), 10000);
+    QTRY_VERIFY2_WITH_TIMEOUT(Shows(ClientArea(), &where), qPrintable("at start, " + where), 10000);
+    QVERIFY(mSinceStart.elapsed() < 9000);
     const int menuBarHeight = Window().height() - kClientHeight;
     QVERIFY2(menuBarHeight > 10 && menuBarHeight < 40, "one menu bar above the client area");
 
-    const QString y = QString::number(menuBarHeight + 20);
-    QVERIFY(Tool({"xdotool", "mousemove", "--window", mWindow, "80", y, "click", "1"}).has_value());
-    QTRY_VERIFY2_WITH_TIMEOUT(ShowsCache(ClientArea(), *afterClick, &where), qPrintable(where), 10000);
+    QVERIFY(Tool({"xdotool", "mousemove", "--window", mWindow, "80", QString::number(menuBarHeight + 20), "click",
+                  "1"})
+                .has_value());
+    mReference->Button1->click();
+    QTRY_VERIFY2_WITH_TIMEOUT(Shows(ClientArea(), &where), qPrintable("after a click, " + where), 10000);
+    QVERIFY(mSinceStart.elapsed() < 9000);
+
+    // The panel goes on the tenth tick of a one-second timer.
+    mReference->ProPanel1->hide();
+    QTRY_VERIFY2_WITH_TIMEOUT(Shows(ClientArea(), &where), qPrintable("without the panel, " + where), 20000);
+    QVERIFY(mSinceStart.elapsed() >= 9500);
 
     // File, then its first item.
     const QString menuY = QString::number(menuBarHeight / 2);
@@ -151,5 +172,5 @@ void TestEndToEnd::clickTurnsTheChartAndTheMenuCloses()
     QCOMPARE(mProgram.exitCode(), 0);
 }
 
-QTEST_GUILESS_MAIN(TestEndToEnd)
+QTEST_MAIN(TestEndToEnd)
 #include "test_end_to_end.moc"

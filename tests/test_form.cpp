@@ -281,7 +281,8 @@ void TestForm::closeEndsTheProgram()
     QVERIFY(!form.isVisible());
 }
 
-// The client area holds the chart's 630 x 630 square at (0, -46): at angle 0
+// The chart control fills the client area and paints its 630 x 630 square at
+// (0, -46): at angle 0
 // picture pixel (x, y) shows at (x + 93, y + 47); after one click the 451 x
 // 450 turn shows from (89, 44).
 void TestForm::showsTheChartWhereItMustBe()
@@ -294,10 +295,10 @@ void TestForm::showsTheChartWhereItMustBe()
     for (int clicks = 0; clicks < 2; ++clicks) {
         const TBitmap &shown = clicks == 0 ? *chart : *turned;
         const QPoint origin = clicks == 0 ? QPoint(93, 47) : QPoint(89, 44);
-        const QImage grab = form.ClientArea->grab().toImage();
+        const QImage grab = form.RotateImage1->grab().toImage();
         QCOMPARE(grab.size(), QSize(630, 538));
         int compared = 0;
-        for (int y = 60; y < 538; y += 3) {
+        for (int y = 0; y < 538; y += 3) {
             for (int x = 0; x < 630; x += 3) {
                 const int px = x - origin.x(), py = y - origin.y();
                 const bool inPicture = px >= 0 && py >= 0 && px < shown.Width() && py < shown.Height();
@@ -307,7 +308,7 @@ void TestForm::showsTheChartWhereItMustBe()
                 ++compared;
             }
         }
-        QVERIFY(compared > 30000);
+        QVERIFY(compared > 35000);
         if (clicks == 0)
             form.Button1->click();
     }

@@ -41,10 +41,10 @@ TProPanel::TProPanel(QWidget *parent) : QWidget(parent), mClient(new BevelledCli
     mClient->SetColor(clTeal);
 }
 
-void TProPanel::resizeEvent(QResizeEvent *event)
+void TProPanel::SetBounds(const QRect &bounds)
 {
-    QWidget::resizeEvent(event);
-    mClient->setGeometry(rect().adjusted(1, 1, -1, -1));
+    setGeometry(bounds);
+    mClient->setGeometry(1, 1, bounds.width() - 2, bounds.height() - 2);
 }
 
 void TProPanel::paintEvent(QPaintEvent *)

@@ -14,6 +14,9 @@ class TProPanel : public QWidget
 public:
     explicit TProPanel(QWidget *parent = nullptr);
 
+    // Places the panel and its client area inside the border.
+    void SetBounds(const QRect &bounds);
+
     // The area inside the border, where the bevels are drawn and the panel's
     // controls stand (over the bevels, not clipped to the interior).
     TWinControl *Client() const { return mClient; }
@@ -23,7 +26,6 @@ public:
     static constexpr int kInteriorInset = 2 * kBevelWidth + kBorderBetweenBevels;
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

@@ -153,7 +153,7 @@ void TForm1::CreateStartUpPanel()
 {
     ProPanel1 = new TProPanel(ClientArea);
     ProPanel1->setObjectName("ProPanel1");
-    ProPanel1->setGeometry(112, 104, 412, 209);
+    ProPanel1->SetBounds({112, 104, 412, 209});
     TWinControl *panel = ProPanel1->Client();
 
     // The title: four shadows toward the lower right, a highlight pass that

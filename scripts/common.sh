@@ -5,8 +5,11 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD="$ROOT/build"
 BUILD_PACKAGES=(cmake g++ ninja-build qt6-base-dev libgtest-dev libbenchmark-dev fonts-liberation2)
-# A virtual X server, input events and window dumps for the headless runs.
-X_PACKAGES=(xvfb xdotool x11-apps)
+# A virtual X server, input events, window properties and dumps for the
+# headless runs.
+X_PACKAGES=(xvfb xdotool x11-apps x11-utils)
+# Checking the desktop entry, the metadata and the Debian package.
+PACKAGING_PACKAGES=(desktop-file-utils appstream lintian dpkg-dev file)
 
 ensure_packages() {
     local missing=()

@@ -94,6 +94,11 @@ void TestEndToEnd::initTestCase()
     QCOMPARE(geometry.value("X"), 16);
     QCOMPARE(geometry.value("Y"), -1);
     QCOMPARE(geometry.value("WIDTH"), kClientWidth);
+
+    // Desktops group the window under its own class and show its icon.
+    const QString properties = Tool({"xprop", "-id", mWindow, "WM_CLASS", "_NET_WM_ICON"}).value_or("");
+    QVERIFY2(properties.contains("WM_CLASS(STRING) = \"quorvel800x600\", \"Quorvel800x600\""), qPrintable(properties.left(200)));
+    QVERIFY(properties.contains("Icon (32 x 32)"));
 }
 
 QImage TestEndToEnd::Window()

@@ -8,6 +8,7 @@
 #include <QFontInfo>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -257,6 +258,8 @@ void TestForm::aboutBoxIsModalAndLeavesTheAngle()
         QCOMPARE(box->buttons().size(), 1);
         QCOMPARE(box->defaultButton(), box->escapeButton());
         QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+        const QPoint offCentre = box->frameGeometry().center() - box->screen()->geometry().center();
+        QVERIFY2(offCentre.manhattanLength() <= 2, "centred on the screen");
         QTest::keyClick(box, Qt::Key(key));
     });
     form.about1->trigger();

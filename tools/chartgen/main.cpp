@@ -1,5 +1,5 @@
-// Draws the chart picture from the star catalogue, its thumbnail and the
-// program's icon into assets/. Run by hand; the output is committed, and the
+// Draws the chart picture from the star catalogue, its thumbnail, the
+// program's icon and the icon theme's sizes into assets/. Run by hand; the output is committed, and the
 // same fonts give the same bytes.
 // Usage: chartgen CATALOGUE_DIR ASSETS_DIR
 #include "Catalogue.h"
@@ -279,13 +279,16 @@ QImage Thumbnail(const QImage &chart)
     return chart.scaled(200, 206, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB888);
 }
 
-// A small planisphere: a white disc with its rim, the teal sky window and a
-// few aqua stars, in the 16 colours of the classic display palette.
-QImage DrawIcon()
+// A small planisphere drawn on a 32-unit grid at any size: a white disc with
+// its rim, the teal sky window and a few aqua stars.
+QImage DrawIcon(int size)
 {
-    QImage icon(32, 32, QImage::Format_ARGB32);
+    QImage icon(size, size, QImage::Format_ARGB32);
     icon.fill(Qt::transparent);
     QPainter p(&icon);
+    if (size != 32)
+        p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 32.0, size / 32.0);
     p.setPen(QPen(QColor(0, 0, 128), 2));
     p.setBrush(Qt::white);
     p.drawEllipse(QPointF(16, 16), 14, 14);
@@ -295,12 +298,27 @@ QImage DrawIcon()
     p.setBrush(QColor(0, 255, 255));
     for (QPointF star : {QPointF(12, 11), QPointF(18, 9), QPointF(20, 14), QPointF(14, 16)})
         p.drawEllipse(star, 1.2, 1.2);
-    p.end();
+    return icon;
+}
+
+// The program's own icon: 32 x 32 in the 16 colours of the classic display
+// palette, the first see-through.
+QImage ProgramIcon()
+{
     const QList<QRgb> colours = {qRgba(0, 0, 0, 0), qRgb(128, 0, 0), qRgb(0, 128, 0), qRgb(128, 128, 0),
                                  qRgb(0, 0, 128), qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
                                  qRgb(128, 128, 128), qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(255, 255, 0),
                                  qRgb(0, 0, 255), qRgb(0, 0, 0), qRgb(0, 255, 255), qRgb(255, 255, 255)};
-    return icon.convertToFormat(QImage::Format_Indexed8, colours, Qt::ThresholdDither | Qt::AvoidDither);
+    return DrawIcon(32).convertToFormat(QImage::Format_Indexed8, colours, Qt::ThresholdDither | Qt::AvoidDither);
+}
+
+// The icon theme's sizes besides 32, smooth, for the applications menu.
+bool SaveThemeIcons(const QString &folder)
+{
+    for (int size : {16, 48, 64, 128, 256})
+        if (!DrawIcon(size).save(folder + QString("/icon-%1.png").arg(size), "PNG"))
+            return false;
+    return true;
 }
 
 } // namespace
@@ -317,7 +335,7 @@ int main(int argc, char **argv)
         const QString assets = QString::fromLocal8Bit(argv[2]);
         const QImage picture = DrawChart(catalogue);
         if (!picture.save(assets + "/chart.bmp", "BMP") || !Thumbnail(picture).save(assets + "/thumbnail.bmp", "BMP") ||
-            !DrawIcon().save(assets + "/icon.png", "PNG"))
+            !ProgramIcon().save(assets + "/icon.png", "PNG") || !SaveThemeIcons(assets))
             throw std::runtime_error("cannot write into " + assets.toStdString());
     } catch (const std::exception &error) {
         std::fprintf(stderr, "chartgen: %s\n", error.what());

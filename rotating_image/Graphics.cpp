@@ -37,12 +37,23 @@ TBitmap::TBitmap(int width, int height, TColor fillColor, TPixelFormat format)
 {
 }
 
+std::unique_ptr<TBitmap> TBitmap::WithoutFill(int width, int height, TColor fillColor)
+{
+    auto bitmap = std::make_unique<TBitmap>();
+    bitmap->mWidth = width;
+    bitmap->mHeight = height;
+    bitmap->mFillColor = fillColor;
+    bitmap->mFormat = TPixelFormat::pf32bit;
+    bitmap->mPixels.resize(std::size_t(width) * std::size_t(height));
+    return bitmap;
+}
+
 void TBitmap::SetSize(int width, int height)
 {
     if (width == mWidth && height == mHeight)
         return;
     Resizing(width, height);
-    std::vector<TPixel> pixels(std::size_t(width) * std::size_t(height), PixelFromColor(mFillColor));
+    std::vector<TPixel, TNoFillAllocator<TPixel>> pixels(std::size_t(width) * std::size_t(height), PixelFromColor(mFillColor));
     const int keptWidth = std::min(width, mWidth);
     for (int y = 0; y < std::min(height, mHeight); ++y)
         std::copy_n(Row(y).begin(), keptWidth, pixels.begin() + std::ptrdiff_t(y) * width);

@@ -40,6 +40,31 @@ TColor ColorToRGB(TColor color);
 // at 0xff so the rows can be shown as they are.
 using TPixel = std::uint32_t;
 
+// Leaves new elements uninitialised unless a value is given, so that a
+// bitmap whose every pixel is about to be written is not filled first.
+template <class T>
+struct TNoFillAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = TNoFillAllocator<U>;
+    };
+    TNoFillAllocator() = default;
+    template <class U>
+    TNoFillAllocator(const TNoFillAllocator<U> &) noexcept
+    {
+    }
+    template <class U>
+    void construct(U *place) noexcept
+    {
+        ::new (static_cast<void *>(place)) U;
+    }
+    template <class U, class... Arguments>
+    void construct(U *place, Arguments &&...arguments)
+    {
+        ::new (static_cast<void *>(place)) U(std::forward<Arguments>(arguments)...);
+    }
+};
+
 TPixel PixelFromColor(TColor color);
 TColor ColorFromPixel(TPixel pixel);
 
@@ -99,6 +124,9 @@ class TBitmap final : public TGraphic
 public:
     TBitmap() = default;
     TBitmap(int width, int height, TColor fillColor, TPixelFormat format = TPixelFormat::pf32bit);
+    // A 32-bit bitmap whose pixels are left as they come: the caller writes
+    // every one of them.
+    static std::unique_ptr<TBitmap> WithoutFill(int width, int height, TColor fillColor);
 
     int Width() const override { return mWidth; }
     int Height() const override { return mHeight; }
@@ -144,7 +172,7 @@ private:
     TPixelFormat mFormat = TPixelFormat::pf24bit;
     bool mTransparent = false;
     TColor mTransparentColor = kNoFixedColor;
-    std::vector<TPixel> mPixels;
+    std::vector<TPixel, TNoFillAllocator<TPixel>> mPixels;
 };
 
 // A graphic that is not a bitmap, such as an icon: its own pixels plus a mask

@@ -1,33 +1,196 @@
-// The turning kernel. Coordinates are 32-bit two's-complement values that
-// wrap around; they are kept in uint32_t, where wrap-around is defined.
+// The turning kernel. Each output row is a straight walk through the source:
+// with the 16.16 coordinates u = x * C - y * S and v = x * S + y * C, a step to
+// the right adds C to u and S to v. The part of the row that lands inside the
+// source is found exactly first, so the walk itself checks nothing. Near a
+// half or whole turn the walk meets consecutive source pixels of one row, and
+// near a quarter turn consecutive pixels of one column: those runs are copied
+// whole. Elsewhere pixels are fetched one by one, in tiles for cache locality.
+//
+// |x| and |y| stay below 16384 for every output served, so |u| and |v| stay
+// below 2^31: the 32-bit arithmetic of the rules never wraps, and 64-bit
+// arithmetic gives the same values.
 #include "RotateBitmap.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
 constexpr long double kPi = 3.141592653589793238462643383279502884L;
+constexpr std::int64_t kOne = 65536; // 1.0 in 16.16
+// Runs of at least this many pixels on average are worth copying whole.
+constexpr std::int64_t kRunThreshold = kOne / 8;
 
-// Bits 16 to 31 of a 16.16 value as a signed number: floor(v / 65536).
-inline std::int32_t Hi16(std::uint32_t value)
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b)
 {
-    return std::int32_t(value) >> 16;
+    const std::int64_t q = a / b;
+    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
 }
 
-// sin and cos of the turn in 16.16 fixed point, truncated toward zero.
-struct FixedTurn {
-    std::int32_t S;
-    std::int32_t C;
+std::int64_t CeilDiv(std::int64_t a, std::int64_t b)
+{
+    return -FloorDiv(-a, b);
+}
+
+// Bits 16 to 31 of a 16.16 value as a signed number: floor(v / 65536).
+inline std::int32_t Hi16(std::int32_t value)
+{
+    return value >> 16;
+}
+
+struct Span {
+    int first = 0;
+    int last = 0; // exclusive
 };
 
-FixedTurn FixedTurnFor(long double normalised)
+// The steps i in [0, count) at which start + i * step lies in [low, high).
+Span StepsWithin(std::int64_t start, std::int64_t step, std::int64_t low, std::int64_t high, int count)
 {
-    const long double radians = (-normalised * kPi) / 180.0L;
-    return {std::int32_t(std::trunc(std::sin(radians) * 65536.0L)),
-            std::int32_t(std::trunc(std::cos(radians) * 65536.0L))};
+    std::int64_t first = 0, last = count;
+    if (step == 0) {
+        if (start < low || start >= high)
+            return {};
+    } else if (step > 0) {
+        first = std::max(first, CeilDiv(low - start, step));
+        last = std::min(last, CeilDiv(high - start, step));
+    } else {
+        first = std::max(first, FloorDiv(high - start, step) + 1);
+        last = std::min(last, FloorDiv(low - start, step) + 1);
+    }
+    return first < last ? Span{int(first), int(last)} : Span{};
+}
+
+// Steps from `value` before value + t * step leaves its current block of
+// 65536 (at least 1; unbounded when the step is 0).
+std::int64_t StepsInBlock(std::int64_t value, std::int64_t step)
+{
+    if (step == 0)
+        return INT64_MAX;
+    const std::int64_t blockStart = FloorDiv(value, kOne) * kOne;
+    return step > 0 ? CeilDiv(blockStart + kOne - value, step) : FloorDiv(blockStart - value, step) + 1;
+}
+
+// One output row: its 16.16 start and the part of it inside the source.
+struct RowWalk {
+    std::int64_t u0;
+    std::int64_t v0;
+    Span inside;
+};
+
+RowWalk WalkRow(const TTurnPlan &plan, int row)
+{
+    const std::int64_t y = plan.y0 - row, leftX = plan.x0 - (plan.width - 1);
+    const std::int64_t u0 = leftX * plan.C - y * plan.S, v0 = leftX * plan.S + y * plan.C;
+    const Span columns = StepsWithin(u0, plan.C, -std::int64_t(plan.cx) * kOne,
+                                     std::int64_t(plan.sourceWidth - plan.cx) * kOne, plan.width);
+    const Span rows = StepsWithin(v0, plan.S, -std::int64_t(plan.cy) * kOne,
+                                  std::int64_t(plan.sourceHeight - plan.cy) * kOne, plan.width);
+    const Span inside{std::max(columns.first, rows.first), std::min(columns.last, rows.last)};
+    return {u0, v0, inside.first < inside.last ? inside : Span{}};
+}
+
+// Everything a walk needs to fetch pixel (hi16(u), hi16(v)) relative to the
+// source's centre: its address is centre + hi16(u) - hi16(v) * W, since rows
+// count from the bottom.
+struct Fetch {
+    const TPixel *centre;
+    std::int32_t width;
+    std::int32_t C;
+    std::int32_t S;
+};
+
+using PixelWalk = void (*)(const Fetch &fetch, std::int32_t u, std::int32_t v, TPixel *out, int count);
+
+void WalkPixelsPortable(const Fetch &fetch, std::int32_t u, std::int32_t v, TPixel *out, int count)
+{
+    for (int i = 0; i < count; ++i, u += fetch.C, v += fetch.S)
+        out[i] = fetch.centre[Hi16(u) - std::ptrdiff_t(Hi16(v)) * fetch.width];
+}
+
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) void WalkPixelsAvx2(const Fetch &fetch, std::int32_t u, std::int32_t v,
+                                                     TPixel *out, int count)
+{
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    __m256i us = _mm256_add_epi32(_mm256_set1_epi32(u), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(fetch.C)));
+    __m256i vs = _mm256_add_epi32(_mm256_set1_epi32(v), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(fetch.S)));
+    const __m256i uStep = _mm256_set1_epi32(fetch.C * 8), vStep = _mm256_set1_epi32(fetch.S * 8);
+    const __m256i width = _mm256_set1_epi32(fetch.width);
+    const int *centre = reinterpret_cast<const int *>(fetch.centre);
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i offsets =
+            _mm256_sub_epi32(_mm256_srai_epi32(us, 16), _mm256_mullo_epi32(_mm256_srai_epi32(vs, 16), width));
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + i), _mm256_i32gather_epi32(centre, offsets, 4));
+        us = _mm256_add_epi32(us, uStep);
+        vs = _mm256_add_epi32(vs, vStep);
+    }
+    WalkPixelsPortable(fetch, u + fetch.C * i, v + fetch.S * i, out + i, count - i);
+}
+#endif
+
+bool HasAvx2()
+{
+#if defined(__x86_64__)
+    return __builtin_cpu_supports("avx2");
+#else
+    return false;
+#endif
+}
+
+PixelWalk PixelWalkFor(TTurnKernel kernel)
+{
+#if defined(__x86_64__)
+    if (kernel == TTurnKernel::Avx2)
+        return WalkPixelsAvx2;
+#endif
+    return WalkPixelsPortable;
+}
+
+PixelWalk gPixelWalk = PixelWalkFor(HasAvx2() ? TTurnKernel::Avx2 : TTurnKernel::Portable);
+
+// Near a whole or half turn: runs where the source row stays and the column
+// moves by one each step, copied forward or backward.
+void CopyRowRuns(const TTurnPlan &plan, const Fetch &fetch, std::int64_t u, std::int64_t v, TPixel *out, int count)
+{
+    const int direction = plan.C > 0 ? 1 : -1;
+    const std::int64_t drift = plan.C - direction * kOne;
+    for (int i = 0; i < count;) {
+        const int run = int(std::min<std::int64_t>({count - i, StepsInBlock(v, plan.S), StepsInBlock(u, drift)}));
+        const TPixel *from = fetch.centre + Hi16(std::int32_t(u)) - std::ptrdiff_t(Hi16(std::int32_t(v))) * fetch.width;
+        if (direction > 0)
+            std::memcpy(out + i, from, std::size_t(run) * sizeof(TPixel));
+        else
+            std::reverse_copy(from - (run - 1), from + 1, out + i);
+        i += run;
+        u += std::int64_t(run) * plan.C;
+        v += std::int64_t(run) * plan.S;
+    }
+}
+
+// Near a quarter turn: runs where the source column stays and the row moves
+// by one each step.
+void CopyColumnRuns(const TTurnPlan &plan, const Fetch &fetch, std::int64_t u, std::int64_t v, TPixel *out, int count)
+{
+    const int direction = plan.S > 0 ? 1 : -1; // +1: up the source
+    const std::int64_t drift = plan.S - direction * kOne;
+    const std::ptrdiff_t step = -std::ptrdiff_t(direction) * fetch.width;
+    for (int i = 0; i < count;) {
+        const int run = int(std::min<std::int64_t>({count - i, StepsInBlock(u, plan.C), StepsInBlock(v, drift)}));
+        const TPixel *from = fetch.centre + Hi16(std::int32_t(u)) - std::ptrdiff_t(Hi16(std::int32_t(v))) * fetch.width;
+        for (int k = 0; k < run; ++k, from += step)
+            out[i + k] = *from;
+        i += run;
+        u += std::int64_t(run) * plan.C;
+        v += std::int64_t(run) * plan.S;
+    }
 }
 
 } // namespace
@@ -44,52 +207,102 @@ long double NormaliseAngle(long double degrees)
     return reduced;
 }
 
-std::unique_ptr<TBitmap> RotateBitmap(TBitmap &source, TColor background, long double degrees)
+TTurnPlan PlanTurn(int sourceWidth, int sourceHeight, long double degrees)
 {
-    const int W = source.Width(), H = source.Height();
+    const int W = sourceWidth, H = sourceHeight;
     if (W < 1 || H < 1)
         throw std::invalid_argument("RotateBitmap: the source bitmap is empty");
     if (!std::isfinite(degrees))
         throw std::invalid_argument("RotateBitmap: the angle is not a finite number");
 
+    TTurnPlan plan;
+    plan.sourceWidth = W;
+    plan.sourceHeight = H;
     const long double normalised = NormaliseAngle(degrees);
-    const auto [S, C] = FixedTurnFor(normalised);
-    const std::uint64_t absS = std::uint64_t(std::abs(std::int64_t(S)));
-    const std::uint64_t absC = std::uint64_t(std::abs(std::int64_t(C)));
-    const std::uint64_t widthSum = std::uint64_t(W) * absC + std::uint64_t(H) * absS;
-    const std::uint64_t heightSum = std::uint64_t(W) * absS + std::uint64_t(H) * absC;
-    if ((widthSum >> 16) > std::uint64_t(kMaxTurnedExtent) || (heightSum >> 16) > std::uint64_t(kMaxTurnedExtent))
+    const long double radians = (-normalised * kPi) / 180.0L;
+    plan.S = std::int32_t(std::trunc(std::sin(radians) * 65536.0L));
+    plan.C = std::int32_t(std::trunc(std::cos(radians) * 65536.0L));
+
+    const std::uint64_t absS = std::uint64_t(std::abs(std::int64_t(plan.S)));
+    const std::uint64_t absC = std::uint64_t(std::abs(std::int64_t(plan.C)));
+    const std::uint64_t width = (std::uint64_t(W) * absC + std::uint64_t(H) * absS) >> 16;
+    const std::uint64_t height = (std::uint64_t(W) * absS + std::uint64_t(H) * absC) >> 16;
+    if (width > std::uint64_t(kMaxTurnedExtent) || height > std::uint64_t(kMaxTurnedExtent))
         throw std::length_error("RotateBitmap: a " + std::to_string(W) + " x " + std::to_string(H) +
                                 " picture turned this way is 32768 pixels or more across");
-    const int DW = int(widthSum >> 16), DH = int(heightSum >> 16);
+    plan.width = int(width);
+    plan.height = int(height);
 
-    source.SetPixelFormat(TPixelFormat::pf32bit);
-
-    const int cx = W >> 1, cy = H >> 1;
-    int x0 = DW >> 1, y0 = DH >> 1;
+    plan.cx = W >> 1;
+    plan.cy = H >> 1;
+    plan.x0 = plan.width >> 1;
+    plan.y0 = plan.height >> 1;
     // Exact quarter and half turns would otherwise lose one row or column of
     // the source and show one of background.
-    if ((normalised == 0 || normalised == -90) && DW % 2 == 0)
-        --x0;
-    if ((normalised == 0 || normalised == 90) && DH % 2 == 0)
-        --y0;
+    if ((normalised == 0 || normalised == -90) && plan.width % 2 == 0)
+        --plan.x0;
+    if ((normalised == 0 || normalised == 90) && plan.height % 2 == 0)
+        --plan.y0;
+    return plan;
+}
 
-    auto output = std::make_unique<TBitmap>(DW, DH, background);
-    const std::uint32_t Cu = std::uint32_t(C), Su = std::uint32_t(S);
-    // Source rows count from the bottom row upward.
-    const TPixel *bottomRow = source.Row(H - 1).data();
-    for (int row = 0; row < DH; ++row) {
-        const std::uint32_t y = std::uint32_t(y0 - row);
-        const std::uint32_t leftX = std::uint32_t(x0 - (DW - 1));
-        std::uint32_t u = leftX * Cu - y * Su; // x * C - y * S
-        std::uint32_t v = leftX * Su + y * Cu; // x * S + y * C
-        TPixel *out = output->Row(row).data();
-        for (int column = 0; column < DW; ++column, u += Cu, v += Su) {
-            const std::uint32_t sx = std::uint32_t(Hi16(u) + cx);
-            const std::uint32_t sy = std::uint32_t(Hi16(v) + cy);
-            if (sy < std::uint32_t(H) && sx < std::uint32_t(W))
-                out[column] = bottomRow[-std::ptrdiff_t(sy) * W + sx];
+void RenderTurn(const TTurnPlan &plan, const TBitmap &source, TPixel background, TPixel *target,
+                std::ptrdiff_t stride)
+{
+    const Fetch fetch{source.Row(plan.sourceHeight - 1 - plan.cy).data() + plan.cx, plan.sourceWidth, plan.C, plan.S};
+    const bool rowRuns = std::abs(std::int64_t(plan.S)) <= kRunThreshold;
+    const bool columnRuns = std::abs(std::int64_t(plan.C)) <= kRunThreshold;
+    // Rows are walked in bands and the bands in column blocks, so that the
+    // source pixels one block needs stay in the cache while it is written.
+    constexpr int kBand = 32, kBlock = 128;
+    RowWalk walks[kBand];
+    for (int bandTop = 0; bandTop < plan.height; bandTop += kBand) {
+        const int bandRows = std::min(kBand, plan.height - bandTop);
+        int blocksEnd = 0;
+        for (int r = 0; r < bandRows; ++r) {
+            walks[r] = WalkRow(plan, bandTop + r);
+            TPixel *out = target + (bandTop + r) * stride;
+            std::fill(out, out + walks[r].inside.first, background);
+            std::fill(out + std::max(walks[r].inside.first, walks[r].inside.last), out + plan.width, background);
+            blocksEnd = std::max(blocksEnd, walks[r].inside.last);
+        }
+        for (int blockStart = 0; blockStart < blocksEnd; blockStart += kBlock) {
+            for (int r = 0; r < bandRows; ++r) {
+                const int first = std::max(walks[r].inside.first, blockStart);
+                const int last = std::min(walks[r].inside.last, blockStart + kBlock);
+                if (first >= last)
+                    continue;
+                TPixel *out = target + (bandTop + r) * stride + first;
+                const std::int64_t u = walks[r].u0 + std::int64_t(first) * plan.C;
+                const std::int64_t v = walks[r].v0 + std::int64_t(first) * plan.S;
+                if (rowRuns)
+                    CopyRowRuns(plan, fetch, u, v, out, last - first);
+                else if (columnRuns)
+                    CopyColumnRuns(plan, fetch, u, v, out, last - first);
+                else
+                    gPixelWalk(fetch, std::int32_t(u), std::int32_t(v), out, last - first);
+            }
         }
     }
+}
+
+std::unique_ptr<TBitmap> RotateBitmap(TBitmap &source, TColor background, long double degrees)
+{
+    const TTurnPlan plan = PlanTurn(source.Width(), source.Height(), degrees);
+    source.SetPixelFormat(TPixelFormat::pf32bit);
+    auto output = TBitmap::WithoutFill(plan.width, plan.height, background);
+    RenderTurn(plan, source, PixelFromColor(background), output->Bits(), plan.width);
     return output;
+}
+
+bool TurnKernelAvailable(TTurnKernel kernel)
+{
+    return kernel == TTurnKernel::Portable || HasAvx2();
+}
+
+void UseTurnKernel(TTurnKernel kernel)
+{
+    if (!TurnKernelAvailable(kernel))
+        throw std::invalid_argument("This processor cannot run the chosen turning kernel");
+    gPixelWalk = PixelWalkFor(kernel);
 }

@@ -148,15 +148,33 @@ TEST(RotateBitmap, RefusesWhatItCannotServe)
     EXPECT_EQ(wider->PixelFormat(), TPixelFormat::pf24bit);
 }
 
-// Seeded random sizes and angles, pixel for pixel against the reference.
-TEST(RotateBitmap, MatchesTheReference)
+// Seeded random sizes and angles, pixel for pixel against the reference, on
+// every kernel this processor can run. The angles cover each way of walking
+// a row: runs along source rows (near 0 and 180 degrees), runs down source
+// columns (near 90 and 270) and single pixels; the sizes cross the tiles.
+class RotateBitmapKernels : public testing::TestWithParam<TTurnKernel>
 {
-    const long double special[] = {0,   30,  60,   90,      120,      150,     180,     -30,     -90,     -150,
-                                   270, 360, -360, 1e-9L,   -1e-9L,   0.0001L, 1e6L + 0.5L, -1e6L, 179.99999L,
-                                   -179.99999L, 45, 720.25L};
-    for (int n = 0; n < 400; ++n) {
+protected:
+    void SetUp() override
+    {
+        if (!TurnKernelAvailable(GetParam()))
+            GTEST_SKIP() << "this processor cannot run the kernel";
+        UseTurnKernel(GetParam());
+    }
+    void TearDown() override { UseTurnKernel(TurnKernelAvailable(TTurnKernel::Avx2) ? TTurnKernel::Avx2 : TTurnKernel::Portable); }
+};
+
+TEST_P(RotateBitmapKernels, MatchesTheReference)
+{
+    const long double special[] = {0,       30,      60,       90,     120,      150,     180,      -30,
+                                   -90,     -150,    270,      360,    -360,     1e-9L,   -1e-9L,   0.0001L,
+                                   1e6L + 0.5L, -1e6L, 179.99999L, -179.99999L, 45,   720.25L,  0.5L,     179.5L,
+                                   89.5L,   90.5L,   -89,      271,    3,        7,       7.2L,     7.3L,
+                                   82.7L,   97.2L,   186.9L,   353,    -0.001L,  89.999L, 1.0L / 3,  -7.1L};
+    for (int n = 0; n < 500; ++n) {
         std::mt19937 rng(n);
-        const int width = 1 + int(rng() % 80), height = 1 + int(rng() % 80);
+        const bool large = n % 10 == 9; // beyond one band and one block
+        const int width = 1 + int(rng() % (large ? 300 : 80)), height = 1 + int(rng() % (large ? 200 : 80));
         const long double degrees = n < int(std::size(special))
                                         ? special[n]
                                         : (long double)(int(rng() % 2000000) - 1000000) / (1 + rng() % 1000);
@@ -171,5 +189,11 @@ TEST(RotateBitmap, MatchesTheReference)
                 << y;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryKernel, RotateBitmapKernels,
+                         testing::Values(TTurnKernel::Portable, TTurnKernel::Avx2),
+                         [](const testing::TestParamInfo<TTurnKernel> &info) {
+                             return info.param == TTurnKernel::Portable ? std::string("Portable") : std::string("Avx2");
+                         });
 
 } // namespace

@@ -97,8 +97,13 @@ void TRotateImage::RebuildRotated()
 {
     // Turning may convert the picture to 32 bits, which re-enters through the
     // change notification; the pass that finishes last installs its cache.
-    auto rotated = BuildRotatedBitmap(mPicture, Color(), {mAngle, mCenter, mUniqueSize, mTransparent});
+    // The old cache lends its storage to the new one; meanwhile the control
+    // holds an empty cache, which a re-entering pass may see.
+    auto recycled = std::exchange(mRotatedBitmap, std::make_unique<TBitmap>());
+    mPaintImage = QImage();
+    auto rotated = BuildRotatedBitmap(mPicture, Color(), {mAngle, mCenter, mUniqueSize, mTransparent}, std::move(recycled));
     mRotatedBitmap = std::move(rotated);
+    ++mRebuildCount;
 
     const TBitmap &cache = *mRotatedBitmap;
     const QImage view = BitmapView(cache);

@@ -42,6 +42,9 @@ public:
     TProgressEvent OnProgress;
 
     const TBitmap &RotatedBitmap() const { return *mRotatedBitmap; }
+    // How many times the cache has been built, which it is on every change
+    // and never while painting.
+    int RebuildCount() const { return mRebuildCount; }
     // Whether the control covers its whole rectangle, so its parent need not
     // paint behind it.
     bool Opaque() const { return testAttribute(Qt::WA_OpaquePaintEvent); }
@@ -68,6 +71,7 @@ private:
     bool mUniqueSize = true;
     bool mIncrementalDisplay = false;
     bool mInPaint = false;
+    int mRebuildCount = 0;
     TPicture mPicture;
     std::unique_ptr<TBitmap> mRotatedBitmap = std::make_unique<TBitmap>();
     // What paint draws: a view of the cache's rows, or for a transparent cache

@@ -41,7 +41,27 @@ bool IsWholeTurn(long double angle)
     return turns == std::trunc(turns);
 }
 
-std::unique_ptr<TBitmap> BuildRotatedBitmap(TPicture &picture, TColor controlColor, const TRotateOptions &options)
+namespace {
+
+// Fills the rows of `target` above and below `inner` and, on its rows, the
+// pixels left and right of it.
+void FillAround(TBitmap &target, const TRect &inner, TPixel pixel)
+{
+    for (int y = 0; y < target.Height(); ++y) {
+        const auto row = target.Row(y);
+        if (y < inner.top || y >= inner.bottom) {
+            std::fill(row.begin(), row.end(), pixel);
+        } else {
+            std::fill(row.begin(), row.begin() + inner.left, pixel);
+            std::fill(row.begin() + inner.right, row.end(), pixel);
+        }
+    }
+}
+
+} // namespace
+
+std::unique_ptr<TBitmap> BuildRotatedBitmap(TPicture &picture, TColor controlColor, const TRotateOptions &options,
+                                            std::unique_ptr<TBitmap> recycled)
 {
     const int pictureWidth = picture.Width(), pictureHeight = picture.Height();
     if (pictureWidth < 1 || pictureHeight < 1)
@@ -58,28 +78,40 @@ std::unique_ptr<TBitmap> BuildRotatedBitmap(TPicture &picture, TColor controlCol
         picture.Graphic()->Draw(*drawnGraphic, 0, 0);
         source = drawnGraphic.get();
     }
-
-    // The unturned picture is drawn straight from its source: the result is
-    // the same as drawing a copy of it.
-    std::unique_ptr<TBitmap> turned;
-    if (!IsWholeTurn(options.angle))
-        turned = RotateBitmap(*source, background, options.angle);
-    else if (drawnGraphic)
-        turned = std::move(drawnGraphic);
-    const TBitmap &shown = turned ? *turned : *source;
+    const bool turned = !IsWholeTurn(options.angle);
 
     std::unique_ptr<TBitmap> result;
-    if (options.uniqueSize) {
-        const int side = UniqueSquareSide(pictureWidth, pictureHeight);
-        result = std::make_unique<TBitmap>(side, side, background);
-        if (options.center)
-            shown.Draw(*result, (side - shown.Width()) / 2, (side - shown.Height()) / 2);
+    if (!options.uniqueSize) {
+        if (turned)
+            result = RotateBitmap(*source, background, options.angle);
         else
-            shown.Draw(*result, 0, 0);
-    } else if (turned) {
-        result = std::move(turned);
+            result = drawnGraphic ? std::move(drawnGraphic) : source->Copy();
     } else {
-        result = shown.Copy();
+        // The turn is drawn in place on the square; the unturned picture is
+        // copied there, which is what drawing a copy of it would give.
+        TTurnPlan plan;
+        if (turned) {
+            plan = PlanTurn(pictureWidth, pictureHeight, options.angle);
+            source->SetPixelFormat(TPixelFormat::pf32bit);
+        }
+        const int shownWidth = turned ? plan.width : pictureWidth, shownHeight = turned ? plan.height : pictureHeight;
+        const int side = UniqueSquareSide(pictureWidth, pictureHeight);
+        if (recycled && recycled->Width() == side && recycled->Height() == side) {
+            result = std::move(recycled);
+            result->SetFillColor(background);
+        } else {
+            result = TBitmap::WithoutFill(side, side, background);
+        }
+        const int left = options.center ? (side - shownWidth) / 2 : 0;
+        const int top = options.center ? (side - shownHeight) / 2 : 0;
+        const TPixel backgroundPixel = PixelFromColor(background);
+        FillAround(*result, {left, top, left + shownWidth, top + shownHeight}, backgroundPixel);
+        TPixel *origin = result->Bits() + std::ptrdiff_t(top) * side + left;
+        if (turned)
+            RenderTurn(plan, *source, backgroundPixel, origin, side);
+        else
+            for (int y = 0; y < shownHeight; ++y)
+                std::copy(source->Row(y).begin(), source->Row(y).end(), origin + std::ptrdiff_t(y) * side);
     }
     result->SetTransparent(options.transparent);
     result->SetTransparentColor(background);

@@ -36,7 +36,10 @@ struct TRotateOptions {
 // the background colour when `uniqueSize` is on. The background is the
 // bitmap's transparent colour, or `controlColor` for other graphics. Turning
 // converts a bitmap picture to 32 bits, which the picture reports as a change.
-std::unique_ptr<TBitmap> BuildRotatedBitmap(TPicture &picture, TColor controlColor, const TRotateOptions &options);
+// The turn is drawn straight onto the square, whose storage is taken from
+// `recycled` (the previous cache) when that has the square's size.
+std::unique_ptr<TBitmap> BuildRotatedBitmap(TPicture &picture, TColor controlColor, const TRotateOptions &options,
+                                            std::unique_ptr<TBitmap> recycled = nullptr);
 
 // Where a cache of rotatedWidth x rotatedHeight is painted in a control of
 // width x height; division truncates toward zero, offsets may be negative.

@@ -85,18 +85,18 @@ void TestRotImg::changesRebuildOnlyWhenTheValueDiffers()
     QVERIFY(QTest::qWaitForWindowExposed(&parent));
     PaintCounter paints(image);
 
-    const TBitmap *before = &image->RotatedBitmap();
+    const int before = image->RebuildCount();
     image->SetAngle(0);
     image->SetAngle(std::numeric_limits<long double>::quiet_NaN());
     image->SetCenter(true);
     image->SetUniqueSize(true);
     QCoreApplication::processEvents();
-    QCOMPARE(&image->RotatedBitmap(), before);
+    QCOMPARE(image->RebuildCount(), before);
     QCOMPARE(paints.count, 0);
     QVERIFY(image->Angle() == 0);
 
     image->SetAngle(1);
-    QVERIFY(&image->RotatedBitmap() != before);
+    QCOMPARE(image->RebuildCount(), before + 1);
     QTRY_VERIFY(paints.count > 0);
     QCOMPARE(image->RotatedBitmap().Width(), 630);
     // Placement of the 451 x 450 turn: its corner pixel is background, its
@@ -150,11 +150,11 @@ void TestRotImg::loadingDefersTheRebuild()
     // Taking over the parent's colour rebuilds even while loading.
     image->SetParentControl(&parent);
     QCOMPARE(image->Color(), clBtnFace);
-    const TBitmap *whileLoading = &image->RotatedBitmap();
-    QCOMPARE(whileLoading->Width(), 630);
+    QCOMPARE(image->RebuildCount(), 1);
+    QCOMPARE(image->RotatedBitmap().Width(), 630);
     QCOMPARE(image->size(), QSize(105, 105));
     image->EndLoading();
-    QVERIFY(&image->RotatedBitmap() != whileLoading);
+    QCOMPARE(image->RebuildCount(), 2);
     QCOMPARE(image->size(), QSize(630, 630));
 }
 
@@ -262,11 +262,11 @@ void TestRotImg::otherGraphicsFollowTheControlsColour()
     auto icon = std::make_unique<TIcon>(4, 4, std::vector<TPixel>(16, PixelFromColor(clGreen)), covered);
     TRotateImage *image = AddImage(parent, std::move(icon), TAlign::alNone);
     image->SetAngle(90);
-    const TBitmap *before = &image->RotatedBitmap();
-    QCOMPARE(before->TransparentColor(), clBtnFace);
+    const int before = image->RebuildCount();
+    QCOMPARE(image->RotatedBitmap().TransparentColor(), clBtnFace);
     QCOMPARE(image->size(), QSize(8, 8));
     image->SetColor(clAqua);
-    QVERIFY(&image->RotatedBitmap() != before);
+    QCOMPARE(image->RebuildCount(), before + 1);
     const TBitmap &cache = image->RotatedBitmap();
     QCOMPARE(cache.Pixel(0, 0), PixelFromColor(clAqua));
     QCOMPARE(cache.TransparentColor(), clAqua);
@@ -301,7 +301,7 @@ void TestRotImg::refusesPicturesItCannotServe()
     parent.resize(630, 538);
     TRotateImage *image = AddImage(parent, NumberedBitmap(444, 443, true));
     image->SetAngle(30);
-    const TBitmap *cache = &image->RotatedBitmap();
+    const int builds = image->RebuildCount();
 
     TPicture huge;
     huge.SetGraphic(std::make_unique<TBitmap>(20000, 1, clWhite));
@@ -310,7 +310,7 @@ void TestRotImg::refusesPicturesItCannotServe()
     QVERIFY_THROWS_EXCEPTION(std::length_error, image->Picture().Bitmap()->SetSize(11584, 11584));
     QCOMPARE(image->Picture().Width(), 444);
     QCOMPARE(image->Picture().Height(), 443);
-    QCOMPARE(&image->RotatedBitmap(), cache);
+    QCOMPARE(image->RebuildCount(), builds);
 
     // The largest picture served is taken; kept one pixel high and unturned
     // so that the test stays small.

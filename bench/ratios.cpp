@@ -61,9 +61,9 @@ int main(int argc, char **argv)
     for (const QString &c : chart + big) {
         double fastest = 1e300;
         QString peer;
-        for (const QString &name : {"BM_QtTransformed", "BM_Pixman", "BM_OpenCV"})
-            if (t.contains(name + "/" + c) && t[name + "/" + c] < fastest) {
-                fastest = t[name + "/" + c];
+        for (const char *name : {"BM_QtTransformed", "BM_Pixman", "BM_OpenCV"})
+            if (const QString key = QString(name) + "/" + c; t.contains(key) && t[key] < fastest) {
+                fastest = t[key];
                 peer = QString(name).mid(3);
             }
         Row("1", QString("%1: fastest peer (%2) / RotateBitmap").arg(c, peer), fastest / t["BM_RotateBitmap/" + c], ">=", 1.5);

@@ -2,6 +2,45 @@
 #include "Graphics.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <new>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
+namespace {
+
+constexpr std::size_t kHugePage = std::size_t(2) << 20;
+constexpr std::size_t kHugeStorage = 2 * kHugePage;
+
+std::size_t HugeRounded(std::size_t bytes)
+{
+    return (bytes + kHugePage - 1) / kHugePage * kHugePage;
+}
+
+} // namespace
+
+void *AllocatePixelStorage(std::size_t bytes)
+{
+    if (bytes < kHugeStorage)
+        return ::operator new(bytes);
+    void *storage = std::aligned_alloc(kHugePage, HugeRounded(bytes));
+    if (!storage)
+        throw std::bad_alloc();
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    madvise(storage, HugeRounded(bytes), MADV_HUGEPAGE);
+#endif
+    return storage;
+}
+
+void FreePixelStorage(void *storage, std::size_t bytes)
+{
+    if (bytes < kHugeStorage)
+        ::operator delete(storage);
+    else
+        std::free(storage);
+}
 
 TColor ColorToRGB(TColor color)
 {

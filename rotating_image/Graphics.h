@@ -40,6 +40,11 @@ TColor ColorToRGB(TColor color);
 // at 0xff so the rows can be shown as they are.
 using TPixel = std::uint32_t;
 
+// Storage for large pixel buffers, in huge pages where the system has them:
+// a fresh multi-megabyte bitmap then costs a few page faults, not thousands.
+void *AllocatePixelStorage(std::size_t bytes);
+void FreePixelStorage(void *storage, std::size_t bytes);
+
 // Leaves new elements uninitialised unless a value is given, so that a
 // bitmap whose every pixel is about to be written is not filled first.
 template <class T>
@@ -53,6 +58,8 @@ struct TNoFillAllocator : std::allocator<T> {
     TNoFillAllocator(const TNoFillAllocator<U> &) noexcept
     {
     }
+    T *allocate(std::size_t count) { return static_cast<T *>(AllocatePixelStorage(count * sizeof(T))); }
+    void deallocate(T *storage, std::size_t count) noexcept { FreePixelStorage(storage, count * sizeof(T)); }
     template <class U>
     void construct(U *place) noexcept
     {

@@ -68,13 +68,16 @@ Span StepsWithin(std::int64_t start, std::int64_t step, std::int64_t low, std::i
 }
 
 // Steps from `value` before value + t * step leaves its current block of
-// 65536 (at least 1; unbounded when the step is 0).
+// 65536 (at least 1; unbounded when the step is 0). Distances within a block
+// and steps fit 32 bits, where division is quick.
 std::int64_t StepsInBlock(std::int64_t value, std::int64_t step)
 {
     if (step == 0)
         return INT64_MAX;
-    const std::int64_t blockStart = FloorDiv(value, kOne) * kOne;
-    return step > 0 ? CeilDiv(blockStart + kOne - value, step) : FloorDiv(blockStart - value, step) + 1;
+    const std::uint32_t offset = std::uint32_t(value) & 0xFFFF; // value - its block's start
+    if (step > 0)
+        return (kOne - offset + std::uint32_t(step) - 1) / std::uint32_t(step);
+    return offset / std::uint32_t(-step) + 1;
 }
 
 // One output row: its 16.16 start and the part of it inside the source.
@@ -145,16 +148,66 @@ bool HasAvx2()
 #endif
 }
 
-PixelWalk PixelWalkFor(TTurnKernel kernel)
+// An exact quarter turn moves whole 8 x 8 blocks: each output block is a
+// source block transposed. Output pixel (i, j) shows the source pixel at
+// first + i * across + j * down, where `across` is +-W and `down` +-1. Only
+// whole blocks are written; the last width % 8 columns and height % 8 rows
+// are left to the row walks.
+using QuarterBlocks = void (*)(const TPixel *first, std::ptrdiff_t across, std::ptrdiff_t down, TPixel *target,
+                               std::ptrdiff_t stride, int width, int height);
+
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) void QuarterBlocksAvx2(const TPixel *first, std::ptrdiff_t across,
+                                                        std::ptrdiff_t down, TPixel *target, std::ptrdiff_t stride,
+                                                        int width, int height)
+{
+    // Along an output row the source moves by +-W (`across`), down the rows
+    // by +-1 (`down`): eight output rows read eight neighbouring source
+    // pixels of each source row.
+    const bool backward = down < 0;
+    for (int j = 0; j + 8 <= height; j += 8) {
+        for (int i = 0; i + 8 <= width; i += 8) {
+            __m256i r[8];
+            for (int k = 0; k < 8; ++k) {
+                const TPixel *at = first + (i + k) * across + j * down - (backward ? 7 : 0);
+                r[k] = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(at));
+            }
+            const __m256i t0 = _mm256_unpacklo_epi32(r[0], r[1]), t1 = _mm256_unpackhi_epi32(r[0], r[1]);
+            const __m256i t2 = _mm256_unpacklo_epi32(r[2], r[3]), t3 = _mm256_unpackhi_epi32(r[2], r[3]);
+            const __m256i t4 = _mm256_unpacklo_epi32(r[4], r[5]), t5 = _mm256_unpackhi_epi32(r[4], r[5]);
+            const __m256i t6 = _mm256_unpacklo_epi32(r[6], r[7]), t7 = _mm256_unpackhi_epi32(r[6], r[7]);
+            const __m256i u0 = _mm256_unpacklo_epi64(t0, t2), u1 = _mm256_unpackhi_epi64(t0, t2);
+            const __m256i u2 = _mm256_unpacklo_epi64(t1, t3), u3 = _mm256_unpackhi_epi64(t1, t3);
+            const __m256i u4 = _mm256_unpacklo_epi64(t4, t6), u5 = _mm256_unpackhi_epi64(t4, t6);
+            const __m256i u6 = _mm256_unpacklo_epi64(t5, t7), u7 = _mm256_unpackhi_epi64(t5, t7);
+            // columns[m] holds source column m of the block, rows in k order.
+            const __m256i columns[8] = {_mm256_permute2x128_si256(u0, u4, 0x20), _mm256_permute2x128_si256(u1, u5, 0x20),
+                                        _mm256_permute2x128_si256(u2, u6, 0x20), _mm256_permute2x128_si256(u3, u7, 0x20),
+                                        _mm256_permute2x128_si256(u0, u4, 0x31), _mm256_permute2x128_si256(u1, u5, 0x31),
+                                        _mm256_permute2x128_si256(u2, u6, 0x31), _mm256_permute2x128_si256(u3, u7, 0x31)};
+            for (int row = 0; row < 8; ++row)
+                _mm256_storeu_si256(reinterpret_cast<__m256i *>(target + (j + row) * stride + i),
+                                    columns[backward ? 7 - row : row]);
+        }
+    }
+}
+#endif
+
+struct Kernel {
+    PixelWalk pixels;
+    QuarterBlocks quarters; // none: quarter turns walk rows
+};
+
+Kernel KernelFor(TTurnKernel kernel)
 {
 #if defined(__x86_64__)
     if (kernel == TTurnKernel::Avx2)
-        return WalkPixelsAvx2;
+        return {WalkPixelsAvx2, QuarterBlocksAvx2};
 #endif
-    return WalkPixelsPortable;
+    return {WalkPixelsPortable, nullptr};
 }
 
-PixelWalk gPixelWalk = PixelWalkFor(HasAvx2() ? TTurnKernel::Avx2 : TTurnKernel::Portable);
+Kernel gKernel = KernelFor(HasAvx2() ? TTurnKernel::Avx2 : TTurnKernel::Portable);
 
 // Near a whole or half turn: runs where the source row stays and the column
 // moves by one each step, copied forward or backward.
@@ -250,6 +303,22 @@ void RenderTurn(const TTurnPlan &plan, const TBitmap &source, TPixel background,
                 std::ptrdiff_t stride)
 {
     const Fetch fetch{source.Row(plan.sourceHeight - 1 - plan.cy).data() + plan.cx, plan.sourceWidth, plan.C, plan.S};
+    if (plan.C == 0 && std::abs(plan.S) == kOne && gKernel.quarters) {
+        // Every output pixel shows a source pixel; the blocks cover all but
+        // the last width % 8 columns and height % 8 rows.
+        const RowWalk top = WalkRow(plan, 0);
+        const TPixel *first = fetch.centre + Hi16(std::int32_t(top.u0)) - std::ptrdiff_t(Hi16(std::int32_t(top.v0))) * fetch.width;
+        const std::ptrdiff_t across = -std::ptrdiff_t(plan.S / kOne) * fetch.width, down = plan.S / kOne;
+        gKernel.quarters(first, across, down, target, stride, plan.width, plan.height);
+        const int blockWidth = plan.width / 8 * 8, blockHeight = plan.height / 8 * 8;
+        for (int j = 0; j < plan.height; ++j) {
+            const RowWalk walk = WalkRow(plan, j);
+            const int from = j < blockHeight ? blockWidth : 0;
+            CopyColumnRuns(plan, fetch, walk.u0 + std::int64_t(from) * plan.C, walk.v0 + std::int64_t(from) * plan.S,
+                           target + j * stride + from, plan.width - from);
+        }
+        return;
+    }
     const bool rowRuns = std::abs(std::int64_t(plan.S)) <= kRunThreshold;
     const bool columnRuns = std::abs(std::int64_t(plan.C)) <= kRunThreshold;
     // Rows are walked in bands and the bands in column blocks, so that the
@@ -266,10 +335,12 @@ void RenderTurn(const TTurnPlan &plan, const TBitmap &source, TPixel background,
             std::fill(out + std::max(walks[r].inside.first, walks[r].inside.last), out + plan.width, background);
             blocksEnd = std::max(blocksEnd, walks[r].inside.last);
         }
-        for (int blockStart = 0; blockStart < blocksEnd; blockStart += kBlock) {
+        // Runs along source rows read the source in order: no blocks needed.
+        const int block = rowRuns ? std::max(blocksEnd, 1) : kBlock;
+        for (int blockStart = 0; blockStart < blocksEnd; blockStart += block) {
             for (int r = 0; r < bandRows; ++r) {
                 const int first = std::max(walks[r].inside.first, blockStart);
-                const int last = std::min(walks[r].inside.last, blockStart + kBlock);
+                const int last = std::min(walks[r].inside.last, blockStart + block);
                 if (first >= last)
                     continue;
                 TPixel *out = target + (bandTop + r) * stride + first;
@@ -280,7 +351,7 @@ void RenderTurn(const TTurnPlan &plan, const TBitmap &source, TPixel background,
                 else if (columnRuns)
                     CopyColumnRuns(plan, fetch, u, v, out, last - first);
                 else
-                    gPixelWalk(fetch, std::int32_t(u), std::int32_t(v), out, last - first);
+                    gKernel.pixels(fetch, std::int32_t(u), std::int32_t(v), out, last - first);
             }
         }
     }
@@ -304,5 +375,5 @@ void UseTurnKernel(TTurnKernel kernel)
 {
     if (!TurnKernelAvailable(kernel))
         throw std::invalid_argument("This processor cannot run the chosen turning kernel");
-    gPixelWalk = PixelWalkFor(kernel);
+    gKernel = KernelFor(kernel);
 }

@@ -73,7 +73,7 @@ Span StepsWithin(std::int64_t start, std::int64_t step, std::int64_t low, std::i
 std::int64_t StepsInBlock(std::int64_t value, std::int64_t step)
 {
     if (step == 0)
-        return INT64_MAX;
+        return INT32_MAX;
     const std::uint32_t offset = std::uint32_t(value) & 0xFFFF; // value - its block's start
     if (step > 0)
         return (kOne - offset + std::uint32_t(step) - 1) / std::uint32_t(step);
@@ -139,6 +139,27 @@ __attribute__((target("avx2"))) void WalkPixelsAvx2(const Fetch &fetch, std::int
 }
 #endif
 
+// Copies `count` pixels that lie `step` pixels apart in the source.
+using StridedCopy = void (*)(const TPixel *from, std::ptrdiff_t step, TPixel *out, int count);
+
+void StridedCopyPortable(const TPixel *from, std::ptrdiff_t step, TPixel *out, int count)
+{
+    for (int k = 0; k < count; ++k, from += step)
+        out[k] = *from;
+}
+
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) void StridedCopyAvx2(const TPixel *from, std::ptrdiff_t step, TPixel *out, int count)
+{
+    const __m256i offsets = _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(int(step)));
+    int k = 0;
+    for (; k + 8 <= count; k += 8, from += 8 * step)
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + k),
+                            _mm256_i32gather_epi32(reinterpret_cast<const int *>(from), offsets, 4));
+    StridedCopyPortable(from, step, out + k, count - k);
+}
+#endif
+
 bool HasAvx2()
 {
 #if defined(__x86_64__)
@@ -195,6 +216,7 @@ __attribute__((target("avx2"))) void QuarterBlocksAvx2(const TPixel *first, std:
 
 struct Kernel {
     PixelWalk pixels;
+    StridedCopy columns;
     QuarterBlocks quarters; // none: quarter turns walk rows
 };
 
@@ -202,47 +224,51 @@ Kernel KernelFor(TTurnKernel kernel)
 {
 #if defined(__x86_64__)
     if (kernel == TTurnKernel::Avx2)
-        return {WalkPixelsAvx2, QuarterBlocksAvx2};
+        return {WalkPixelsAvx2, StridedCopyAvx2, QuarterBlocksAvx2};
 #endif
-    return {WalkPixelsPortable, nullptr};
+    return {WalkPixelsPortable, StridedCopyPortable, nullptr};
 }
 
 Kernel gKernel = KernelFor(HasAvx2() ? TTurnKernel::Avx2 : TTurnKernel::Portable);
 
-// Near a whole or half turn: runs where the source row stays and the column
-// moves by one each step, copied forward or backward.
-void CopyRowRuns(const TTurnPlan &plan, const Fetch &fetch, std::int64_t u, std::int64_t v, TPixel *out, int count)
-{
-    const int direction = plan.C > 0 ? 1 : -1;
-    const std::int64_t drift = plan.C - direction * kOne;
-    for (int i = 0; i < count;) {
-        const int run = int(std::min<std::int64_t>({count - i, StepsInBlock(v, plan.S), StepsInBlock(u, drift)}));
-        const TPixel *from = fetch.centre + Hi16(std::int32_t(u)) - std::ptrdiff_t(Hi16(std::int32_t(v))) * fetch.width;
-        if (direction > 0)
-            std::memcpy(out + i, from, std::size_t(run) * sizeof(TPixel));
-        else
-            std::reverse_copy(from - (run - 1), from + 1, out + i);
-        i += run;
-        u += std::int64_t(run) * plan.C;
-        v += std::int64_t(run) * plan.S;
-    }
-}
+// Where value + t * step next leaves its block of 65536, as an index along
+// a walk that is at `index` now.
+struct BlockCrossing {
+    std::int64_t step;
+    std::int64_t at = 0;
+    void From(std::int64_t value, int index) { at = index + StepsInBlock(value, step); }
+};
 
-// Near a quarter turn: runs where the source column stays and the row moves
-// by one each step.
-void CopyColumnRuns(const TTurnPlan &plan, const Fetch &fetch, std::int64_t u, std::int64_t v, TPixel *out, int count)
+// Near a whole or half turn the source row stays put for runs of pixels
+// while the column moves by one each step; near a quarter turn the column
+// stays while the row moves. Each run is copied whole: forward or backward
+// along a source row, or up or down a source column.
+void CopyRuns(const TTurnPlan &plan, const Fetch &fetch, std::int64_t u, std::int64_t v, TPixel *out, int count)
 {
-    const int direction = plan.S > 0 ? 1 : -1; // +1: up the source
-    const std::int64_t drift = plan.S - direction * kOne;
-    const std::ptrdiff_t step = -std::ptrdiff_t(direction) * fetch.width;
+    const bool alongRows = std::abs(std::int64_t(plan.S)) < std::abs(std::int64_t(plan.C));
+    // The coordinate that moves by one each step, and how it drifts from that.
+    const std::int64_t moving = alongRows ? plan.C : plan.S;
+    const int direction = moving > 0 ? 1 : -1;
+    const std::ptrdiff_t pointerStep = alongRows ? direction : -std::ptrdiff_t(direction) * fetch.width;
+    BlockCrossing still{alongRows ? plan.S : plan.C}, drift{moving - direction * kOne};
+    still.From(alongRows ? v : u, 0);
+    drift.From(alongRows ? u : v, 0);
     for (int i = 0; i < count;) {
-        const int run = int(std::min<std::int64_t>({count - i, StepsInBlock(u, plan.C), StepsInBlock(v, drift)}));
+        const int end = int(std::min<std::int64_t>({count, still.at, drift.at}));
         const TPixel *from = fetch.centre + Hi16(std::int32_t(u)) - std::ptrdiff_t(Hi16(std::int32_t(v))) * fetch.width;
-        for (int k = 0; k < run; ++k, from += step)
-            out[i + k] = *from;
-        i += run;
-        u += std::int64_t(run) * plan.C;
-        v += std::int64_t(run) * plan.S;
+        if (pointerStep == 1)
+            std::copy(from, from + (end - i), out + i);
+        else if (pointerStep == -1)
+            std::reverse_copy(from - (end - i - 1), from + 1, out + i);
+        else
+            gKernel.columns(from, pointerStep, out + i, end - i);
+        u += std::int64_t(end - i) * plan.C;
+        v += std::int64_t(end - i) * plan.S;
+        i = end;
+        if (still.at == end)
+            still.From(alongRows ? v : u, end);
+        if (drift.at == end)
+            drift.From(alongRows ? u : v, end);
     }
 }
 
@@ -314,8 +340,8 @@ void RenderTurn(const TTurnPlan &plan, const TBitmap &source, TPixel background,
         for (int j = 0; j < plan.height; ++j) {
             const RowWalk walk = WalkRow(plan, j);
             const int from = j < blockHeight ? blockWidth : 0;
-            CopyColumnRuns(plan, fetch, walk.u0 + std::int64_t(from) * plan.C, walk.v0 + std::int64_t(from) * plan.S,
-                           target + j * stride + from, plan.width - from);
+            CopyRuns(plan, fetch, walk.u0 + std::int64_t(from) * plan.C, walk.v0 + std::int64_t(from) * plan.S,
+                     target + j * stride + from, plan.width - from);
         }
         return;
     }
@@ -346,10 +372,8 @@ void RenderTurn(const TTurnPlan &plan, const TBitmap &source, TPixel background,
                 TPixel *out = target + (bandTop + r) * stride + first;
                 const std::int64_t u = walks[r].u0 + std::int64_t(first) * plan.C;
                 const std::int64_t v = walks[r].v0 + std::int64_t(first) * plan.S;
-                if (rowRuns)
-                    CopyRowRuns(plan, fetch, u, v, out, last - first);
-                else if (columnRuns)
-                    CopyColumnRuns(plan, fetch, u, v, out, last - first);
+                if (rowRuns || columnRuns)
+                    CopyRuns(plan, fetch, u, v, out, last - first);
                 else
                     gKernel.pixels(fetch, std::int32_t(u), std::int32_t(v), out, last - first);
             }

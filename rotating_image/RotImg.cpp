@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+
 TRotateImage::TRotateImage()
 {
     resize(105, 105);
@@ -18,6 +19,7 @@ TRotateImage::TRotateImage()
 
 void TRotateImage::SetAngle(long double angle)
 {
+    // std::isnan also holds for x87 bit patterns that are no valid number.
     if (std::isnan(angle) || angle == mAngle)
         return;
     mAngle = angle;

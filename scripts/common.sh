@@ -10,6 +10,8 @@ BUILD_PACKAGES=(cmake g++ ninja-build qt6-base-dev libgtest-dev libbenchmark-dev
 X_PACKAGES=(xvfb xdotool x11-apps x11-utils)
 # Checking the desktop entry, the metadata and the Debian package.
 PACKAGING_PACKAGES=(desktop-file-utils appstream lintian dpkg-dev file)
+# clang with libFuzzer and the sanitizer runtimes.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 ensure_packages() {
     local missing=()
@@ -27,4 +29,18 @@ ensure_packages() {
 build_all() {
     cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
     cmake --build "$BUILD" --parallel "$(nproc)"
+}
+
+# The fuzz targets, built with clang into build-fuzz.
+build_fuzz() {
+    cmake -S "$ROOT" -B "$ROOT/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+        -DQUORVEL_FUZZ=ON -DQUORVEL_BUILD_BENCH=OFF -DFUZZ_SECONDS="${FUZZ_SECONDS:-60}" >/dev/null
+    cmake --build "$ROOT/build-fuzz" --parallel "$(nproc)" --target fuzz_rotate_bitmap fuzz_rotate_image
+}
+
+# Everything built with AddressSanitizer and UndefinedBehaviorSanitizer into
+# build-sanitize (the CMake preset "sanitize").
+build_sanitized() {
+    cmake --preset sanitize -S "$ROOT" -DQUORVEL_BUILD_BENCH=OFF >/dev/null
+    cmake --build "$ROOT/build-sanitize" --parallel "$(nproc)"
 }

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -74,6 +75,11 @@ private slots:
     void progressRepaintsAndIsForwarded();
     void opacity_data();
     void opacity();
+    void hostileAnglesHaveDefinedOutcomes_data();
+    void hostileAnglesHaveDefinedOutcomes();
+    void thinPicturesTurn_data();
+    void thinPicturesTurn();
+    void pictureChangedFromItsOwnNotification();
 };
 
 void TestRotImg::changesRebuildOnlyWhenTheValueDiffers()
@@ -377,6 +383,127 @@ void TestRotImg::opacity()
     image->SetTransparent(transparent);
     image->SetStretch(stretch);
     QCOMPARE(image->Opaque(), opaque);
+}
+
+void TestRotImg::hostileAnglesHaveDefinedOutcomes_data()
+{
+    QTest::addColumn<long double>("angle");
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<bool>("unturned");
+    using limits = std::numeric_limits<long double>;
+    // An x87 "unnormal": exponent set, integer bit clear; no valid number.
+    long double unnormal = 0;
+    const unsigned char pattern[10] = {0, 0, 0, 0, 0, 0, 0, 0x40, 0xff, 0x3f};
+    std::memcpy(&unnormal, pattern, sizeof pattern);
+    QTest::newRow("NaN is ignored") << limits::quiet_NaN() << false << true;
+    QTest::newRow("an invalid bit pattern is ignored") << unnormal << false << true;
+    QTest::newRow("infinity: unturned") << limits::infinity() << true << true;
+    QTest::newRow("-infinity: unturned") << -limits::infinity() << true << true;
+    QTest::newRow("1e4000: a whole number of turns") << 1e4000L << true << true;
+    QTest::newRow("-1e4000") << -1e4000L << true << true;
+    QTest::newRow("smallest denormal") << limits::denorm_min() << true << true;
+    QTest::newRow("-0 equals 0: nothing happens") << -0.0L << false << true;
+    QTest::newRow("just below 180") << 179.999999L << true << false;
+    QTest::newRow("180") << 180.0L << true << false;
+    QTest::newRow("just above 180") << 180.000001L << true << false;
+    QTest::newRow("-180") << -180.0L << true << false;
+    QTest::newRow("30") << 30.0L << true << false;
+    QTest::newRow("-150") << -150.0L << true << false;
+    QTest::newRow("810") << 810.0L << true << false;
+}
+
+// Every angle leaves the control with the cache its rules give, on the same
+// square; an angle that is no number is never stored.
+void TestRotImg::hostileAnglesHaveDefinedOutcomes()
+{
+    QFETCH(long double, angle);
+    QFETCH(bool, stored);
+    QFETCH(bool, unturned);
+    TWinControl parent;
+    parent.resize(630, 538);
+    TRotateImage *image = AddImage(parent, NumberedBitmap(444, 443, true));
+    const int builds = image->RebuildCount();
+    image->SetAngle(angle);
+    QCOMPARE(image->RebuildCount(), builds + (stored ? 1 : 0));
+    const long double now = image->Angle();
+    if (stored)
+        QVERIFY(std::memcmp(&now, &angle, 10) == 0);
+    else
+        QVERIFY(image->Angle() == 0);
+    const TBitmap &cache = image->RotatedBitmap();
+    QCOMPARE(cache.Width(), 630);
+    QCOMPARE(cache.Height(), 630);
+    const TPixel corner = image->Picture().Bitmap()->Pixel(0, 0);
+    QCOMPARE(cache.Pixel(93, 93) == corner, unturned);
+    TPicture copy;
+    copy.Assign(image->Picture());
+    const auto expected = BuildRotatedBitmap(copy, image->Color(), {image->Angle(), true, true, false});
+    for (int y = 0; y < 630; y += 7)
+        QVERIFY(std::ranges::equal(cache.Row(y), expected->Row(y)));
+}
+
+void TestRotImg::thinPicturesTurn_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("1 x 1") << QSize(1, 1);
+    QTest::newRow("1 x 300") << QSize(1, 300);
+    QTest::newRow("300 x 1") << QSize(300, 1);
+    QTest::newRow("2 x 2") << QSize(2, 2);
+}
+
+// Thin pictures turn onto their square at every sort of angle, and every
+// pixel of the cache is the picture's or the background.
+void TestRotImg::thinPicturesTurn()
+{
+    QFETCH(QSize, size);
+    TWinControl parent;
+    parent.resize(50, 50);
+    TRotateImage *image = AddImage(parent, NumberedBitmap(size.width(), size.height()), TAlign::alNone);
+    const int side = UniqueSquareSide(size.width(), size.height());
+    for (long double angle : {0.0001L, 1.0L, 45.0L, 89.0L, 90.0L, 180.0L, 270.0L, 359.5L, 1e30L}) {
+        image->SetAngle(angle);
+        const TBitmap &cache = image->RotatedBitmap();
+        QCOMPARE(cache.Width(), side);
+        QCOMPARE(image->size(), QSize(side, side));
+        // The background is the bottom-left pixel's colour, itself a value of
+        // the picture; every value stays below the picture's pixel count.
+        const TPixel background = PixelFromColor(cache.TransparentColor());
+        int shown = 0;
+        for (int y = 0; y < side; ++y)
+            for (TPixel pixel : cache.Row(y)) {
+                QVERIFY((pixel & 0xFFFFFF) < TPixel(size.width() * size.height()));
+                shown += pixel != background;
+            }
+        if (size.width() * size.height() > 1 && angle != 0.0001L)
+            QVERIFY2(shown > 0, qPrintable(QString("at %1 degrees").arg(double(angle))));
+    }
+}
+
+// A handler of the picture's progress that replaces the picture: the
+// control ends showing the new picture, turned as before.
+void TestRotImg::pictureChangedFromItsOwnNotification()
+{
+    TWinControl parent;
+    parent.resize(630, 538);
+    TRotateImage *image = AddImage(parent, NumberedBitmap(444, 443, true));
+    image->SetAngle(20);
+    image->SetIncrementalDisplay(true);
+    TPicture replacement;
+    replacement.SetGraphic(NumberedBitmap(100, 80, true));
+    int calls = 0;
+    image->OnProgress = [&](TPicture &, TProgressStage, int, bool, const TRect &, const std::string &) {
+        if (calls++ == 0)
+            image->SetPicture(replacement);
+    };
+    image->Picture().Progress(TProgressStage::psRunning, 50, true, {0, 0, 10, 10}, "");
+    QCOMPARE(calls, 1);
+    QCOMPARE(image->Picture().Width(), 100);
+    QCOMPARE(image->RotatedBitmap().Width(), UniqueSquareSide(100, 80));
+    TPicture copy;
+    copy.Assign(replacement);
+    const auto expected = BuildRotatedBitmap(copy, image->Color(), {20, true, true, false});
+    for (int y = 0; y < expected->Height(); ++y)
+        QVERIFY(std::ranges::equal(image->RotatedBitmap().Row(y), expected->Row(y)));
 }
 
 QTEST_MAIN(TestRotImg)

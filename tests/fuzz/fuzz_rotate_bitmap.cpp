@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const auto expected = ReferenceRotate(*source, clWhite, reduced);
     if (turned->Width() != expected->Width() || turned->Height() != expected->Height())
         Fail("the size differs from the reference", width, height, angle);
-    for (int y = 0; y < turned->Height(); ++y)
+    for (int y = 0; y < turned->Height() && turned->Width() > 0; ++y)
         if (std::memcmp(turned->Row(y).data(), expected->Row(y).data(), std::size_t(turned->Width()) * sizeof(TPixel)))
             Fail("a pixel differs from the reference", width, height, angle);
     return 0;

@@ -42,7 +42,7 @@ bool SameBitmaps(const TBitmap &a, const TBitmap &b)
     if (a.Width() != b.Width() || a.Height() != b.Height() || a.Transparent() != b.Transparent() ||
         (!a.Empty() && a.TransparentColor() != b.TransparentColor()))
         return false;
-    for (int y = 0; y < a.Height(); ++y)
+    for (int y = 0; y < a.Height() && a.Width() > 0; ++y)
         if (std::memcmp(a.Row(y).data(), b.Row(y).data(), std::size_t(a.Width()) * sizeof(TPixel)))
             return false;
     return true;

@@ -173,7 +173,7 @@ void TestEndToEnd::clickTurnsTheChartAndTheMenuCloses()
     QTest::qWait(500);
     QVERIFY(Tool({"xdotool", "key", "Down", "Return"}).has_value());
     QVERIFY2(mProgram.waitForFinished(10000), "the program did not end");
-    QCOMPARE(mProgram.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(mProgram.exitStatus() == QProcess::NormalExit, mProgram.readAllStandardError().right(3000).constData());
     QCOMPARE(mProgram.exitCode(), 0);
 }
 

@@ -34,6 +34,7 @@ int main(int argc, char **argv)
     TForm1 form;
     form.show();
     std::mt19937 rng(1);
+    const long warmUp = std::min(turns - 1, 1000L);
     long warmedUp = 0;
     for (long turn = 0; turn < turns; ++turn) {
         if (rng() % 3 == 0)
@@ -46,11 +47,12 @@ int main(int argc, char **argv)
         }
         if (turn == 10)
             form.ProPanel1->hide();
-        if (turn == std::min(turns - 1, 1000L))
+        if (turn == warmUp)
             warmedUp = StatusKilobytes("VmRSS");
     }
     const long end = StatusKilobytes("VmRSS"), peak = StatusKilobytes("VmHWM");
-    std::printf("%ld turns: resident %ld kB after 1000, %ld kB at the end, peak %ld kB\n", turns, warmedUp, end, peak);
+    std::printf("%ld turns: resident %ld kB after %ld, %ld kB at the end, peak %ld kB\n", turns, warmedUp, warmUp + 1,
+                end, peak);
     // Noise: allocator slack of a few cache-sized buffers.
     const bool grew = end - warmedUp > 8 * 1024;
     if (grew)

@@ -4,6 +4,7 @@
 // ends it. What the screen shows is compared with the same window drawn here
 // on the offscreen platform.
 #include "Xwd.h"
+#include "support/CloseWindow.h"
 #include "quorvel1.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QTest>
 
 #include <optional>
+#include <random>
 
 namespace {
 
@@ -27,12 +29,14 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void clickTurnsTheChartAndTheMenuCloses();
+    void hammeringLeavesItResponsive();
 
 private:
+    void StartProgram();
     // Runs a command on the virtual display; its standard output or, when it
     // fails, nothing.
     std::optional<QString> Tool(const QStringList &command, int timeoutMs = 10000);
-    QImage Window();
+    QImage WindowImage();
     QImage ClientArea();
     // Compares the client area with the reference window's, away from the
     // button and the slider.
@@ -77,14 +81,7 @@ void TestEndToEnd::initTestCase()
     mEnvironment.insert("DISPLAY", ":" + display);
     mEnvironment.remove("QT_QPA_PLATFORM");
 
-    mProgram.setProcessEnvironment(mEnvironment);
-    mProgram.start(QStringLiteral(QUORVEL_PROGRAM), {});
-    QVERIFY(mProgram.waitForStarted());
-    mSinceStart.start();
-    mWindow = Tool({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^Quorvel 0.1b$"}, 20000)
-                  .value_or("")
-                  .split('\n')
-                  .first();
+    StartProgram();
     QVERIFY2(!mWindow.isEmpty(), "the window did not appear");
 
     QHash<QString, int> geometry;
@@ -101,7 +98,20 @@ void TestEndToEnd::initTestCase()
     QVERIFY(properties.contains("Icon (32 x 32)"));
 }
 
-QImage TestEndToEnd::Window()
+void TestEndToEnd::StartProgram()
+{
+    mProgram.setProcessEnvironment(mEnvironment);
+    mProgram.start(QStringLiteral(QUORVEL_PROGRAM), {});
+    mSinceStart.start();
+    if (!mProgram.waitForStarted())
+        return;
+    mWindow = Tool({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^Quorvel 0.1b$"}, 20000)
+                  .value_or("")
+                  .split('\n')
+                  .first();
+}
+
+QImage TestEndToEnd::WindowImage()
 {
     QProcess xwd;
     xwd.setProcessEnvironment(mEnvironment);
@@ -123,7 +133,7 @@ void TestEndToEnd::cleanupTestCase()
 // The client area is the bottom of the window, below the menu bar.
 QImage TestEndToEnd::ClientArea()
 {
-    const QImage window = Window();
+    const QImage window = WindowImage();
     return window.copy(0, window.height() - kClientHeight, kClientWidth, kClientHeight);
 }
 
@@ -152,7 +162,7 @@ void TestEndToEnd::clickTurnsTheChartAndTheMenuCloses()
     QString where;
     QTRY_VERIFY2_WITH_TIMEOUT(Shows(ClientArea(), &where), qPrintable("at start, " + where), 10000);
     QVERIFY(mSinceStart.elapsed() < 9000);
-    const int menuBarHeight = Window().height() - kClientHeight;
+    const int menuBarHeight = WindowImage().height() - kClientHeight;
     QVERIFY2(menuBarHeight > 10 && menuBarHeight < 40, "one menu bar above the client area");
 
     QVERIFY(Tool({"xdotool", "mousemove", "--window", mWindow, "80", QString::number(menuBarHeight + 20), "click",
@@ -173,6 +183,65 @@ void TestEndToEnd::clickTurnsTheChartAndTheMenuCloses()
     QTest::qWait(500);
     QVERIFY(Tool({"xdotool", "key", "Down", "Return"}).has_value());
     QVERIFY2(mProgram.waitForFinished(10000), "the program did not end");
+    QVERIFY2(mProgram.exitStatus() == QProcess::NormalExit, mProgram.readAllStandardError().right(3000).constData());
+    QCOMPARE(mProgram.exitCode(), 0);
+}
+
+// The about box held open over the panel's last tick, then a thousand mixed
+// real input events (clicks, key presses with repeat, drags of the slider,
+// the about box opened and closed), then the window closed in the middle of
+// a drag: the program keeps showing what it must and ends cleanly.
+void TestEndToEnd::hammeringLeavesItResponsive()
+{
+    StartProgram();
+    QVERIFY2(!mWindow.isEmpty(), "the window did not appear");
+    const int menuBar = WindowImage().height() - kClientHeight;
+    const auto act = [&](const QStringList &arguments) { QVERIFY(Tool(QStringList{"xdotool"} + arguments).has_value()); };
+    const auto at = [&](int x, int y) {
+        return QStringList{"mousemove", "--window", mWindow, QString::number(x), QString::number(menuBar + y)};
+    };
+
+    // Help > about, open across the tenth tick of the panel's timer.
+    act(at(50, -menuBar / 2) + QStringList{"click", "1"});
+    QTest::qWait(300);
+    act({"key", "Down", "Return"});
+    QTest::qWait(int(std::max<qint64>(0, 11000 - mSinceStart.elapsed())));
+    act({"key", "Escape"});
+    mReference->ProPanel1->hide();
+    mReference->TrackBar1->setValue(0);
+    QString where;
+    QTRY_VERIFY2_WITH_TIMEOUT(Shows(ClientArea(), &where), qPrintable("after the about box, " + where), 5000);
+
+    std::mt19937 rng(1);
+    const QStringList keys = {"Left", "Right", "Up", "Down", "Prior", "Next", "Home", "End", "Return", "space", "Tab"};
+    QElapsedTimer hammering;
+    hammering.start();
+    for (int event = 0; event < 1000; ++event) {
+        const unsigned kind = rng() % 10;
+        if (kind < 4) {
+            act(at(80, 20) + QStringList{"click", "1"});
+        } else if (kind < 7) {
+            act({"key", "--repeat", QString::number(1 + rng() % 5), "--delay", "5", keys[int(rng() % keys.size())]});
+        } else if (kind < 9) {
+            const int from = 485 + int(rng() % 125), to = 485 + int(rng() % 125);
+            act(at(from, 28) + QStringList{"mousedown", "1"} + at((from + to) / 2, 30) + at(to, 28) +
+                QStringList{"mouseup", "1"});
+        } else {
+            act(at(50, -menuBar / 2) + QStringList{"click", "1"});
+            act({"sleep", "0.05", "key", "Down", "Return", "sleep", "0.05", "key", "Escape"});
+        }
+    }
+    qInfo("1000 events sent in %.1f s", hammering.elapsed() / 1000.0);
+    // Still alive: the screen still shows a chart and the sky window.
+    QVERIFY(mProgram.state() == QProcess::Running);
+    const QImage client = ClientArea();
+    QCOMPARE(client.pixel(316, 216) & 0xFF0000u, 0u); // no red inside the sky window
+
+    // Closed while the slider's thumb is being dragged.
+    act(at(500, 28) + QStringList{"mousedown", "1"} + at(560, 28));
+    QVERIFY(AskWindowToClose(mEnvironment.value("DISPLAY").toLatin1(), mWindow.toULong()));
+    QVERIFY2(mProgram.waitForFinished(10000), "the program did not end");
+    act({"mouseup", "1"});
     QVERIFY2(mProgram.exitStatus() == QProcess::NormalExit, mProgram.readAllStandardError().right(3000).constData());
     QCOMPARE(mProgram.exitCode(), 0);
 }

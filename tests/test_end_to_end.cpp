@@ -37,6 +37,10 @@ private:
     // fails, nothing.
     std::optional<QString> Tool(const QStringList &command, int timeoutMs = 10000);
     QImage WindowImage();
+    // Clicks the menu bar at `x` and, once the menu's popup is on screen,
+    // chooses its first item with the keyboard.
+    bool ChooseFirstItem(int x, int menuBarHeight);
+    int VisibleWindows(const QString &name = {});
     QImage ClientArea();
     // Compares the client area with the reference window's, away from the
     // button and the slider.
@@ -130,6 +134,32 @@ void TestEndToEnd::cleanupTestCase()
     delete mReference;
 }
 
+int TestEndToEnd::VisibleWindows(const QString &name)
+{
+    const QStringList search = name.isEmpty() ? QStringList{"--class", "Quorvel800x600"} : QStringList{"--name", name};
+    QProcess process;
+    process.setProcessEnvironment(mEnvironment);
+    process.start("xdotool", QStringList{"search", "--onlyvisible"} + search);
+    process.waitForFinished(5000);
+    return QString::fromLocal8Bit(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts).size();
+}
+
+bool TestEndToEnd::ChooseFirstItem(int x, int menuBarHeight)
+{
+    const int before = VisibleWindows();
+    if (!Tool({"xdotool", "mousemove", "--window", mWindow, QString::number(x), QString::number(menuBarHeight / 2),
+               "click", "1"}))
+        return false;
+    QElapsedTimer waited;
+    waited.start();
+    while (VisibleWindows() <= before) {
+        if (waited.elapsed() > 5000)
+            return false;
+        QTest::qWait(50);
+    }
+    return Tool({"xdotool", "key", "Down", "Return"}).has_value();
+}
+
 // The client area is the bottom of the window, below the menu bar.
 QImage TestEndToEnd::ClientArea()
 {
@@ -178,10 +208,7 @@ void TestEndToEnd::clickTurnsTheChartAndTheMenuCloses()
     QVERIFY(mSinceStart.elapsed() >= 9500);
 
     // File, then its first item.
-    const QString menuY = QString::number(menuBarHeight / 2);
-    QVERIFY(Tool({"xdotool", "mousemove", "--window", mWindow, "15", menuY, "click", "1"}).has_value());
-    QTest::qWait(500);
-    QVERIFY(Tool({"xdotool", "key", "Down", "Return"}).has_value());
+    QVERIFY(ChooseFirstItem(15, menuBarHeight));
     QVERIFY2(mProgram.waitForFinished(10000), "the program did not end");
     QVERIFY2(mProgram.exitStatus() == QProcess::NormalExit, mProgram.readAllStandardError().right(3000).constData());
     QCOMPARE(mProgram.exitCode(), 0);
@@ -202,13 +229,13 @@ void TestEndToEnd::hammeringLeavesItResponsive()
     };
 
     // Help > about, open across the tenth tick of the panel's timer.
-    act(at(50, -menuBar / 2) + QStringList{"click", "1"});
-    QTest::qWait(300);
-    act({"key", "Down", "Return"});
+    QVERIFY(ChooseFirstItem(50, menuBar));
+    QTRY_COMPARE_WITH_TIMEOUT(VisibleWindows("^Information$"), 1, 5000);
     QTest::qWait(int(std::max<qint64>(0, 11000 - mSinceStart.elapsed())));
     act({"key", "Escape"});
+    QTRY_COMPARE_WITH_TIMEOUT(VisibleWindows("^Information$"), 0, 5000);
     mReference->ProPanel1->hide();
-    mReference->TrackBar1->setValue(0);
+    mReference->RotateImage1->SetAngle(0); // the fresh program: unturned
     QString where;
     QTRY_VERIFY2_WITH_TIMEOUT(Shows(ClientArea(), &where), qPrintable("after the about box, " + where), 5000);
 

@@ -80,6 +80,7 @@ private slots:
     void thinPicturesTurn_data();
     void thinPicturesTurn();
     void pictureChangedFromItsOwnNotification();
+    void angleSetWhilePainting();
 };
 
 void TestRotImg::changesRebuildOnlyWhenTheValueDiffers()
@@ -504,6 +505,48 @@ void TestRotImg::pictureChangedFromItsOwnNotification()
     const auto expected = BuildRotatedBitmap(copy, image->Color(), {20, true, true, false});
     for (int y = 0; y < expected->Height(); ++y)
         QVERIFY(std::ranges::equal(image->RotatedBitmap().Row(y), expected->Row(y)));
+}
+
+// A control painted after the chart that turns it from its own paint
+// handler, a few times: each change is drawn on a later paint, nothing
+// recurses, and the chart ends showing its last angle.
+void TestRotImg::angleSetWhilePainting()
+{
+    class Turner : public QWidget
+    {
+    public:
+        Turner(TRotateImage *image, QWidget *parent) : QWidget(parent), mImage(image) {}
+        int remaining = 5;
+
+    protected:
+        void paintEvent(QPaintEvent *) override
+        {
+            if (remaining > 0) {
+                --remaining;
+                mImage->SetAngle(mImage->Angle() + 7);
+            }
+        }
+
+    private:
+        TRotateImage *mImage;
+    };
+    TWinControl parent;
+    parent.resize(630, 538);
+    TRotateImage *image = AddImage(parent, NumberedBitmap(444, 443, true));
+    auto *turner = new Turner(image, &parent);
+    turner->setGeometry(0, 0, 50, 50);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    QTRY_COMPARE(turner->remaining, 0);
+    QCoreApplication::processEvents();
+    QVERIFY(image->Angle() == 35);
+    TPicture copy;
+    copy.Assign(image->Picture());
+    const auto expected = BuildRotatedBitmap(copy, image->Color(), {35, true, true, false});
+    for (int y = 0; y < 630; y += 5)
+        QVERIFY(std::ranges::equal(image->RotatedBitmap().Row(y), expected->Row(y)));
+    const QImage grab = parent.grab().toImage();
+    QCOMPARE(grab.pixel(300, 300) | 0xFF000000u, expected->Pixel(300, 346));
 }
 
 QTEST_MAIN(TestRotImg)

@@ -272,6 +272,19 @@ void CopyRuns(const TTurnPlan &plan, const Fetch &fetch, std::int64_t u, std::in
     }
 }
 
+// Whether every output pixel shows a source pixel. Exact quarter turns do;
+// angles a hair away from them have the same sine and cosine in 16.16 but
+// lack the centring correction, and leave a row or column of background.
+bool CoversWholeOutput(const TTurnPlan &plan)
+{
+    for (int row = 0; row < plan.height; ++row) {
+        const Span inside = WalkRow(plan, row).inside;
+        if (inside.first != 0 || inside.last != plan.width)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 long double NormaliseAngle(long double degrees)
@@ -329,9 +342,8 @@ void RenderTurn(const TTurnPlan &plan, const TBitmap &source, TPixel background,
                 std::ptrdiff_t stride)
 {
     const Fetch fetch{source.Row(plan.sourceHeight - 1 - plan.cy).data() + plan.cx, plan.sourceWidth, plan.C, plan.S};
-    if (plan.C == 0 && std::abs(plan.S) == kOne && gKernel.quarters) {
-        // Every output pixel shows a source pixel; the blocks cover all but
-        // the last width % 8 columns and height % 8 rows.
+    if (plan.C == 0 && std::abs(plan.S) == kOne && gKernel.quarters && CoversWholeOutput(plan)) {
+        // The blocks cover all but the last width % 8 columns and height % 8 rows.
         const RowWalk top = WalkRow(plan, 0);
         const TPixel *first = fetch.centre + Hi16(std::int32_t(top.u0)) - std::ptrdiff_t(Hi16(std::int32_t(top.v0))) * fetch.width;
         const std::ptrdiff_t across = -std::ptrdiff_t(plan.S / kOne) * fetch.width, down = plan.S / kOne;

@@ -6,6 +6,7 @@
 #include "Catalogue.h"
 #include "ChartGeometry.h"
 #include "quorvel1.h"
+#include "support/GreyGround.h"
 
 #include <QApplication>
 #include <QDate>
@@ -101,13 +102,7 @@ void TestChart::dateRingFollowsSiderealTime()
 // covers, but for pixels on its very edge.
 void TestChart::skyWindowIsWhereTheWindowDrawsIt()
 {
-    TWinControl ground;
-    ground.resize(630, 538);
-    ground.SetColor(RGB(120, 120, 120));
-    auto *shape = new TShape;
-    shape->SetBounds(160, 80, 313, 273);
-    shape->SetParentControl(&ground);
-    const QImage shown = ground.grab().toImage();
+    const QImage shown = SkyWindowOverGrey({630, 538}, {160, 80, 313, 273});
     int compared = 0;
     for (int y = 70; y < 364; ++y)
         for (int x = 150; x < 484; ++x) {

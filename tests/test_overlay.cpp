@@ -2,6 +2,7 @@
 // recolours the chart beneath it as a night sky, and the hour and compass
 // marks stand still while the chart turns.
 #include "quorvel1.h"
+#include "support/GreyGround.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -104,13 +105,7 @@ void TestOverlay::skyWindowShowsTheChartAsANightSky()
 // each row the outermost changed pixels are the outline's.
 void TestOverlay::outlineIsBlackWhateverLiesUnderIt()
 {
-    TWinControl ground;
-    ground.resize(313, 273);
-    ground.SetColor(RGB(120, 120, 120));
-    auto *shape = new TShape;
-    shape->SetBounds(0, 0, 313, 273);
-    shape->SetParentControl(&ground);
-    const QImage shown = ground.grab().toImage();
+    const QImage shown = SkyWindowOverGrey({313, 273}, {0, 0, 313, 273});
     const QRgb grey = qRgb(120, 120, 120), black = qRgb(0, 0, 0);
     for (QPoint point : {QPoint(0, 136), QPoint(312, 136), QPoint(156, 0), QPoint(156, 272)})
         QCOMPARE(Opaque(shown.pixel(point)), black);

@@ -59,8 +59,8 @@ TBitmap &Picture(bool big)
 
 QImage ImageOf(TBitmap &bitmap)
 {
-    return QImage(reinterpret_cast<uchar *>(bitmap.Bits()), bitmap.Width(), bitmap.Height(),
-                  bitmap.Width() * 4, QImage::Format_RGB32);
+    return QImage(reinterpret_cast<uchar *>(bitmap.Bits()), bitmap.Width(), bitmap.Height(), bitmap.Width() * 4,
+                  QImage::Format_RGB32);
 }
 
 // Counter-clockwise on the screen, where y grows downward.
@@ -89,8 +89,9 @@ void PixmanCase(benchmark::State &state, Case c)
     TBitmap &picture = Picture(c.big);
     const TTurnPlan plan = PlanTurn(picture.Width(), picture.Height(), c.degrees);
     std::vector<TPixel> out(std::size_t(plan.width) * plan.height);
-    pixman_image_t *source = pixman_image_create_bits(PIXMAN_x8r8g8b8, picture.Width(), picture.Height(),
-                                                      reinterpret_cast<uint32_t *>(picture.Bits()), picture.Width() * 4);
+    pixman_image_t *source =
+        pixman_image_create_bits(PIXMAN_x8r8g8b8, picture.Width(), picture.Height(),
+                                 reinterpret_cast<uint32_t *>(picture.Bits()), picture.Width() * 4);
     pixman_image_t *target = pixman_image_create_bits(PIXMAN_x8r8g8b8, plan.width, plan.height,
                                                       reinterpret_cast<uint32_t *>(out.data()), plan.width * 4);
     // Maps output to source: about the output's centre, back by the angle.
@@ -120,7 +121,8 @@ void OpenCvCase(benchmark::State &state, Case c)
     TBitmap &picture = Picture(c.big);
     const TTurnPlan plan = PlanTurn(picture.Width(), picture.Height(), c.degrees);
     const cv::Mat source(picture.Height(), picture.Width(), CV_8UC4, picture.Bits());
-    cv::Mat turn = cv::getRotationMatrix2D(cv::Point2f(picture.Width() / 2.0f, picture.Height() / 2.0f), c.degrees, 1.0);
+    cv::Mat turn =
+        cv::getRotationMatrix2D(cv::Point2f(picture.Width() / 2.0f, picture.Height() / 2.0f), c.degrees, 1.0);
     turn.at<double>(0, 2) += (plan.width - picture.Width()) / 2.0;
     turn.at<double>(1, 2) += (plan.height - picture.Height()) / 2.0;
     cv::Mat out;

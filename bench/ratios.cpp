@@ -23,7 +23,9 @@ QMap<QString, double> Medians(const QJsonArray &benchmarks)
         if (!aggregate.isEmpty() && aggregate != "median")
             continue;
         const QString name = entry.value("run_name").toString(entry.value("name").toString());
-        const double scale = entry.value("time_unit").toString() == "ns" ? 1e-3 : entry.value("time_unit").toString() == "ms" ? 1e3 : 1;
+        const double scale = entry.value("time_unit").toString() == "ns"   ? 1e-3
+                             : entry.value("time_unit").toString() == "ms" ? 1e3
+                                                                           : 1;
         if (aggregate == "median" || !times.contains(name))
             times[name] = entry.value("real_time").toDouble() * scale;
     }
@@ -53,7 +55,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "bench_ratios: cannot read %s\n", argv[1]);
         return 1;
     }
-    const QMap<QString, double> t = Medians(QJsonDocument::fromJson(file.readAll()).object().value("benchmarks").toArray());
+    const QMap<QString, double> t =
+        Medians(QJsonDocument::fromJson(file.readAll()).object().value("benchmarks").toArray());
     const QStringList chart = {"chart_1", "chart_45", "chart_89", "chart_90", "chart_180", "chart_359"};
     const QStringList big = {"big_1", "big_30"};
 
@@ -66,18 +69,20 @@ int main(int argc, char **argv)
                 fastest = t[key];
                 peer = QString(name).mid(3);
             }
-        Row("1", QString("%1: fastest peer (%2) / RotateBitmap").arg(c, peer), fastest / t["BM_RotateBitmap/" + c], ">=", 1.5);
+        Row("1", QString("%1: fastest peer (%2) / RotateBitmap").arg(c, peer), fastest / t["BM_RotateBitmap/" + c],
+            ">=", 1.5);
     }
     for (const QString &c : chart) {
         const bool exact = c == "chart_90" || c == "chart_180";
-        Row("2", QString("%1: RotateBitmap / memcpy of the output").arg(c), t["BM_RotateBitmap/" + c] / t["BM_Memcpy/" + c],
-            "<=", exact ? 2 : 4);
+        Row("2", QString("%1: RotateBitmap / memcpy of the output").arg(c),
+            t["BM_RotateBitmap/" + c] / t["BM_Memcpy/" + c], "<=", exact ? 2 : 4);
     }
     for (const QString &c : chart)
-        Row("3", QString("%1: Qt turn into the square / our turn").arg(c), t["BM_QtTurn/" + c] / t["BM_Turn/" + c], ">=", 2);
+        Row("3", QString("%1: Qt turn into the square / our turn").arg(c), t["BM_QtTurn/" + c] / t["BM_Turn/" + c],
+            ">=", 2);
     for (const QString &c : big)
-        Row("4", QString("%1: RotateBitmap / memcpy of the output").arg(c), t["BM_RotateBitmap/" + c] / t["BM_Memcpy/" + c],
-            "<=", 3);
+        Row("4", QString("%1: RotateBitmap / memcpy of the output").arg(c),
+            t["BM_RotateBitmap/" + c] / t["BM_Memcpy/" + c], "<=", 3);
     std::printf("%-6s %-44s %7.0f  <  1000 us %s\n", "6", "repaint after a turn, median (us)", t["BM_Repaint"],
                 t["BM_Repaint"] < 1000 ? "met" : "NOT MET");
     std::printf("\n%d ratios met, %d not met\n", gMet, gMissed);

@@ -211,8 +211,8 @@ void TForm1::about1Click()
 {
     // No parent, so that the box is centred on the screen; exec() makes it
     // modal to the whole program.
-    QMessageBox box(QMessageBox::Information, "Information",
-                    QString(kCaption) + " (c) 2026 The Quorvel team", QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Information, "Information", QString(kCaption) + " (c) 2026 The Quorvel team",
+                    QMessageBox::Ok);
     box.setObjectName("AboutBox");
     box.exec();
 }

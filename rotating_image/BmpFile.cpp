@@ -44,14 +44,15 @@ std::unique_ptr<TBitmap> ReadBmp(std::span<const unsigned char> bytes)
     // 3 is bit fields, which 32-bit files use for the plain layout too.
     if (compression != 0 && !(compression == 3 && bitsPerPixel == 32))
         Fail("compressed pixels");
-    if (width < 1 || storedHeight == 0 || storedHeight == std::numeric_limits<std::int32_t>::min() ||
-        width > 65535 || std::abs(storedHeight) > 65535)
+    if (width < 1 || storedHeight == 0 || storedHeight == std::numeric_limits<std::int32_t>::min() || width > 65535 ||
+        std::abs(storedHeight) > 65535)
         Fail("size " + std::to_string(width) + " x " + std::to_string(storedHeight));
 
     const int height = std::abs(storedHeight);
     const std::size_t bytesPerPixel = bitsPerPixel / 8;
     const std::size_t stride = (std::size_t(width) * bytesPerPixel + 3) & ~std::size_t(3);
-    if (dataOffset < kHeaders || dataOffset > bytes.size() || (bytes.size() - dataOffset) / stride < std::size_t(height))
+    if (dataOffset < kHeaders || dataOffset > bytes.size() ||
+        (bytes.size() - dataOffset) / stride < std::size_t(height))
         Fail("the pixels are cut short");
 
     auto bitmap = std::make_unique<TBitmap>(width, height, clWhite,

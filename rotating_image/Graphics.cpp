@@ -92,7 +92,8 @@ void TBitmap::SetSize(int width, int height)
     if (width == mWidth && height == mHeight)
         return;
     Resizing(width, height);
-    std::vector<TPixel, TNoFillAllocator<TPixel>> pixels(std::size_t(width) * std::size_t(height), PixelFromColor(mFillColor));
+    std::vector<TPixel, TNoFillAllocator<TPixel>> pixels(std::size_t(width) * std::size_t(height),
+                                                         PixelFromColor(mFillColor));
     const int keptWidth = std::min(width, mWidth);
     for (int y = 0; y < std::min(height, mHeight); ++y)
         std::copy_n(Row(y).begin(), keptWidth, pixels.begin() + std::ptrdiff_t(y) * width);

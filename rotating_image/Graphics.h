@@ -47,26 +47,16 @@ void FreePixelStorage(void *storage, std::size_t bytes);
 
 // Leaves new elements uninitialised unless a value is given, so that a
 // bitmap whose every pixel is about to be written is not filled first.
-template <class T>
-struct TNoFillAllocator : std::allocator<T> {
-    template <class U>
-    struct rebind {
+template <class T> struct TNoFillAllocator : std::allocator<T> {
+    template <class U> struct rebind {
         using other = TNoFillAllocator<U>;
     };
     TNoFillAllocator() = default;
-    template <class U>
-    TNoFillAllocator(const TNoFillAllocator<U> &) noexcept
-    {
-    }
+    template <class U> TNoFillAllocator(const TNoFillAllocator<U> &) noexcept {}
     T *allocate(std::size_t count) { return static_cast<T *>(AllocatePixelStorage(count * sizeof(T))); }
     void deallocate(T *storage, std::size_t count) noexcept { FreePixelStorage(storage, count * sizeof(T)); }
-    template <class U>
-    void construct(U *place) noexcept
-    {
-        ::new (static_cast<void *>(place)) U;
-    }
-    template <class U, class... Arguments>
-    void construct(U *place, Arguments &&...arguments)
+    template <class U> void construct(U *place) noexcept { ::new (static_cast<void *>(place)) U; }
+    template <class U, class... Arguments> void construct(U *place, Arguments &&...arguments)
     {
         ::new (static_cast<void *>(place)) U(std::forward<Arguments>(arguments)...);
     }
@@ -161,10 +151,7 @@ public:
     std::unique_ptr<TBitmap> Copy() const;
 
     std::span<TPixel> Row(int y) { return {mPixels.data() + std::size_t(y) * mWidth, std::size_t(mWidth)}; }
-    std::span<const TPixel> Row(int y) const
-    {
-        return {mPixels.data() + std::size_t(y) * mWidth, std::size_t(mWidth)};
-    }
+    std::span<const TPixel> Row(int y) const { return {mPixels.data() + std::size_t(y) * mWidth, std::size_t(mWidth)}; }
     TPixel *Bits() { return mPixels.data(); }
     const TPixel *Bits() const { return mPixels.data(); }
     TPixel Pixel(int x, int y) const { return mPixels[std::size_t(y) * mWidth + x]; }
@@ -207,8 +194,8 @@ private:
 enum class TProgressStage { psStarting, psRunning, psEnding };
 
 class TPicture;
-using TProgressEvent = std::function<void(TPicture &sender, TProgressStage stage, int percentDone,
-                                          bool redrawNow, const TRect &rect, const std::string &message)>;
+using TProgressEvent = std::function<void(TPicture &sender, TProgressStage stage, int percentDone, bool redrawNow,
+                                          const TRect &rect, const std::string &message)>;
 
 // Holds at most one graphic, tells its owner of every change of it and
 // forwards the progress a loader reports.
@@ -229,8 +216,7 @@ public:
     void Assign(const TPicture &source);
 
     // Reported by whoever loads a graphic into the picture.
-    void Progress(TProgressStage stage, int percentDone, bool redrawNow, const TRect &rect,
-                  const std::string &message);
+    void Progress(TProgressStage stage, int percentDone, bool redrawNow, const TRect &rect, const std::string &message);
 
     std::function<void()> OnChange;
     TProgressEvent OnProgress;

@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -25,7 +24,8 @@ namespace {
 
 constexpr long double kPi = 3.141592653589793238462643383279502884L;
 constexpr std::int64_t kOne = 65536; // 1.0 in 16.16
-// Runs of at least this many pixels on average are worth copying whole.
+// A turn whose 16.16 sine (or cosine) is at most this small moves to the next
+// source row (or column) only every 8 pixels or more: runs worth copying whole.
 constexpr std::int64_t kRunThreshold = kOne / 8;
 
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b)
@@ -118,8 +118,8 @@ void WalkPixelsPortable(const Fetch &fetch, std::int32_t u, std::int32_t v, TPix
 }
 
 #if defined(__x86_64__)
-__attribute__((target("avx2"))) void WalkPixelsAvx2(const Fetch &fetch, std::int32_t u, std::int32_t v,
-                                                     TPixel *out, int count)
+__attribute__((target("avx2"))) void WalkPixelsAvx2(const Fetch &fetch, std::int32_t u, std::int32_t v, TPixel *out,
+                                                    int count)
 {
     const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     __m256i us = _mm256_add_epi32(_mm256_set1_epi32(u), _mm256_mullo_epi32(lanes, _mm256_set1_epi32(fetch.C)));
@@ -178,9 +178,8 @@ using QuarterBlocks = void (*)(const TPixel *first, std::ptrdiff_t across, std::
                                std::ptrdiff_t stride, int width, int height);
 
 #if defined(__x86_64__)
-__attribute__((target("avx2"))) void QuarterBlocksAvx2(const TPixel *first, std::ptrdiff_t across,
-                                                        std::ptrdiff_t down, TPixel *target, std::ptrdiff_t stride,
-                                                        int width, int height)
+__attribute__((target("avx2"))) void QuarterBlocksAvx2(const TPixel *first, std::ptrdiff_t across, std::ptrdiff_t down,
+                                                       TPixel *target, std::ptrdiff_t stride, int width, int height)
 {
     // Along an output row the source moves by +-W (`across`), down the rows
     // by +-1 (`down`): eight output rows read eight neighbouring source
@@ -202,10 +201,11 @@ __attribute__((target("avx2"))) void QuarterBlocksAvx2(const TPixel *first, std:
             const __m256i u4 = _mm256_unpacklo_epi64(t4, t6), u5 = _mm256_unpackhi_epi64(t4, t6);
             const __m256i u6 = _mm256_unpacklo_epi64(t5, t7), u7 = _mm256_unpackhi_epi64(t5, t7);
             // columns[m] holds source column m of the block, rows in k order.
-            const __m256i columns[8] = {_mm256_permute2x128_si256(u0, u4, 0x20), _mm256_permute2x128_si256(u1, u5, 0x20),
-                                        _mm256_permute2x128_si256(u2, u6, 0x20), _mm256_permute2x128_si256(u3, u7, 0x20),
-                                        _mm256_permute2x128_si256(u0, u4, 0x31), _mm256_permute2x128_si256(u1, u5, 0x31),
-                                        _mm256_permute2x128_si256(u2, u6, 0x31), _mm256_permute2x128_si256(u3, u7, 0x31)};
+            const __m256i columns[8] = {
+                _mm256_permute2x128_si256(u0, u4, 0x20), _mm256_permute2x128_si256(u1, u5, 0x20),
+                _mm256_permute2x128_si256(u2, u6, 0x20), _mm256_permute2x128_si256(u3, u7, 0x20),
+                _mm256_permute2x128_si256(u0, u4, 0x31), _mm256_permute2x128_si256(u1, u5, 0x31),
+                _mm256_permute2x128_si256(u2, u6, 0x31), _mm256_permute2x128_si256(u3, u7, 0x31)};
             for (int row = 0; row < 8; ++row)
                 _mm256_storeu_si256(reinterpret_cast<__m256i *>(target + (j + row) * stride + i),
                                     columns[backward ? 7 - row : row]);
@@ -285,6 +285,24 @@ bool CoversWholeOutput(const TTurnPlan &plan)
     return true;
 }
 
+// An exact quarter turn in 8 x 8 blocks; the last width % 8 columns and
+// height % 8 rows are copied as column runs.
+void RenderQuarterTurn(const TTurnPlan &plan, const Fetch &fetch, TPixel *target, std::ptrdiff_t stride)
+{
+    const RowWalk top = WalkRow(plan, 0);
+    const TPixel *first =
+        fetch.centre + Hi16(std::int32_t(top.u0)) - std::ptrdiff_t(Hi16(std::int32_t(top.v0))) * fetch.width;
+    const std::ptrdiff_t across = -std::ptrdiff_t(plan.S / kOne) * fetch.width, down = plan.S / kOne;
+    gKernel.quarters(first, across, down, target, stride, plan.width, plan.height);
+    const int blockWidth = plan.width / 8 * 8, blockHeight = plan.height / 8 * 8;
+    for (int j = 0; j < plan.height; ++j) {
+        const RowWalk walk = WalkRow(plan, j);
+        const int from = j < blockHeight ? blockWidth : 0;
+        CopyRuns(plan, fetch, walk.u0 + std::int64_t(from) * plan.C, walk.v0 + std::int64_t(from) * plan.S,
+                 target + j * stride + from, plan.width - from);
+    }
+}
+
 } // namespace
 
 long double NormaliseAngle(long double degrees)
@@ -338,23 +356,11 @@ TTurnPlan PlanTurn(int sourceWidth, int sourceHeight, long double degrees)
     return plan;
 }
 
-void RenderTurn(const TTurnPlan &plan, const TBitmap &source, TPixel background, TPixel *target,
-                std::ptrdiff_t stride)
+void RenderTurn(const TTurnPlan &plan, const TBitmap &source, TPixel background, TPixel *target, std::ptrdiff_t stride)
 {
     const Fetch fetch{source.Row(plan.sourceHeight - 1 - plan.cy).data() + plan.cx, plan.sourceWidth, plan.C, plan.S};
     if (plan.C == 0 && std::abs(plan.S) == kOne && gKernel.quarters && CoversWholeOutput(plan)) {
-        // The blocks cover all but the last width % 8 columns and height % 8 rows.
-        const RowWalk top = WalkRow(plan, 0);
-        const TPixel *first = fetch.centre + Hi16(std::int32_t(top.u0)) - std::ptrdiff_t(Hi16(std::int32_t(top.v0))) * fetch.width;
-        const std::ptrdiff_t across = -std::ptrdiff_t(plan.S / kOne) * fetch.width, down = plan.S / kOne;
-        gKernel.quarters(first, across, down, target, stride, plan.width, plan.height);
-        const int blockWidth = plan.width / 8 * 8, blockHeight = plan.height / 8 * 8;
-        for (int j = 0; j < plan.height; ++j) {
-            const RowWalk walk = WalkRow(plan, j);
-            const int from = j < blockHeight ? blockWidth : 0;
-            CopyRuns(plan, fetch, walk.u0 + std::int64_t(from) * plan.C, walk.v0 + std::int64_t(from) * plan.S,
-                     target + j * stride + from, plan.width - from);
-        }
+        RenderQuarterTurn(plan, fetch, target, stride);
         return;
     }
     const bool rowRuns = std::abs(std::int64_t(plan.S)) <= kRunThreshold;

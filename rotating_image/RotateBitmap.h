@@ -40,8 +40,7 @@ TTurnPlan PlanTurn(int sourceWidth, int sourceHeight, long double degrees);
 
 // Writes the turn into `target`, plan.height rows of plan.width pixels
 // `stride` pixels apart; pixels that no source pixel reaches take `background`.
-void RenderTurn(const TTurnPlan &plan, const TBitmap &source, TPixel background, TPixel *target,
-                std::ptrdiff_t stride);
+void RenderTurn(const TTurnPlan &plan, const TBitmap &source, TPixel background, TPixel *target, std::ptrdiff_t stride);
 
 // Turns `source` counter-clockwise by `degrees` (clockwise when negative).
 // Output pixels that no source pixel reaches take `background` (its high byte

@@ -10,8 +10,9 @@ BUILD_PACKAGES=(cmake g++ ninja-build qt6-base-dev libgtest-dev libbenchmark-dev
 X_PACKAGES=(xvfb xdotool x11-apps x11-utils)
 # Checking the desktop entry, the metadata and the Debian package.
 PACKAGING_PACKAGES=(desktop-file-utils appstream lintian dpkg-dev file)
-# clang with libFuzzer and the sanitizer runtimes.
-FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# clang with libFuzzer and the sanitizer runtimes, and clang-format for the
+# format check.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev clang-format)
 
 ensure_packages() {
     local missing=()

@@ -69,7 +69,8 @@ void TestChart::geometryKnownValues()
     QCOMPARE(pole.y, 221.5);
     const std::pair<double, double> circles[] = {{60, 53.2}, {30, 102.7}, {0, 145.2}, {-30, 177.9}, {-45, 189.8}};
     for (auto [declination, radius] : circles)
-        QVERIFY2(std::fabs(chart::RadiusOfDeclination(declination) - radius) < 0.05, qPrintable(QString::number(declination)));
+        QVERIFY2(std::fabs(chart::RadiusOfDeclination(declination) - radius) < 0.05,
+                 qPrintable(QString::number(declination)));
     // 6.703 h straight up, 0 h just below the left end, 1 h just above it.
     const chart::Point top = chart::Project(6.703, 0);
     QVERIFY(std::fabs(top.x - 222.5) < 0.05 && top.y < 221.5);

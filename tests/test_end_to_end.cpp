@@ -4,8 +4,8 @@
 // ends it. What the screen shows is compared with the same window drawn here
 // on the offscreen platform.
 #include "Xwd.h"
-#include "support/CloseWindow.h"
 #include "quorvel1.h"
+#include "support/CloseWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -98,7 +98,8 @@ void TestEndToEnd::initTestCase()
 
     // Desktops group the window under its own class and show its icon.
     const QString properties = Tool({"xprop", "-id", mWindow, "WM_CLASS", "_NET_WM_ICON"}).value_or("");
-    QVERIFY2(properties.contains("WM_CLASS(STRING) = \"quorvel800x600\", \"Quorvel800x600\""), qPrintable(properties.left(200)));
+    QVERIFY2(properties.contains("WM_CLASS(STRING) = \"quorvel800x600\", \"Quorvel800x600\""),
+             qPrintable(properties.left(200)));
     QVERIFY(properties.contains("Icon (32 x 32)"));
 }
 
@@ -195,8 +196,7 @@ void TestEndToEnd::clickTurnsTheChartAndTheMenuCloses()
     const int menuBarHeight = WindowImage().height() - kClientHeight;
     QVERIFY2(menuBarHeight > 10 && menuBarHeight < 40, "one menu bar above the client area");
 
-    QVERIFY(Tool({"xdotool", "mousemove", "--window", mWindow, "80", QString::number(menuBarHeight + 20), "click",
-                  "1"})
+    QVERIFY(Tool({"xdotool", "mousemove", "--window", mWindow, "80", QString::number(menuBarHeight + 20), "click", "1"})
                 .has_value());
     mReference->Button1->click();
     QTRY_VERIFY2_WITH_TIMEOUT(Shows(ClientArea(), &where), qPrintable("after a click, " + where), 10000);
@@ -223,7 +223,9 @@ void TestEndToEnd::hammeringLeavesItResponsive()
     StartProgram();
     QVERIFY2(!mWindow.isEmpty(), "the window did not appear");
     const int menuBar = WindowImage().height() - kClientHeight;
-    const auto act = [&](const QStringList &arguments) { QVERIFY(Tool(QStringList{"xdotool"} + arguments).has_value()); };
+    const auto act = [&](const QStringList &arguments) {
+        QVERIFY(Tool(QStringList{"xdotool"} + arguments).has_value());
+    };
     const auto at = [&](int x, int y) {
         return QStringList{"mousemove", "--window", mWindow, QString::number(x), QString::number(menuBar + y)};
     };

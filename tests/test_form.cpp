@@ -145,12 +145,10 @@ void TestForm::turningSequences_data()
     QTest::newRow("then Right takes the slider's position")
         << QStringList{"slider 200", "click", "click", "TrackBar1 Right"} << 201 << 201;
     QTest::newRow("Home at 0 still reports 0") << QStringList{"click", "click", "TrackBar1 Home"} << 0 << 0;
-    QTest::newRow("End at 359 still reports 359")
-        << QStringList{"slider 359", "click", "TrackBar1 End"} << 359 << 359;
+    QTest::newRow("End at 359 still reports 359") << QStringList{"slider 359", "click", "TrackBar1 End"} << 359 << 359;
     QTest::newRow("slider back to 0") << QStringList{"slider 10", "slider 0"} << 0 << 0;
     QTest::newRow("Enter and Space click the button") << QStringList{"Button1 Return", "Button1 Space"} << 2 << 0;
-    QTest::newRow("361 clicks wrap once")
-        << QStringList(361, QString("click")) << 1 << 0;
+    QTest::newRow("361 clicks wrap once") << QStringList(361, QString("click")) << 1 << 0;
 }
 
 void TestForm::turningSequences()

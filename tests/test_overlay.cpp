@@ -154,9 +154,8 @@ void TestOverlay::marksStandAsStored()
     QVERIFY(form);
     const QStringList hours = {"midnight", "11PM", "10PM", "9PM", "8PM", "7PM", "6PM",
                                "1AM",      "2AM",  "3AM",  "4AM", "5AM", "6AM"};
-    const QList<QPoint> hourPlaces = {{296, 496}, {240, 488}, {184, 464}, {128, 424}, {88, 368},
-                                      {64, 312},  {64, 256},  {368, 488}, {424, 464}, {472, 424},
-                                      {512, 376}, {528, 320}, {536, 264}};
+    const QList<QPoint> hourPlaces = {{296, 496}, {240, 488}, {184, 464}, {128, 424}, {88, 368},  {64, 312}, {64, 256},
+                                      {368, 488}, {424, 464}, {472, 424}, {512, 376}, {528, 320}, {536, 264}};
     const QStringList clear = {"Label2", "Label3", "Label9", "Label16", "Label19"};
     QCOMPARE(int(form->HourLabels.size()), 13);
     const QImage chart = form->RotateImage1->grab().toImage();

@@ -232,14 +232,15 @@ void TestPanel::builtInPictures()
     QCOMPARE(thumbnail->Width(), 200);
     QCOMPARE(thumbnail->Height(), 206);
     QCOMPARE(thumbnail->PixelFormat(), TPixelFormat::pf24bit);
-    const QImage reduced =
-        BitmapView(*chart).scaled(200, 206, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+    const QImage reduced = BitmapView(*chart)
+                               .scaled(200, 206, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                               .convertToFormat(QImage::Format_RGB32);
     int worst = 0;
     for (int y = 0; y < 206; ++y)
         for (int x = 0; x < 200; ++x) {
             const QRgb a = reduced.pixel(x, y), b = thumbnail->Pixel(x, y);
-            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                              std::abs(qBlue(a) - qBlue(b))});
+            worst = std::max(
+                {worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
         }
     QVERIFY2(worst <= 2, qPrintable(QString("the thumbnail differs from a reduction of the chart by %1").arg(worst)));
 

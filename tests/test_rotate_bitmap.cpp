@@ -23,11 +23,10 @@ struct SizeCase {
 TEST(RotateBitmap, OutputSizes)
 {
     const SizeCase cases[] = {
-        {444, 443, 1, 451, 450},    {444, 443, 0.5L, 447, 446},  {444, 443, 45, 627, 627},
-        {444, 443, 135, 627, 627},  {444, 443, 89, 450, 451},    {444, 443, 90, 443, 444},
-        {444, 443, 270, 443, 444},  {444, 443, -90, 443, 444},   {444, 443, 181, 451, 450},
-        {444, 443, 359, 451, 450},  {444, 443, 0, 444, 443},     {4, 4, 45, 5, 5},
-        {4, 4, 0.0001L, 3, 3},      {1, 1, 0.0001L, 0, 0},       {1, 1, 45, 1, 1},
+        {444, 443, 1, 451, 450},   {444, 443, 0.5L, 447, 446}, {444, 443, 45, 627, 627},  {444, 443, 135, 627, 627},
+        {444, 443, 89, 450, 451},  {444, 443, 90, 443, 444},   {444, 443, 270, 443, 444}, {444, 443, -90, 443, 444},
+        {444, 443, 181, 451, 450}, {444, 443, 359, 451, 450},  {444, 443, 0, 444, 443},   {4, 4, 45, 5, 5},
+        {4, 4, 0.0001L, 3, 3},     {1, 1, 0.0001L, 0, 0},      {1, 1, 45, 1, 1},
     };
     for (const SizeCase &c : cases) {
         auto source = NumberedBitmap(c.width, c.height);
@@ -40,9 +39,8 @@ TEST(RotateBitmap, OutputSizes)
 TEST(RotateBitmap, NormalisesExactlyInConstantTime)
 {
     const std::pair<long double, long double> cases[] = {
-        {180, 180},        {-180, -180},         {540, 180},    {-540, -180},  {720.25L, 0.25L},
-        {181, -179},       {359, -1},            {-181, 179},   {360, 0},      {-0.0L, 0},
-        {0x1p100L, 16},    {0x1p70L, -56},       {-0x1p70L, 56},
+        {180, 180},  {-180, -180}, {540, 180}, {-540, -180},   {720.25L, 0.25L}, {181, -179},    {359, -1},
+        {-181, 179}, {360, 0},     {-0.0L, 0}, {0x1p100L, 16}, {0x1p70L, -56},   {-0x1p70L, 56},
     };
     for (const auto &[degrees, expected] : cases)
         EXPECT_TRUE(NormaliseAngle(degrees) == expected)
@@ -137,8 +135,9 @@ TEST(RotateBitmap, RefusesWhatItCannotServe)
     TBitmap empty;
     EXPECT_THROW(RotateBitmap(empty, clWhite, 10), std::invalid_argument);
     auto source = NumberedBitmap(3, 3, false, TPixelFormat::pf24bit);
-    for (long double angle : {std::numeric_limits<long double>::quiet_NaN(), std::numeric_limits<long double>::infinity(),
-                              -std::numeric_limits<long double>::infinity()})
+    for (long double angle :
+         {std::numeric_limits<long double>::quiet_NaN(), std::numeric_limits<long double>::infinity(),
+          -std::numeric_limits<long double>::infinity()})
         EXPECT_THROW(RotateBitmap(*source, clWhite, angle), std::invalid_argument);
     // 32767 pixels across is served; one more is not. The source stays as it was.
     auto wide = std::make_unique<TBitmap>(32767, 1, clWhite, TPixelFormat::pf24bit);
@@ -161,16 +160,18 @@ protected:
             GTEST_SKIP() << "this processor cannot run the kernel";
         UseTurnKernel(GetParam());
     }
-    void TearDown() override { UseTurnKernel(TurnKernelAvailable(TTurnKernel::Avx2) ? TTurnKernel::Avx2 : TTurnKernel::Portable); }
+    void TearDown() override
+    {
+        UseTurnKernel(TurnKernelAvailable(TTurnKernel::Avx2) ? TTurnKernel::Avx2 : TTurnKernel::Portable);
+    }
 };
 
 TEST_P(RotateBitmapKernels, MatchesTheReference)
 {
-    const long double special[] = {0,       30,      60,       90,     120,      150,     180,      -30,
-                                   -90,     -150,    270,      360,    -360,     1e-9L,   -1e-9L,   0.0001L,
-                                   1e6L + 0.5L, -1e6L, 179.99999L, -179.99999L, 45,   720.25L,  0.5L,     179.5L,
-                                   89.5L,   90.5L,   -89,      271,    3,        7,       7.2L,     7.3L,
-                                   82.7L,   97.2L,   186.9L,   353,    -0.001L,  89.999L, 1.0L / 3,  -7.1L,
+    const long double special[] = {0, 30, 60, 90, 120, 150, 180, -30, -90, -150, 270, 360, -360, 1e-9L, -1e-9L, 0.0001L,
+                                   1e6L + 0.5L, -1e6L, 179.99999L, -179.99999L, 45, 720.25L, 0.5L, 179.5L, 89.5L, 90.5L,
+                                   -89, 271, 3, 7, 7.2L, 7.3L, 82.7L, 97.2L, 186.9L, 353, -0.001L, 89.999L, 1.0L / 3,
+                                   -7.1L,
                                    // A hair from a quarter turn: the 16.16 sine and cosine of one, without its
                                    // centring correction.
                                    -89.99999999997L, 89.99999999997L, 90.00000000003L, 270.00000000003L};
@@ -188,13 +189,11 @@ TEST_P(RotateBitmapKernels, MatchesTheReference)
         ASSERT_EQ(actual->Height(), expected->Height()) << "case " << n;
         for (int y = 0; y < actual->Height(); ++y)
             ASSERT_TRUE(std::ranges::equal(actual->Row(y), expected->Row(y)))
-                << "case " << n << ": " << width << "x" << height << " at " << double(degrees) << " degrees, row "
-                << y;
+                << "case " << n << ": " << width << "x" << height << " at " << double(degrees) << " degrees, row " << y;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKernel, RotateBitmapKernels,
-                         testing::Values(TTurnKernel::Portable, TTurnKernel::Avx2),
+INSTANTIATE_TEST_SUITE_P(EveryKernel, RotateBitmapKernels, testing::Values(TTurnKernel::Portable, TTurnKernel::Avx2),
                          [](const testing::TestParamInfo<TTurnKernel> &info) {
                              return info.param == TTurnKernel::Portable ? std::string("Portable") : std::string("Avx2");
                          });

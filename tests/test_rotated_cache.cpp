@@ -69,9 +69,9 @@ TEST(RotatedCache, PlacesTheTurnedPictureOnTheSquare)
         int left, top, width, height;
     };
     const Case cases[] = {
-        {0, true, 93, 93, 444, 443},   {360, true, 93, 93, 444, 443}, {-360, true, 93, 93, 444, 443},
+        {0, true, 93, 93, 444, 443},   {360, true, 93, 93, 444, 443},       {-360, true, 93, 93, 444, 443},
         {720, true, 93, 93, 444, 443}, {kInfinity, true, 93, 93, 444, 443}, {1, true, 89, 90, 451, 450},
-        {45, true, 1, 1, 627, 627},    {1, false, 0, 0, 451, 450},    {0, false, 0, 0, 444, 443},
+        {45, true, 1, 1, 627, 627},    {1, false, 0, 0, 451, 450},          {0, false, 0, 0, 444, 443},
     };
     for (const Case &c : cases) {
         TPicture picture;
@@ -153,12 +153,10 @@ TEST(RotatedCache, PaintRect)
         TRect expected;
     };
     const Case cases[] = {
-        {630, 538, 630, 630, false, true, {0, -46, 630, 584}},  // 46 rows cut at top and bottom
-        {630, 537, 630, 630, false, true, {0, -46, 630, 584}},  // 46 at the top, 47 at the bottom
-        {630, 538, 630, 630, false, false, {0, 0, 630, 630}},
-        {630, 538, 630, 630, true, true, {0, 0, 630, 538}},
-        {700, 700, 451, 450, false, true, {124, 125, 575, 575}},
-        {10, 10, 0, 0, false, true, {5, 5, 5, 5}},
+        {630, 538, 630, 630, false, true, {0, -46, 630, 584}}, // 46 rows cut at top and bottom
+        {630, 537, 630, 630, false, true, {0, -46, 630, 584}}, // 46 at the top, 47 at the bottom
+        {630, 538, 630, 630, false, false, {0, 0, 630, 630}},    {630, 538, 630, 630, true, true, {0, 0, 630, 538}},
+        {700, 700, 451, 450, false, true, {124, 125, 575, 575}}, {10, 10, 0, 0, false, true, {5, 5, 5, 5}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(PaintRect(c.width, c.height, c.cacheWidth, c.cacheHeight, c.stretch, c.center), c.expected)

@@ -254,7 +254,7 @@ void TestRotImg::transparentLeavesBackgroundPixelsUnpainted()
     QVERIFY(image->Picture().Graphic()->Transparent());
     QVERIFY(image->RotatedBitmap().Transparent());
     const QImage grab = parent.grab().toImage();
-    QCOMPARE(GrabbedPixel(grab, 10, 10), kFace);              // the square's corner
+    QCOMPARE(GrabbedPixel(grab, 10, 10), kFace);                  // the square's corner
     QCOMPARE(GrabbedPixel(grab, 93 + 222, 93 + 221 - 46), kFace); // the chart's own white
     const TPixel ink = image->Picture().Bitmap()->Pixel(100, 100);
     QCOMPARE(GrabbedPixel(grab, 93 + 100, 93 + 100 - 46), ink);
@@ -313,7 +313,8 @@ void TestRotImg::refusesPicturesItCannotServe()
     TPicture huge;
     huge.SetGraphic(std::make_unique<TBitmap>(20000, 1, clWhite));
     QVERIFY_THROWS_EXCEPTION(std::length_error, image->SetPicture(huge));
-    QVERIFY_THROWS_EXCEPTION(std::length_error, image->Picture().SetGraphic(std::make_unique<TBitmap>(1, 20000, clWhite)));
+    QVERIFY_THROWS_EXCEPTION(std::length_error,
+                             image->Picture().SetGraphic(std::make_unique<TBitmap>(1, 20000, clWhite)));
     QVERIFY_THROWS_EXCEPTION(std::length_error, image->Picture().Bitmap()->SetSize(11584, 11584));
     QCOMPARE(image->Picture().Width(), 444);
     QCOMPARE(image->Picture().Height(), 443);

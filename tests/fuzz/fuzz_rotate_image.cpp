@@ -85,14 +85,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             image->SetAngle(angle);
             break;
         }
-        case 2: image->SetCenter(!image->Center()); break;
-        case 3: image->SetStretch(!image->Stretch()); break;
-        case 4: image->SetTransparent(!image->Transparent()); break;
-        case 5: image->SetUniqueSize(!image->UniqueSize()); break;
-        case 6: image->SetAutoSize(!image->AutoSize()); break;
-        case 7: image->SetAlign(TAlign(next() % 6)); break;
-        case 8: parent.resize(1 + next() % 255, 1 + next() % 255); break;
-        default: (void)image->grab().toImage(); break;
+        case 2:
+            image->SetCenter(!image->Center());
+            break;
+        case 3:
+            image->SetStretch(!image->Stretch());
+            break;
+        case 4:
+            image->SetTransparent(!image->Transparent());
+            break;
+        case 5:
+            image->SetUniqueSize(!image->UniqueSize());
+            break;
+        case 6:
+            image->SetAutoSize(!image->AutoSize());
+            break;
+        case 7:
+            image->SetAlign(TAlign(next() % 6));
+            break;
+        case 8:
+            parent.resize(1 + next() % 255, 1 + next() % 255);
+            break;
+        default:
+            (void)image->grab().toImage();
+            break;
         }
         if (image->Angle() != image->Angle())
             Fail("a NaN angle was stored");
@@ -101,8 +117,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             continue;
         TPicture copy;
         copy.Assign(image->Picture());
-        const auto expected = BuildRotatedBitmap(copy, image->Color(),
-                                                 {image->Angle(), image->Center(), image->UniqueSize(), image->Transparent()});
+        const auto expected = BuildRotatedBitmap(
+            copy, image->Color(), {image->Angle(), image->Center(), image->UniqueSize(), image->Transparent()});
         if (!SameBitmaps(image->RotatedBitmap(), *expected))
             Fail("the cache is not what the rules give");
         if (image->UniqueSize() && image->Picture().Width() > 0 &&

@@ -22,8 +22,9 @@ namespace {
 using chart::PolarPoint;
 
 constexpr int kSupersampling = 4;
-constexpr std::array<const char *, 12> kMonths = {"JANUARY", "FEBRUARY", "MARCH",     "APRIL",   "MAY",      "JUNE",
-                                                  "JULY",    "AUGUST",   "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER"};
+constexpr std::array<const char *, 12> kMonths = {"JANUARY",   "FEBRUARY", "MARCH",    "APRIL",
+                                                  "MAY",       "JUNE",     "JULY",     "AUGUST",
+                                                  "SEPTEMBER", "OCTOBER",  "NOVEMBER", "DECEMBER"};
 constexpr std::array<int, 13> kMonthStarts = {1, 32, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366};
 
 const QColor kGrid(185, 185, 185), kEquator(150, 150, 150), kFigures(120, 120, 120), kNames(70, 70, 70);
@@ -101,7 +102,8 @@ void DrawGrid(QPainter &p)
     for (int longitude = 0; longitude <= 360; ++longitude) {
         const double l = longitude * std::numbers::pi / 180;
         double ra = std::atan2(std::sin(l) * std::cos(obliquity), std::cos(l)) * 12 / std::numbers::pi;
-        ecliptic << Projected({ra < 0 ? ra + 24 : ra, std::asin(std::sin(obliquity) * std::sin(l)) * 180 / std::numbers::pi});
+        ecliptic << Projected(
+            {ra < 0 ? ra + 24 : ra, std::asin(std::sin(obliquity) * std::sin(l)) * 180 / std::numbers::pi});
     }
     p.setPen(QPen(kGrid, 0.8, Qt::DashLine));
     p.drawPolyline(ecliptic);
@@ -155,9 +157,12 @@ int DrawNames(QPainter &p, const chart::Catalogue &catalogue)
                         nudges.emplace_back(dx * 4.0, dy * 3.0);
         for (const QPointF &nudge : nudges) {
             const QRectF box(centre + nudge - QPointF(width / 2, height / 2), QSizeF(width, height));
-            const bool clear = std::none_of(taken.begin(), taken.end(), [&](const QRectF &r) { return r.intersects(box); });
-            const bool inField = std::hypot(std::max(std::abs(box.left() - chart::kPivot.x), std::abs(box.right() - chart::kPivot.x)),
-                                            std::max(std::abs(box.top() - chart::kPivot.y), std::abs(box.bottom() - chart::kPivot.y))) < 187;
+            const bool clear =
+                std::none_of(taken.begin(), taken.end(), [&](const QRectF &r) { return r.intersects(box); });
+            const bool inField =
+                std::hypot(std::max(std::abs(box.left() - chart::kPivot.x), std::abs(box.right() - chart::kPivot.x)),
+                           std::max(std::abs(box.top() - chart::kPivot.y), std::abs(box.bottom() - chart::kPivot.y))) <
+                187;
             if (!clear || !inField)
                 continue;
             taken.push_back(box.adjusted(-1, -1, 1, 1));
@@ -276,7 +281,8 @@ QImage DrawChart(const chart::Catalogue &catalogue)
 
 QImage Thumbnail(const QImage &chart)
 {
-    return chart.scaled(200, 206, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB888);
+    return chart.scaled(200, 206, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_RGB888);
 }
 
 // A small planisphere drawn on a 32-unit grid at any size: a white disc with
@@ -305,10 +311,10 @@ QImage DrawIcon(int size)
 // palette, the first see-through.
 QImage ProgramIcon()
 {
-    const QList<QRgb> colours = {qRgba(0, 0, 0, 0), qRgb(128, 0, 0), qRgb(0, 128, 0), qRgb(128, 128, 0),
-                                 qRgb(0, 0, 128), qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
-                                 qRgb(128, 128, 128), qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(255, 255, 0),
-                                 qRgb(0, 0, 255), qRgb(0, 0, 0), qRgb(0, 255, 255), qRgb(255, 255, 255)};
+    const QList<QRgb> colours = {qRgba(0, 0, 0, 0),   qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
+                                 qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
+                                 qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
+                                 qRgb(0, 0, 255),     qRgb(0, 0, 0),     qRgb(0, 255, 255), qRgb(255, 255, 255)};
     return DrawIcon(32).convertToFormat(QImage::Format_Indexed8, colours, Qt::ThresholdDither | Qt::AvoidDither);
 }
 

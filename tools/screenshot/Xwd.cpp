@@ -35,9 +35,7 @@ QImage ReadXwd(const QByteArray &bytes)
 {
     if (bytes.size() < kFieldCount * 4)
         return {};
-    const auto field = [&](int index) {
-        return qFromBigEndian<quint32>(bytes.constData() + index * 4);
-    };
+    const auto field = [&](int index) { return qFromBigEndian<quint32>(bytes.constData() + index * 4); };
     const quint32 width = field(kWidth), height = field(kHeight), bitsPerPixel = field(kBitsPerPixel);
     const quint32 redMask = field(kRedMask), greenMask = field(kGreenMask), blueMask = field(kBlueMask);
     const qint64 start = qint64(field(kHeaderSize)) + qint64(field(kColourCount)) * 12;

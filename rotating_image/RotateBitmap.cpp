@@ -178,55 +178,85 @@ using QuarterBlocks = void (*)(const TPixel *first, std::ptrdiff_t across, std::
                                std::ptrdiff_t stride, int width, int height);
 
 #if defined(__x86_64__)
+// Copies the 8 x 8 output block at `out` from the source block whose output
+// pixel (i, j) lies at base + i * across + j * down (down +-1, across +-W).
+__attribute__((target("avx2"))) inline void TransposeBlock(const TPixel *base, std::ptrdiff_t across,
+                                                           std::ptrdiff_t down, TPixel *out, std::ptrdiff_t stride)
+{
+    const bool backward = down < 0;
+    __m256i r[8];
+    for (int k = 0; k < 8; ++k)
+        r[k] = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(base + k * across - (backward ? 7 : 0)));
+    const __m256i t0 = _mm256_unpacklo_epi32(r[0], r[1]), t1 = _mm256_unpackhi_epi32(r[0], r[1]);
+    const __m256i t2 = _mm256_unpacklo_epi32(r[2], r[3]), t3 = _mm256_unpackhi_epi32(r[2], r[3]);
+    const __m256i t4 = _mm256_unpacklo_epi32(r[4], r[5]), t5 = _mm256_unpackhi_epi32(r[4], r[5]);
+    const __m256i t6 = _mm256_unpacklo_epi32(r[6], r[7]), t7 = _mm256_unpackhi_epi32(r[6], r[7]);
+    const __m256i u0 = _mm256_unpacklo_epi64(t0, t2), u1 = _mm256_unpackhi_epi64(t0, t2);
+    const __m256i u2 = _mm256_unpacklo_epi64(t1, t3), u3 = _mm256_unpackhi_epi64(t1, t3);
+    const __m256i u4 = _mm256_unpacklo_epi64(t4, t6), u5 = _mm256_unpackhi_epi64(t4, t6);
+    const __m256i u6 = _mm256_unpacklo_epi64(t5, t7), u7 = _mm256_unpackhi_epi64(t5, t7);
+    // columns[m] holds source column m of the block, rows in k order.
+    const __m256i columns[8] = {_mm256_permute2x128_si256(u0, u4, 0x20), _mm256_permute2x128_si256(u1, u5, 0x20),
+                                _mm256_permute2x128_si256(u2, u6, 0x20), _mm256_permute2x128_si256(u3, u7, 0x20),
+                                _mm256_permute2x128_si256(u0, u4, 0x31), _mm256_permute2x128_si256(u1, u5, 0x31),
+                                _mm256_permute2x128_si256(u2, u6, 0x31), _mm256_permute2x128_si256(u3, u7, 0x31)};
+    for (int row = 0; row < 8; ++row)
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + row * stride), columns[backward ? 7 - row : row]);
+}
+
 __attribute__((target("avx2"))) void QuarterBlocksAvx2(const TPixel *first, std::ptrdiff_t across, std::ptrdiff_t down,
                                                        TPixel *target, std::ptrdiff_t stride, int width, int height)
 {
-    // Along an output row the source moves by +-W (`across`), down the rows
-    // by +-1 (`down`): eight output rows read eight neighbouring source
-    // pixels of each source row.
-    const bool backward = down < 0;
-    for (int j = 0; j + 8 <= height; j += 8) {
-        for (int i = 0; i + 8 <= width; i += 8) {
-            __m256i r[8];
-            for (int k = 0; k < 8; ++k) {
-                const TPixel *at = first + (i + k) * across + j * down - (backward ? 7 : 0);
-                r[k] = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(at));
-            }
-            const __m256i t0 = _mm256_unpacklo_epi32(r[0], r[1]), t1 = _mm256_unpackhi_epi32(r[0], r[1]);
-            const __m256i t2 = _mm256_unpacklo_epi32(r[2], r[3]), t3 = _mm256_unpackhi_epi32(r[2], r[3]);
-            const __m256i t4 = _mm256_unpacklo_epi32(r[4], r[5]), t5 = _mm256_unpackhi_epi32(r[4], r[5]);
-            const __m256i t6 = _mm256_unpacklo_epi32(r[6], r[7]), t7 = _mm256_unpackhi_epi32(r[6], r[7]);
-            const __m256i u0 = _mm256_unpacklo_epi64(t0, t2), u1 = _mm256_unpackhi_epi64(t0, t2);
-            const __m256i u2 = _mm256_unpacklo_epi64(t1, t3), u3 = _mm256_unpackhi_epi64(t1, t3);
-            const __m256i u4 = _mm256_unpacklo_epi64(t4, t6), u5 = _mm256_unpackhi_epi64(t4, t6);
-            const __m256i u6 = _mm256_unpacklo_epi64(t5, t7), u7 = _mm256_unpackhi_epi64(t5, t7);
-            // columns[m] holds source column m of the block, rows in k order.
-            const __m256i columns[8] = {
-                _mm256_permute2x128_si256(u0, u4, 0x20), _mm256_permute2x128_si256(u1, u5, 0x20),
-                _mm256_permute2x128_si256(u2, u6, 0x20), _mm256_permute2x128_si256(u3, u7, 0x20),
-                _mm256_permute2x128_si256(u0, u4, 0x31), _mm256_permute2x128_si256(u1, u5, 0x31),
-                _mm256_permute2x128_si256(u2, u6, 0x31), _mm256_permute2x128_si256(u3, u7, 0x31)};
-            for (int row = 0; row < 8; ++row)
-                _mm256_storeu_si256(reinterpret_cast<__m256i *>(target + (j + row) * stride + i),
-                                    columns[backward ? 7 - row : row]);
-        }
+    for (int j = 0; j + 8 <= height; j += 8)
+        for (int i = 0; i + 8 <= width; i += 8)
+            TransposeBlock(first + i * across + j * down, across, down, target + j * stride + i, stride);
+}
+
+// Near a quarter turn an 8 x 8 output block (u, v at its top-left pixel)
+// mostly reads an 8 x 8 source block transposed. Copies it so and returns
+// true when every one of its 64 source addresses is exactly that.
+__attribute__((target("avx2"))) bool RegularBlockAvx2(const Fetch &fetch, std::int32_t u, std::int32_t v, TPixel *out,
+                                                      std::ptrdiff_t stride)
+{
+    const int direction = fetch.S > 0 ? 1 : -1;
+    const std::ptrdiff_t across = -std::ptrdiff_t(direction) * fetch.width, down = direction;
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i width = _mm256_set1_epi32(fetch.width);
+    const std::int32_t origin = Hi16(u) - Hi16(v) * fetch.width;
+    const __m256i laneU = _mm256_mullo_epi32(lanes, _mm256_set1_epi32(fetch.C));
+    const __m256i laneV = _mm256_mullo_epi32(lanes, _mm256_set1_epi32(fetch.S));
+    const __m256i laneExpected = _mm256_mullo_epi32(lanes, _mm256_set1_epi32(std::int32_t(across)));
+    // Down the block's rows y falls by one: u gains S, v loses C.
+    for (int row = 0; row < 8; ++row) {
+        const __m256i us = _mm256_add_epi32(_mm256_set1_epi32(u + row * fetch.S), laneU);
+        const __m256i vs = _mm256_add_epi32(_mm256_set1_epi32(v - row * fetch.C), laneV);
+        const __m256i offsets =
+            _mm256_sub_epi32(_mm256_srai_epi32(us, 16), _mm256_mullo_epi32(_mm256_srai_epi32(vs, 16), width));
+        const __m256i expected = _mm256_add_epi32(_mm256_set1_epi32(origin + row * std::int32_t(down)), laneExpected);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(offsets, expected)) != -1)
+            return false;
     }
+    TransposeBlock(fetch.centre + origin, across, down, out, stride);
+    return true;
 }
 #endif
+
+using RegularBlock = bool (*)(const Fetch &fetch, std::int32_t u, std::int32_t v, TPixel *out, std::ptrdiff_t stride);
 
 struct Kernel {
     PixelWalk pixels;
     StridedCopy columns;
-    QuarterBlocks quarters; // none: quarter turns walk rows
+    QuarterBlocks quarters;    // none: quarter turns walk rows
+    RegularBlock nearQuarters; // none: turns near a quarter walk rows
 };
 
 Kernel KernelFor(TTurnKernel kernel)
 {
 #if defined(__x86_64__)
     if (kernel == TTurnKernel::Avx2)
-        return {WalkPixelsAvx2, StridedCopyAvx2, QuarterBlocksAvx2};
+        return {WalkPixelsAvx2, StridedCopyAvx2, QuarterBlocksAvx2, RegularBlockAvx2};
 #endif
-    return {WalkPixelsPortable, StridedCopyPortable, nullptr};
+    return {WalkPixelsPortable, StridedCopyPortable, nullptr, nullptr};
 }
 
 Kernel gKernel = KernelFor(HasAvx2() ? TTurnKernel::Avx2 : TTurnKernel::Portable);
@@ -283,6 +313,48 @@ bool CoversWholeOutput(const TTurnPlan &plan)
             return false;
     }
     return true;
+}
+
+// A band of rows of a turn near a quarter turn: groups of eight rows in 8 x 8
+// blocks where their spans overlap (each block transposed whole when it is
+// regular, else walked pixel by pixel), everything else as column runs.
+void RenderNearQuarterBand(const TTurnPlan &plan, const Fetch &fetch, const RowWalk *walks, int rows, TPixel *target,
+                           std::ptrdiff_t stride)
+{
+    for (int group = 0; group < rows; group += 8) {
+        const int groupRows = std::min(8, rows - group);
+        int first = plan.width, last = 0;
+        if (groupRows == 8) {
+            first = 0;
+            last = plan.width;
+            for (int r = group; r < group + 8; ++r) {
+                first = std::max(first, walks[r].inside.first);
+                last = std::min(last, walks[r].inside.last);
+            }
+        }
+        const int blocksEnd = first + std::max(0, (last - first) / 8 * 8);
+        for (int i = first; i < blocksEnd; i += 8) {
+            const std::int64_t u = walks[group].u0 + std::int64_t(i) * plan.C;
+            const std::int64_t v = walks[group].v0 + std::int64_t(i) * plan.S;
+            TPixel *out = target + group * stride + i;
+            if (!gKernel.nearQuarters(fetch, std::int32_t(u), std::int32_t(v), out, stride))
+                for (int r = 0; r < 8; ++r)
+                    gKernel.pixels(fetch, std::int32_t(u + std::int64_t(r) * plan.S),
+                                   std::int32_t(v - std::int64_t(r) * plan.C), out + r * stride, 8);
+        }
+        for (int r = group; r < group + groupRows; ++r) {
+            const Span inside = walks[r].inside;
+            const int blockedFirst = std::max(inside.first, std::min(first, blocksEnd));
+            const int blockedLast = std::max(blockedFirst, blocksEnd);
+            const auto runs = [&](int from, int to) {
+                if (from < to)
+                    CopyRuns(plan, fetch, walks[r].u0 + std::int64_t(from) * plan.C,
+                             walks[r].v0 + std::int64_t(from) * plan.S, target + r * stride + from, to - from);
+            };
+            runs(inside.first, std::min(inside.last, blockedFirst));
+            runs(std::max(inside.first, blockedLast), inside.last);
+        }
+    }
 }
 
 // An exact quarter turn in 8 x 8 blocks; the last width % 8 columns and
@@ -378,6 +450,10 @@ void RenderTurn(const TTurnPlan &plan, const TBitmap &source, TPixel background,
             std::fill(out, out + walks[r].inside.first, background);
             std::fill(out + std::max(walks[r].inside.first, walks[r].inside.last), out + plan.width, background);
             blocksEnd = std::max(blocksEnd, walks[r].inside.last);
+        }
+        if (columnRuns && gKernel.nearQuarters) {
+            RenderNearQuarterBand(plan, fetch, walks, bandRows, target + bandTop * stride, stride);
+            continue;
         }
         // Runs along source rows read the source in order: no blocks needed.
         const int block = rowRuns ? std::max(blocksEnd, 1) : kBlock;

@@ -47,6 +47,16 @@ TRotateImage *AddImage(TWinControl &parent, std::unique_ptr<TGraphic> picture, T
     return image;
 }
 
+// A chart-sized picture on a shown 630 x 538 parent; none if the parent
+// never appears.
+TRotateImage *ShownChart(TWinControl &parent)
+{
+    parent.resize(630, 538);
+    TRotateImage *image = AddImage(parent, NumberedBitmap(444, 443, true));
+    parent.show();
+    return QTest::qWaitForWindowExposed(&parent) ? image : nullptr;
+}
+
 TPixel GrabbedPixel(const QImage &grab, int x, int y)
 {
     return grab.pixel(x, y) | 0xFF000000u;
@@ -86,10 +96,8 @@ private slots:
 void TestRotImg::changesRebuildOnlyWhenTheValueDiffers()
 {
     TWinControl parent;
-    parent.resize(630, 538);
-    TRotateImage *image = AddImage(parent, NumberedBitmap(444, 443, true));
-    parent.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    TRotateImage *image = ShownChart(parent);
+    QVERIFY(image);
     PaintCounter paints(image);
 
     const int before = image->RebuildCount();
@@ -336,10 +344,8 @@ void TestRotImg::refusesPicturesItCannotServe()
 void TestRotImg::progressRepaintsAndIsForwarded()
 {
     TWinControl parent;
-    parent.resize(630, 538);
-    TRotateImage *image = AddImage(parent, NumberedBitmap(444, 443, true));
-    parent.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    TRotateImage *image = ShownChart(parent);
+    QVERIFY(image);
     PaintCounter paints(image);
     int forwarded = 0;
     image->OnProgress = [&](TPicture &sender, TProgressStage stage, int percent, bool redrawNow, const TRect &rect,

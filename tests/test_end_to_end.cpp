@@ -5,13 +5,15 @@
 // on the offscreen platform.
 #include "Xwd.h"
 #include "quorvel1.h"
-#include "support/CloseWindow.h"
+#include "support/XSession.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTest>
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 #include <random>
 
@@ -215,62 +217,121 @@ void TestEndToEnd::clickTurnsTheChartAndTheMenuCloses()
 }
 
 // The about box held open over the panel's last tick, then a thousand mixed
-// real input events (clicks, key presses with repeat, drags of the slider,
+// real input actions (clicks, key presses with repeat, drags of the slider,
 // the about box opened and closed), then the window closed in the middle of
-// a drag: the program keeps showing what it must and ends cleanly.
+// a drag: the program answers every input event at once, keeps showing what
+// it must and ends cleanly.
 void TestEndToEnd::hammeringLeavesItResponsive()
 {
     StartProgram();
     QVERIFY2(!mWindow.isEmpty(), "the window did not appear");
     const int menuBar = WindowImage().height() - kClientHeight;
-    const auto act = [&](const QStringList &arguments) {
-        QVERIFY(Tool(QStringList{"xdotool"} + arguments).has_value());
-    };
-    const auto at = [&](int x, int y) {
-        return QStringList{"mousemove", "--window", mWindow, QString::number(x), QString::number(menuBar + y)};
-    };
 
     // Help > about, open across the tenth tick of the panel's timer.
     QVERIFY(ChooseFirstItem(50, menuBar));
     QTRY_COMPARE_WITH_TIMEOUT(VisibleWindows("^Information$"), 1, 5000);
     QTest::qWait(int(std::max<qint64>(0, 11000 - mSinceStart.elapsed())));
-    act({"key", "Escape"});
+    QVERIFY(Tool({"xdotool", "key", "Escape"}).has_value());
     QTRY_COMPARE_WITH_TIMEOUT(VisibleWindows("^Information$"), 0, 5000);
     mReference->ProPanel1->hide();
     mReference->RotateImage1->SetAngle(0); // the fresh program: unturned
     QString where;
     QTRY_VERIFY2_WITH_TIMEOUT(Shows(ClientArea(), &where), qPrintable("after the about box, " + where), 5000);
 
+    XSession x(mEnvironment.value("DISPLAY").toLatin1());
+    QVERIFY2(x.Error().isEmpty(), x.Error().constData());
+    const unsigned long window = mWindow.toULong();
+    // Each input event's response time: from sending it until the program
+    // has answered a ping sent after it and then a second one, which it
+    // takes only once its event loop has come round again (and painted).
+    std::vector<double> responses;
+    bool answered = true;
+    const auto send = [&](const std::function<void()> &input) {
+        QElapsedTimer timer;
+        timer.start();
+        input();
+        answered = answered && x.Ping(window, 5000) && x.Ping(window, 5000);
+        responses.push_back(timer.nsecsElapsed() / 1e6);
+    };
+    const auto moveTo = [&](int px, int py) { send([&] { x.MoveTo(window, px, menuBar + py); }); };
+    const auto button = [&](bool down) { send([&] { x.Button(1, down); }); };
+    const auto key = [&](const char *name, bool down) { send([&] { x.Key(name, down); }); };
+    const auto type = [&](const char *name) {
+        key(name, true);
+        key(name, false);
+    };
+    // Pings until the keyboard focus leaves `from` (the about box took it
+    // or gave it back).
+    const auto focusLeaves = [&](unsigned long from) {
+        for (int round = 0; round < 200 && answered; ++round)
+            if (x.FocusWindow() != from)
+                return true;
+            else
+                answered = x.Ping(window, 5000).has_value();
+        return false;
+    };
+
     std::mt19937 rng(1);
-    const QStringList keys = {"Left", "Right", "Up", "Down", "Prior", "Next", "Home", "End", "Return", "space", "Tab"};
-    QElapsedTimer hammering;
-    hammering.start();
-    for (int event = 0; event < 1000; ++event) {
+    const char *const keys[] = {"Left", "Right", "Up",     "Down",  "Prior", "Next",
+                                "Home", "End",   "Return", "space", "Tab"};
+    for (int action = 0; action < 1000 && answered; ++action) {
         const unsigned kind = rng() % 10;
         if (kind < 4) {
-            act(at(80, 20) + QStringList{"click", "1"});
-        } else if (kind < 7) {
-            act({"key", "--repeat", QString::number(1 + rng() % 5), "--delay", "5", keys[int(rng() % keys.size())]});
+            moveTo(80, 20);
+            button(true);
+            button(false);
+        } else if (kind < 7) { // held down: the key repeats
+            const char *name = keys[rng() % std::size(keys)];
+            for (unsigned repeat = 1 + rng() % 5; repeat > 0; --repeat)
+                key(name, true);
+            key(name, false);
         } else if (kind < 9) {
             const int from = 485 + int(rng() % 125), to = 485 + int(rng() % 125);
-            act(at(from, 28) + QStringList{"mousedown", "1"} + at((from + to) / 2, 30) + at(to, 28) +
-                QStringList{"mouseup", "1"});
-        } else {
-            act(at(50, -menuBar / 2) + QStringList{"click", "1"});
-            act({"sleep", "0.05", "key", "Down", "Return", "sleep", "0.05", "key", "Escape"});
+            moveTo(from, 28);
+            button(true);
+            moveTo((from + to) / 2, 30);
+            moveTo(to, 28);
+            button(false);
+        } else { // Help > about, then Escape
+            moveTo(50, -menuBar / 2);
+            button(true);
+            button(false);
+            type("Down");
+            const unsigned long focus = x.FocusWindow();
+            type("Return");
+            QVERIFY2(focusLeaves(focus), "the about box did not take the keyboard");
+            const unsigned long aboutBox = x.FocusWindow();
+            type("Escape");
+            QVERIFY2(focusLeaves(aboutBox), "the about box did not close");
         }
     }
-    qInfo("1000 events sent in %.1f s", hammering.elapsed() / 1000.0);
-    // Still alive: the screen still shows a chart and the sky window.
+    QVERIFY2(answered, "the program stopped answering");
     QVERIFY(mProgram.state() == QProcess::Running);
-    const QImage client = ClientArea();
-    QCOMPARE(client.pixel(316, 216) & 0xFF0000u, 0u); // no red inside the sky window
+    std::sort(responses.begin(), responses.end());
+    const auto over100 = responses.end() - std::upper_bound(responses.begin(), responses.end(), 100.0);
+    qInfo("%zu input events: response median %.2f ms, 99th percentile %.2f ms, worst %.2f ms, %td over 100 ms",
+          responses.size(), responses[responses.size() / 2], responses[responses.size() * 99 / 100], responses.back(),
+          over100);
+    // Speed is the benchmarks' business; a second without an answer is a
+    // freeze anyone would notice, not noise.
+    QVERIFY2(responses.back() < 1000, "an input event took a second or more");
+    // Still the right picture: a click gives the slider the keyboard, End
+    // and Home take it to its far ends, the chart follows it to 0.
+    moveTo(560, 28);
+    button(true);
+    button(false);
+    type("End");
+    type("Home");
+    QVERIFY2(answered, "the program stopped answering");
+    QTRY_VERIFY2_WITH_TIMEOUT(Shows(ClientArea(), &where), qPrintable("after the hammering, " + where), 5000);
 
     // Closed while the slider's thumb is being dragged.
-    act(at(500, 28) + QStringList{"mousedown", "1"} + at(560, 28));
-    QVERIFY(AskWindowToClose(mEnvironment.value("DISPLAY").toLatin1(), mWindow.toULong()));
+    moveTo(500, 28);
+    button(true);
+    moveTo(560, 28);
+    x.AskToClose(window);
     QVERIFY2(mProgram.waitForFinished(10000), "the program did not end");
-    act({"mouseup", "1"});
+    x.Button(1, false);
     QVERIFY2(mProgram.exitStatus() == QProcess::NormalExit, mProgram.readAllStandardError().right(3000).constData());
     QCOMPARE(mProgram.exitCode(), 0);
 }

@@ -107,6 +107,12 @@ struct Fetch {
     std::int32_t width;
     std::int32_t C;
     std::int32_t S;
+    // The source's columns and rows relative to its centre: [left, right)
+    // and [bottom, top).
+    std::int32_t left;
+    std::int32_t right;
+    std::int32_t bottom;
+    std::int32_t top;
 };
 
 using PixelWalk = void (*)(const Fetch &fetch, std::int32_t u, std::int32_t v, TPixel *out, int count);
@@ -178,10 +184,11 @@ using QuarterBlocks = void (*)(const TPixel *first, std::ptrdiff_t across, std::
                                std::ptrdiff_t stride, int width, int height);
 
 #if defined(__x86_64__)
-// Copies the 8 x 8 output block at `out` from the source block whose output
-// pixel (i, j) lies at base + i * across + j * down (down +-1, across +-W).
+// Reads the source block whose output pixel (i, j) lies at base + i * across +
+// j * down (down +-1, across +-W) and transposes it: rows[j] holds output
+// row j of the block.
 __attribute__((target("avx2"))) inline void TransposeBlock(const TPixel *base, std::ptrdiff_t across,
-                                                           std::ptrdiff_t down, TPixel *out, std::ptrdiff_t stride)
+                                                           std::ptrdiff_t down, __m256i rows[8])
 {
     const bool backward = down < 0;
     __m256i r[8];
@@ -201,60 +208,144 @@ __attribute__((target("avx2"))) inline void TransposeBlock(const TPixel *base, s
                                 _mm256_permute2x128_si256(u0, u4, 0x31), _mm256_permute2x128_si256(u1, u5, 0x31),
                                 _mm256_permute2x128_si256(u2, u6, 0x31), _mm256_permute2x128_si256(u3, u7, 0x31)};
     for (int row = 0; row < 8; ++row)
-        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + row * stride), columns[backward ? 7 - row : row]);
+        rows[row] = columns[backward ? 7 - row : row];
+}
+
+__attribute__((target("avx2"))) inline void StoreBlock(const __m256i rows[8], TPixel *out, std::ptrdiff_t stride)
+{
+    for (int row = 0; row < 8; ++row)
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + row * stride), rows[row]);
 }
 
 __attribute__((target("avx2"))) void QuarterBlocksAvx2(const TPixel *first, std::ptrdiff_t across, std::ptrdiff_t down,
                                                        TPixel *target, std::ptrdiff_t stride, int width, int height)
 {
+    __m256i rows[8];
     for (int j = 0; j + 8 <= height; j += 8)
-        for (int i = 0; i + 8 <= width; i += 8)
-            TransposeBlock(first + i * across + j * down, across, down, target + j * stride + i, stride);
+        for (int i = 0; i + 8 <= width; i += 8) {
+            TransposeBlock(first + i * across + j * down, across, down, rows);
+            StoreBlock(rows, target + j * stride + i, stride);
+        }
 }
 
-// Near a quarter turn an 8 x 8 output block (u, v at its top-left pixel)
-// mostly reads an 8 x 8 source block transposed. Copies it so and returns
-// true when every one of its 64 source addresses is exactly that.
-__attribute__((target("avx2"))) bool RegularBlockAvx2(const Fetch &fetch, std::int32_t u, std::int32_t v, TPixel *out,
-                                                      std::ptrdiff_t stride)
+// Near a quarter turn, with s = +-1 the sign of S and e = S - s * 65536 its
+// small shortfall, output pixel (i, j) of an 8 x 8 block whose top-left pixel
+// has coordinates (u, v) reads the source pixel at
+//   origin + i * across + j * down + du(i, j) - dv(i, j) * W,
+// where origin is the top-left pixel's source address, across = -s * W,
+// down = s, du = hi16(lo16(u) + i * C + j * e) and dv = hi16(lo16(v) + i * e
+// - j * C). Within one block each of du and dv takes at most one step, and
+// always the same way: mostly neither does and the block is the source block
+// at origin transposed.
+struct NearQuarterBlock {
+    const TPixel *origin;
+    std::int32_t uLow, vLow;   // lo16(u), lo16(v)
+    std::int32_t uStep, vStep; // the step du and dv take: -1, 0 or 1
+};
+
+inline NearQuarterBlock BlockAt(const Fetch &fetch, std::int32_t u, std::int32_t v)
 {
-    const int direction = fetch.S > 0 ? 1 : -1;
-    const std::ptrdiff_t across = -std::ptrdiff_t(direction) * fetch.width, down = direction;
-    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    const __m256i width = _mm256_set1_epi32(fetch.width);
-    const std::int32_t origin = Hi16(u) - Hi16(v) * fetch.width;
-    const __m256i laneU = _mm256_mullo_epi32(lanes, _mm256_set1_epi32(fetch.C));
-    const __m256i laneV = _mm256_mullo_epi32(lanes, _mm256_set1_epi32(fetch.S));
-    const __m256i laneExpected = _mm256_mullo_epi32(lanes, _mm256_set1_epi32(std::int32_t(across)));
-    // Down the block's rows y falls by one: u gains S, v loses C.
-    for (int row = 0; row < 8; ++row) {
-        const __m256i us = _mm256_add_epi32(_mm256_set1_epi32(u + row * fetch.S), laneU);
-        const __m256i vs = _mm256_add_epi32(_mm256_set1_epi32(v - row * fetch.C), laneV);
-        const __m256i offsets =
-            _mm256_sub_epi32(_mm256_srai_epi32(us, 16), _mm256_mullo_epi32(_mm256_srai_epi32(vs, 16), width));
-        const __m256i expected = _mm256_add_epi32(_mm256_set1_epi32(origin + row * std::int32_t(down)), laneExpected);
-        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(offsets, expected)) != -1)
-            return false;
+    const std::int32_t s = fetch.S > 0 ? 1 : -1, e = fetch.S - s * std::int32_t(kOne);
+    const auto step = [](std::int32_t low, std::int32_t a, std::int32_t b) {
+        const std::int32_t least = low + std::min(0, 7 * a) + std::min(0, 7 * b);
+        const std::int32_t most = low + std::max(0, 7 * a) + std::max(0, 7 * b);
+        return least < 0 ? -1 : most >= std::int32_t(kOne) ? 1 : 0;
+    };
+    const std::int32_t uLow = u & 0xFFFF, vLow = v & 0xFFFF;
+    return {fetch.centre + Hi16(u) - std::ptrdiff_t(Hi16(v)) * fetch.width, uLow, vLow, step(uLow, fetch.C, e),
+            step(vLow, e, -fetch.C)};
+}
+
+// A block where du or dv steps: the transpose of the source block at origin
+// blended pixel by pixel with the transposes of that block moved by one
+// column, one row or both. False when a moved block would reach past the
+// source.
+__attribute__((target("avx2"), noinline)) bool MovedBlockAvx2(const Fetch &fetch, std::int32_t u, std::int32_t v,
+                                                              TPixel *out, std::ptrdiff_t stride)
+{
+    const NearQuarterBlock block = BlockAt(fetch, u, v);
+    const std::int32_t s = fetch.S > 0 ? 1 : -1, e = fetch.S - s * std::int32_t(kOne), C = fetch.C;
+    // The block's columns (centred) run from hi16(u) on by 7 * s, its rows
+    // from hi16(v) on by 7 * s, each widened by its step.
+    const auto inside = [s](std::int32_t first, std::int32_t step, std::int32_t low, std::int32_t high) {
+        const std::int32_t last = first + 7 * s;
+        return std::min({first, last, first + step, last + step}) >= low &&
+               std::max({first, last, first + step, last + step}) < high;
+    };
+    if (!inside(Hi16(u), block.uStep, fetch.left, fetch.right) ||
+        !inside(Hi16(v), block.vStep, fetch.bottom, fetch.top))
+        return false;
+    const std::ptrdiff_t across = -std::ptrdiff_t(s) * fetch.width, down = s;
+    const std::ptrdiff_t uMove = block.uStep, vMove = -std::ptrdiff_t(block.vStep) * fetch.width;
+    __m256i plain[8], movedU[8], movedV[8], movedBoth[8];
+    TransposeBlock(block.origin, across, down, plain);
+    if (block.uStep)
+        TransposeBlock(block.origin + uMove, across, down, movedU);
+    if (block.vStep)
+        TransposeBlock(block.origin + vMove, across, down, movedV);
+    if (block.uStep && block.vStep)
+        TransposeBlock(block.origin + uMove + vMove, across, down, movedBoth);
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), zero = _mm256_setzero_si256();
+    const __m256i laneU = _mm256_mullo_epi32(lanes, _mm256_set1_epi32(C));
+    const __m256i laneV = _mm256_mullo_epi32(lanes, _mm256_set1_epi32(e));
+    for (int j = 0; j < 8; ++j) {
+        // All ones where the pixel did not move.
+        const __m256i stillU = _mm256_cmpeq_epi32(
+            _mm256_srai_epi32(_mm256_add_epi32(_mm256_set1_epi32(block.uLow + j * e), laneU), 16), zero);
+        const __m256i stillV = _mm256_cmpeq_epi32(
+            _mm256_srai_epi32(_mm256_add_epi32(_mm256_set1_epi32(block.vLow - j * C), laneV), 16), zero);
+        __m256i row;
+        if (block.uStep && block.vStep)
+            row = _mm256_blendv_epi8(_mm256_blendv_epi8(movedBoth[j], movedV[j], stillU),
+                                     _mm256_blendv_epi8(movedU[j], plain[j], stillU), stillV);
+        else if (block.uStep)
+            row = _mm256_blendv_epi8(movedU[j], plain[j], stillU);
+        else
+            row = _mm256_blendv_epi8(movedV[j], plain[j], stillV);
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + j * stride), row);
     }
-    TransposeBlock(fetch.centre + origin, across, down, out, stride);
     return true;
+}
+
+// `count` 8 x 8 blocks side by side near a quarter turn, the first with its
+// top-left pixel at (u, v); blocks at the source's very edge are walked
+// pixel by pixel.
+__attribute__((target("avx2"))) void NearQuarterBlocksAvx2(const Fetch &fetch, std::int32_t u, std::int32_t v,
+                                                           TPixel *out, std::ptrdiff_t stride, int count)
+{
+    const std::int32_t s = fetch.S > 0 ? 1 : -1;
+    const std::ptrdiff_t across = -std::ptrdiff_t(s) * fetch.width, down = s;
+    __m256i rows[8];
+    for (int k = 0; k < count; ++k, u += 8 * fetch.C, v += 8 * fetch.S, out += 8) {
+        // Kept in registers: a stored block read back as a whole stalls.
+        const NearQuarterBlock block = BlockAt(fetch, u, v);
+        if ((block.uStep | block.vStep) == 0) {
+            TransposeBlock(block.origin, across, down, rows);
+            StoreBlock(rows, out, stride);
+        } else if (!MovedBlockAvx2(fetch, u, v, out, stride)) {
+            for (int r = 0; r < 8; ++r)
+                WalkPixelsAvx2(fetch, u + r * fetch.S, v - r * fetch.C, out + r * stride, 8);
+        }
+    }
 }
 #endif
 
-using RegularBlock = bool (*)(const Fetch &fetch, std::int32_t u, std::int32_t v, TPixel *out, std::ptrdiff_t stride);
+// None on the portable kernel: turns near a quarter walk rows there.
+using NearQuarterBlocks = void (*)(const Fetch &fetch, std::int32_t u, std::int32_t v, TPixel *out,
+                                   std::ptrdiff_t stride, int count);
 
 struct Kernel {
     PixelWalk pixels;
     StridedCopy columns;
-    QuarterBlocks quarters;    // none: quarter turns walk rows
-    RegularBlock nearQuarters; // none: turns near a quarter walk rows
+    QuarterBlocks quarters; // none: quarter turns walk rows
+    NearQuarterBlocks nearQuarters;
 };
 
 Kernel KernelFor(TTurnKernel kernel)
 {
 #if defined(__x86_64__)
     if (kernel == TTurnKernel::Avx2)
-        return {WalkPixelsAvx2, StridedCopyAvx2, QuarterBlocksAvx2, RegularBlockAvx2};
+        return {WalkPixelsAvx2, StridedCopyAvx2, QuarterBlocksAvx2, NearQuarterBlocksAvx2};
 #endif
     return {WalkPixelsPortable, StridedCopyPortable, nullptr, nullptr};
 }
@@ -316,8 +407,9 @@ bool CoversWholeOutput(const TTurnPlan &plan)
 }
 
 // A band of rows of a turn near a quarter turn: groups of eight rows in 8 x 8
-// blocks where their spans overlap (each block transposed whole when it is
-// regular, else walked pixel by pixel), everything else as column runs.
+// blocks where their spans overlap (each block made of transposed source
+// blocks, or walked pixel by pixel at the source's very edge), everything
+// else as column runs.
 void RenderNearQuarterBand(const TTurnPlan &plan, const Fetch &fetch, const RowWalk *walks, int rows, TPixel *target,
                            std::ptrdiff_t stride)
 {
@@ -333,15 +425,10 @@ void RenderNearQuarterBand(const TTurnPlan &plan, const Fetch &fetch, const RowW
             }
         }
         const int blocksEnd = first + std::max(0, (last - first) / 8 * 8);
-        for (int i = first; i < blocksEnd; i += 8) {
-            const std::int64_t u = walks[group].u0 + std::int64_t(i) * plan.C;
-            const std::int64_t v = walks[group].v0 + std::int64_t(i) * plan.S;
-            TPixel *out = target + group * stride + i;
-            if (!gKernel.nearQuarters(fetch, std::int32_t(u), std::int32_t(v), out, stride))
-                for (int r = 0; r < 8; ++r)
-                    gKernel.pixels(fetch, std::int32_t(u + std::int64_t(r) * plan.S),
-                                   std::int32_t(v - std::int64_t(r) * plan.C), out + r * stride, 8);
-        }
+        if (first < blocksEnd)
+            gKernel.nearQuarters(fetch, std::int32_t(walks[group].u0 + std::int64_t(first) * plan.C),
+                                 std::int32_t(walks[group].v0 + std::int64_t(first) * plan.S),
+                                 target + group * stride + first, stride, (blocksEnd - first) / 8);
         for (int r = group; r < group + groupRows; ++r) {
             const Span inside = walks[r].inside;
             const int blockedFirst = std::max(inside.first, std::min(first, blocksEnd));
@@ -430,7 +517,14 @@ TTurnPlan PlanTurn(int sourceWidth, int sourceHeight, long double degrees)
 
 void RenderTurn(const TTurnPlan &plan, const TBitmap &source, TPixel background, TPixel *target, std::ptrdiff_t stride)
 {
-    const Fetch fetch{source.Row(plan.sourceHeight - 1 - plan.cy).data() + plan.cx, plan.sourceWidth, plan.C, plan.S};
+    const Fetch fetch{source.Row(plan.sourceHeight - 1 - plan.cy).data() + plan.cx,
+                      plan.sourceWidth,
+                      plan.C,
+                      plan.S,
+                      -plan.cx,
+                      plan.sourceWidth - plan.cx,
+                      -plan.cy,
+                      plan.sourceHeight - plan.cy};
     if (plan.C == 0 && std::abs(plan.S) == kOne && gKernel.quarters && CoversWholeOutput(plan)) {
         RenderQuarterTurn(plan, fetch, target, stride);
         return;

@@ -171,7 +171,7 @@ TEST_P(RotateBitmapKernels, MatchesTheReference)
     const long double special[] = {0, 30, 60, 90, 120, 150, 180, -30, -90, -150, 270, 360, -360, 1e-9L, -1e-9L, 0.0001L,
                                    1e6L + 0.5L, -1e6L, 179.99999L, -179.99999L, 45, 720.25L, 0.5L, 179.5L, 89.5L, 90.5L,
                                    -89, 271, 3, 7, 7.2L, 7.3L, 82.7L, 97.2L, 186.9L, 353, -0.001L, 89.999L, 1.0L / 3,
-                                   -7.1L,
+                                   -7.1L, 84.5L, 95.5L, 265, 275.3L, -84, -96.5L,
                                    // A hair from a quarter turn: the 16.16 sine and cosine of one, without its
                                    // centring correction.
                                    -89.99999999997L, 89.99999999997L, 90.00000000003L, 270.00000000003L};

@@ -166,6 +166,28 @@ __attribute__((target("avx2"))) void StridedCopyAvx2(const TPixel *from, std::pt
 }
 #endif
 
+// Copies the `count` pixels that end at `last` in reverse order: a run along
+// a source row walked leftward.
+using ReverseCopy = void (*)(const TPixel *last, TPixel *out, int count);
+
+void ReverseCopyPortable(const TPixel *last, TPixel *out, int count)
+{
+    std::reverse_copy(last - (count - 1), last + 1, out);
+}
+
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) void ReverseCopyAvx2(const TPixel *last, TPixel *out, int count)
+{
+    const __m256i reversed = _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0);
+    int k = 0;
+    for (; k + 8 <= count; k += 8) {
+        const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(last - k - 7));
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + k), _mm256_permutevar8x32_epi32(pixels, reversed));
+    }
+    ReverseCopyPortable(last - k, out + k, count - k);
+}
+#endif
+
 bool HasAvx2()
 {
 #if defined(__x86_64__)
@@ -177,9 +199,9 @@ bool HasAvx2()
 
 // An exact quarter turn moves whole 8 x 8 blocks: each output block is a
 // source block transposed. Output pixel (i, j) shows the source pixel at
-// first + i * across + j * down, where `across` is +-W and `down` +-1. Only
-// whole blocks are written; the last width % 8 columns and height % 8 rows
-// are left to the row walks.
+// first + i * across + j * down, where `across` is +-W and `down` +-1. The
+// output is at least 8 x 8; where its sides are not multiples of 8 the last
+// blocks overlap the ones before them.
 using QuarterBlocks = void (*)(const TPixel *first, std::ptrdiff_t across, std::ptrdiff_t down, TPixel *target,
                                std::ptrdiff_t stride, int width, int height);
 
@@ -220,11 +242,18 @@ __attribute__((target("avx2"))) inline void StoreBlock(const __m256i rows[8], TP
 __attribute__((target("avx2"))) void QuarterBlocksAvx2(const TPixel *first, std::ptrdiff_t across, std::ptrdiff_t down,
                                                        TPixel *target, std::ptrdiff_t stride, int width, int height)
 {
+    // Two blocks down at a time: the second reads the other halves of the
+    // cache lines the first has just brought in.
+    const int blocksDown = (height + 7) / 8, blocksAcross = (width + 7) / 8;
     __m256i rows[8];
-    for (int j = 0; j + 8 <= height; j += 8)
-        for (int i = 0; i + 8 <= width; i += 8) {
-            TransposeBlock(first + i * across + j * down, across, down, rows);
-            StoreBlock(rows, target + j * stride + i, stride);
+    for (int pair = 0; pair < blocksDown; pair += 2)
+        for (int m = 0; m < blocksAcross; ++m) {
+            const int i = std::min(8 * m, width - 8);
+            for (int k = pair; k < std::min(pair + 2, blocksDown); ++k) {
+                const int j = std::min(8 * k, height - 8);
+                TransposeBlock(first + i * across + j * down, across, down, rows);
+                StoreBlock(rows, target + j * stride + i, stride);
+            }
         }
 }
 
@@ -336,6 +365,7 @@ using NearQuarterBlocks = void (*)(const Fetch &fetch, std::int32_t u, std::int3
 
 struct Kernel {
     PixelWalk pixels;
+    ReverseCopy reversed;
     StridedCopy columns;
     QuarterBlocks quarters; // none: quarter turns walk rows
     NearQuarterBlocks nearQuarters;
@@ -345,9 +375,9 @@ Kernel KernelFor(TTurnKernel kernel)
 {
 #if defined(__x86_64__)
     if (kernel == TTurnKernel::Avx2)
-        return {WalkPixelsAvx2, StridedCopyAvx2, QuarterBlocksAvx2, NearQuarterBlocksAvx2};
+        return {WalkPixelsAvx2, ReverseCopyAvx2, StridedCopyAvx2, QuarterBlocksAvx2, NearQuarterBlocksAvx2};
 #endif
-    return {WalkPixelsPortable, StridedCopyPortable, nullptr, nullptr};
+    return {WalkPixelsPortable, ReverseCopyPortable, StridedCopyPortable, nullptr, nullptr};
 }
 
 Kernel gKernel = KernelFor(HasAvx2() ? TTurnKernel::Avx2 : TTurnKernel::Portable);
@@ -380,7 +410,7 @@ void CopyRuns(const TTurnPlan &plan, const Fetch &fetch, std::int64_t u, std::in
         if (pointerStep == 1)
             std::copy(from, from + (end - i), out + i);
         else if (pointerStep == -1)
-            std::reverse_copy(from - (end - i - 1), from + 1, out + i);
+            gKernel.reversed(from, out + i, end - i);
         else
             gKernel.columns(from, pointerStep, out + i, end - i);
         u += std::int64_t(end - i) * plan.C;
@@ -393,17 +423,19 @@ void CopyRuns(const TTurnPlan &plan, const Fetch &fetch, std::int64_t u, std::in
     }
 }
 
-// Whether every output pixel shows a source pixel. Exact quarter turns do;
+// Whether every output pixel of a turn by a 16.16 quarter turn (C = 0)
+// shows a source pixel. Exact quarter turns do;
 // angles a hair away from them have the same sine and cosine in 16.16 but
 // lack the centring correction, and leave a row or column of background.
 bool CoversWholeOutput(const TTurnPlan &plan)
 {
-    for (int row = 0; row < plan.height; ++row) {
+    // With C = 0 every row's v runs the same way, and u is constant along a
+    // row and moves evenly from row to row: the first and last rows decide.
+    const auto whole = [&](int row) {
         const Span inside = WalkRow(plan, row).inside;
-        if (inside.first != 0 || inside.last != plan.width)
-            return false;
-    }
-    return true;
+        return inside.first == 0 && inside.last == plan.width;
+    };
+    return whole(0) && whole(plan.height - 1);
 }
 
 // A band of rows of a turn near a quarter turn: groups of eight rows in 8 x 8
@@ -444,8 +476,7 @@ void RenderNearQuarterBand(const TTurnPlan &plan, const Fetch &fetch, const RowW
     }
 }
 
-// An exact quarter turn in 8 x 8 blocks; the last width % 8 columns and
-// height % 8 rows are copied as column runs.
+// An exact quarter turn in 8 x 8 blocks.
 void RenderQuarterTurn(const TTurnPlan &plan, const Fetch &fetch, TPixel *target, std::ptrdiff_t stride)
 {
     const RowWalk top = WalkRow(plan, 0);
@@ -453,13 +484,6 @@ void RenderQuarterTurn(const TTurnPlan &plan, const Fetch &fetch, TPixel *target
         fetch.centre + Hi16(std::int32_t(top.u0)) - std::ptrdiff_t(Hi16(std::int32_t(top.v0))) * fetch.width;
     const std::ptrdiff_t across = -std::ptrdiff_t(plan.S / kOne) * fetch.width, down = plan.S / kOne;
     gKernel.quarters(first, across, down, target, stride, plan.width, plan.height);
-    const int blockWidth = plan.width / 8 * 8, blockHeight = plan.height / 8 * 8;
-    for (int j = 0; j < plan.height; ++j) {
-        const RowWalk walk = WalkRow(plan, j);
-        const int from = j < blockHeight ? blockWidth : 0;
-        CopyRuns(plan, fetch, walk.u0 + std::int64_t(from) * plan.C, walk.v0 + std::int64_t(from) * plan.S,
-                 target + j * stride + from, plan.width - from);
-    }
 }
 
 } // namespace
@@ -525,7 +549,8 @@ void RenderTurn(const TTurnPlan &plan, const TBitmap &source, TPixel background,
                       plan.sourceWidth - plan.cx,
                       -plan.cy,
                       plan.sourceHeight - plan.cy};
-    if (plan.C == 0 && std::abs(plan.S) == kOne && gKernel.quarters && CoversWholeOutput(plan)) {
+    if (plan.C == 0 && std::abs(plan.S) == kOne && gKernel.quarters && plan.width >= 8 && plan.height >= 8 &&
+        CoversWholeOutput(plan)) {
         RenderQuarterTurn(plan, fetch, target, stride);
         return;
     }

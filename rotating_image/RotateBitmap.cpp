@@ -336,32 +336,39 @@ __attribute__((target("avx2"), noinline)) bool MovedBlockAvx2(const Fetch &fetch
     return true;
 }
 
-// `count` 8 x 8 blocks side by side near a quarter turn, the first with its
-// top-left pixel at (u, v); blocks at the source's very edge are walked
-// pixel by pixel.
+// `count` columns of `blocksDown` 8 x 8 blocks near a quarter turn, the
+// top-left one with its top-left pixel at (u, v); blocks at the source's
+// very edge are walked pixel by pixel. The blocks of a column are done one
+// after the other: the lower reads the other halves of the cache lines the
+// upper has just brought in.
 __attribute__((target("avx2"))) void NearQuarterBlocksAvx2(const Fetch &fetch, std::int32_t u, std::int32_t v,
-                                                           TPixel *out, std::ptrdiff_t stride, int count)
+                                                           TPixel *out, std::ptrdiff_t stride, int count,
+                                                           int blocksDown)
 {
     const std::int32_t s = fetch.S > 0 ? 1 : -1;
     const std::ptrdiff_t across = -std::ptrdiff_t(s) * fetch.width, down = s;
     __m256i rows[8];
-    for (int k = 0; k < count; ++k, u += 8 * fetch.C, v += 8 * fetch.S, out += 8) {
-        // Kept in registers: a stored block read back as a whole stalls.
-        const NearQuarterBlock block = BlockAt(fetch, u, v);
-        if ((block.uStep | block.vStep) == 0) {
-            TransposeBlock(block.origin, across, down, rows);
-            StoreBlock(rows, out, stride);
-        } else if (!MovedBlockAvx2(fetch, u, v, out, stride)) {
-            for (int r = 0; r < 8; ++r)
-                WalkPixelsAvx2(fetch, u + r * fetch.S, v - r * fetch.C, out + r * stride, 8);
+    for (int k = 0; k < count; ++k, u += 8 * fetch.C, v += 8 * fetch.S, out += 8)
+        for (int b = 0; b < blocksDown; ++b) {
+            // Eight rows down, u gains 8 * S and v loses 8 * C.
+            const std::int32_t blockU = u + 8 * b * fetch.S, blockV = v - 8 * b * fetch.C;
+            TPixel *blockOut = out + 8 * b * stride;
+            // Kept in registers: a stored block read back as a whole stalls.
+            const NearQuarterBlock block = BlockAt(fetch, blockU, blockV);
+            if ((block.uStep | block.vStep) == 0) {
+                TransposeBlock(block.origin, across, down, rows);
+                StoreBlock(rows, blockOut, stride);
+            } else if (!MovedBlockAvx2(fetch, blockU, blockV, blockOut, stride)) {
+                for (int r = 0; r < 8; ++r)
+                    WalkPixelsAvx2(fetch, blockU + r * fetch.S, blockV - r * fetch.C, blockOut + r * stride, 8);
+            }
         }
-    }
 }
 #endif
 
 // None on the portable kernel: turns near a quarter walk rows there.
 using NearQuarterBlocks = void (*)(const Fetch &fetch, std::int32_t u, std::int32_t v, TPixel *out,
-                                   std::ptrdiff_t stride, int count);
+                                   std::ptrdiff_t stride, int count, int blocksDown);
 
 struct Kernel {
     PixelWalk pixels;
@@ -438,20 +445,20 @@ bool CoversWholeOutput(const TTurnPlan &plan)
     return whole(0) && whole(plan.height - 1);
 }
 
-// A band of rows of a turn near a quarter turn: groups of eight rows in 8 x 8
-// blocks where their spans overlap (each block made of transposed source
+// A band of rows of a turn near a quarter turn: groups of sixteen (or eight)
+// rows in 8 x 8 blocks where their spans overlap (each block made of transposed source
 // blocks, or walked pixel by pixel at the source's very edge), everything
 // else as column runs.
 void RenderNearQuarterBand(const TTurnPlan &plan, const Fetch &fetch, const RowWalk *walks, int rows, TPixel *target,
                            std::ptrdiff_t stride)
 {
-    for (int group = 0; group < rows; group += 8) {
-        const int groupRows = std::min(8, rows - group);
+    for (int group = 0; group < rows; group += 16) {
+        const int groupRows = std::min(16, rows - group), blocksDown = groupRows / 8;
         int first = plan.width, last = 0;
-        if (groupRows == 8) {
+        if (blocksDown > 0) {
             first = 0;
             last = plan.width;
-            for (int r = group; r < group + 8; ++r) {
+            for (int r = group; r < group + 8 * blocksDown; ++r) {
                 first = std::max(first, walks[r].inside.first);
                 last = std::min(last, walks[r].inside.last);
             }
@@ -460,11 +467,12 @@ void RenderNearQuarterBand(const TTurnPlan &plan, const Fetch &fetch, const RowW
         if (first < blocksEnd)
             gKernel.nearQuarters(fetch, std::int32_t(walks[group].u0 + std::int64_t(first) * plan.C),
                                  std::int32_t(walks[group].v0 + std::int64_t(first) * plan.S),
-                                 target + group * stride + first, stride, (blocksEnd - first) / 8);
+                                 target + group * stride + first, stride, (blocksEnd - first) / 8, blocksDown);
         for (int r = group; r < group + groupRows; ++r) {
             const Span inside = walks[r].inside;
-            const int blockedFirst = std::max(inside.first, std::min(first, blocksEnd));
-            const int blockedLast = std::max(blockedFirst, blocksEnd);
+            const bool inBlocks = r < group + 8 * blocksDown && first < blocksEnd;
+            const int blockedFirst = inBlocks ? std::max(inside.first, first) : inside.last;
+            const int blockedLast = inBlocks ? std::max(blockedFirst, blocksEnd) : inside.last;
             const auto runs = [&](int from, int to) {
                 if (from < to)
                     CopyRuns(plan, fetch, walks[r].u0 + std::int64_t(from) * plan.C,
@@ -558,7 +566,7 @@ void RenderTurn(const TTurnPlan &plan, const TBitmap &source, TPixel background,
     const bool columnRuns = std::abs(std::int64_t(plan.C)) <= kRunThreshold;
     // Rows are walked in bands and the bands in column blocks, so that the
     // source pixels one block needs stay in the cache while it is written.
-    constexpr int kBand = 32, kBlock = 128;
+    constexpr int kBand = 16, kBlock = 256;
     RowWalk walks[kBand];
     for (int bandTop = 0; bandTop < plan.height; bandTop += kBand) {
         const int bandRows = std::min(kBand, plan.height - bandTop);

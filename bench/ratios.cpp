@@ -32,10 +32,20 @@ QMap<QString, double> Medians(const QJsonArray &benchmarks)
     return times;
 }
 
-int gMet = 0, gMissed = 0;
+int gMet = 0, gMissed = 0, gNotRun = 0;
 
-void Row(const QString &goal, const QString &what, double ratio, const char *relation, double target)
+// One goal's ratio, times[over] / times[under], against its target; "not
+// run" when either benchmark is missing from the results (filtered out, or a
+// peer library absent).
+void Row(const QMap<QString, double> &times, const QString &goal, const QString &what, const QString &over,
+         const QString &under, const char *relation, double target)
 {
+    if (!times.contains(over) || !times.contains(under)) {
+        ++gNotRun;
+        std::printf("%-6s %-44s %7s  %s %-5.2f not run\n", qPrintable(goal), qPrintable(what), "-", relation, target);
+        return;
+    }
+    const double ratio = times[over] / times[under];
     const bool met = relation[0] == '>' ? ratio >= target : ratio <= target;
     (met ? gMet : gMissed) += 1;
     std::printf("%-6s %-44s %7.2f  %s %-5.2f %s\n", qPrintable(goal), qPrintable(what), ratio, relation, target,
@@ -62,29 +72,29 @@ int main(int argc, char **argv)
 
     std::printf("%-6s %-44s %7s  target\n", "goal", "ratio (median times of one run)", "value");
     for (const QString &c : chart + big) {
-        double fastest = 1e300;
-        QString peer;
+        QString fastest;
         for (const char *name : {"BM_QtTransformed", "BM_Pixman", "BM_OpenCV"})
-            if (const QString key = QString(name) + "/" + c; t.contains(key) && t[key] < fastest) {
-                fastest = t[key];
-                peer = QString(name).mid(3);
-            }
-        Row("1", QString("%1: fastest peer (%2) / RotateBitmap").arg(c, peer), fastest / t["BM_RotateBitmap/" + c],
-            ">=", 1.5);
+            if (const QString key = QString(name) + "/" + c; t.contains(key) && (fastest.isEmpty() || t[key] < t[fastest]))
+                fastest = key;
+        Row(t, "1", QString("%1: fastest peer (%2) / RotateBitmap").arg(c, fastest.section('/', 0, 0).mid(3)), fastest,
+            "BM_RotateBitmap/" + c, ">=", 1.5);
     }
     for (const QString &c : chart) {
         const bool exact = c == "chart_90" || c == "chart_180";
-        Row("2", QString("%1: RotateBitmap / memcpy of the output").arg(c),
-            t["BM_RotateBitmap/" + c] / t["BM_Memcpy/" + c], "<=", exact ? 2 : 4);
+        Row(t, "2", QString("%1: RotateBitmap / memcpy of the output").arg(c), "BM_RotateBitmap/" + c,
+            "BM_Memcpy/" + c, "<=", exact ? 2 : 4);
     }
     for (const QString &c : chart)
-        Row("3", QString("%1: Qt turn into the square / our turn").arg(c), t["BM_QtTurn/" + c] / t["BM_Turn/" + c],
-            ">=", 2);
+        Row(t, "3", QString("%1: Qt turn into the square / our turn").arg(c), "BM_QtTurn/" + c, "BM_Turn/" + c, ">=",
+            2);
     for (const QString &c : big)
-        Row("4", QString("%1: RotateBitmap / memcpy of the output").arg(c),
-            t["BM_RotateBitmap/" + c] / t["BM_Memcpy/" + c], "<=", 3);
-    std::printf("%-6s %-44s %7.0f  <  1000 us %s\n", "6", "repaint after a turn, median (us)", t["BM_Repaint"],
-                t["BM_Repaint"] < 1000 ? "met" : "NOT MET");
-    std::printf("\n%d ratios met, %d not met\n", gMet, gMissed);
+        Row(t, "4", QString("%1: RotateBitmap / memcpy of the output").arg(c), "BM_RotateBitmap/" + c,
+            "BM_Memcpy/" + c, "<=", 3);
+    if (t.contains("BM_Repaint"))
+        std::printf("%-6s %-44s %7.0f  <  1000 us %s\n", "6", "repaint after a turn, median (us)", t["BM_Repaint"],
+                    t["BM_Repaint"] < 1000 ? "met" : "NOT MET");
+    else
+        std::printf("%-6s %-44s %7s  <  1000 us not run\n", "6", "repaint after a turn, median (us)", "-");
+    std::printf("\n%d ratios met, %d not met, %d not run\n", gMet, gMissed, gNotRun);
     return 0;
 }

@@ -430,19 +430,38 @@ void CopyRuns(const TTurnPlan &plan, const Fetch &fetch, std::int64_t u, std::in
     }
 }
 
-// Whether every output pixel of a turn by a 16.16 quarter turn (C = 0)
-// shows a source pixel. Exact quarter turns do;
-// angles a hair away from them have the same sine and cosine in 16.16 but
-// lack the centring correction, and leave a row or column of background.
+// Whether every output pixel of a turn by a 16.16 quarter, half or whole turn
+// (C = 0 or S = 0) shows a source pixel. Exact turns do; angles a hair away
+// from them have the same sine and cosine in 16.16 but lack the centring
+// correction, and leave a row or column of background.
 bool CoversWholeOutput(const TTurnPlan &plan)
 {
-    // With C = 0 every row's v runs the same way, and u is constant along a
-    // row and moves evenly from row to row: the first and last rows decide.
+    // One of u and v is constant along each row and moves evenly from row to
+    // row; the other runs the same way on every row: the first and last rows
+    // decide.
     const auto whole = [&](int row) {
         const Span inside = WalkRow(plan, row).inside;
         return inside.first == 0 && inside.last == plan.width;
     };
     return whole(0) && whole(plan.height - 1);
+}
+
+// An exact half or whole turn: every output row is a source row, copied
+// backward or forward.
+void RenderHalfOrWholeTurn(const TTurnPlan &plan, const Fetch &fetch, TPixel *target, std::ptrdiff_t stride)
+{
+    const RowWalk top = WalkRow(plan, 0);
+    for (int j = 0; j < plan.height; ++j) {
+        // Down the rows only v moves, by -C.
+        const std::int64_t v = top.v0 - std::int64_t(j) * plan.C;
+        const TPixel *first =
+            fetch.centre + Hi16(std::int32_t(top.u0)) - std::ptrdiff_t(Hi16(std::int32_t(v))) * fetch.width;
+        TPixel *out = target + j * stride;
+        if (plan.C > 0)
+            std::copy(first, first + plan.width, out);
+        else
+            gKernel.reversed(first, out, plan.width);
+    }
 }
 
 // A band of rows of a turn near a quarter turn: groups of sixteen (or eight)
@@ -557,6 +576,10 @@ void RenderTurn(const TTurnPlan &plan, const TBitmap &source, TPixel background,
                       plan.sourceWidth - plan.cx,
                       -plan.cy,
                       plan.sourceHeight - plan.cy};
+    if (plan.S == 0 && std::abs(plan.C) == kOne && CoversWholeOutput(plan)) {
+        RenderHalfOrWholeTurn(plan, fetch, target, stride);
+        return;
+    }
     if (plan.C == 0 && std::abs(plan.S) == kOne && gKernel.quarters && plan.width >= 8 && plan.height >= 8 &&
         CoversWholeOutput(plan)) {
         RenderQuarterTurn(plan, fetch, target, stride);

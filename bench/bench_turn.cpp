@@ -1,7 +1,8 @@
 // The cost of a turn, beside what a user would pick instead: our kernel,
 // Qt's QImage::transformed, pixman and OpenCV (one thread) producing the same
 // output, a memcpy of the output as the memory limit, the control's whole
-// turn against Qt's transform drawn into the square, and a repaint of the
+// turn against Qt's transform drawn into the square, the kernel alone into
+// reused storage on the large picture, and a repaint of the
 // window after a turn. Cases: the 444 x 443 chart ("chart_<angle>") and a
 // 4096 x 4096 picture ("big_<angle>").
 #include "Assets.h"
@@ -74,6 +75,19 @@ void RotateBitmapCase(benchmark::State &state, Case c)
     TBitmap &picture = Picture(c.big);
     for (auto _ : state)
         benchmark::DoNotOptimize(RotateBitmap(picture, clWhite, c.degrees));
+}
+
+// The kernel alone, into storage reused from turn to turn: what the turn
+// costs without a fresh output's pages, which the system must clear first.
+void RenderTurnCase(benchmark::State &state, Case c)
+{
+    TBitmap &picture = Picture(c.big);
+    const TTurnPlan plan = PlanTurn(picture.Width(), picture.Height(), c.degrees);
+    std::vector<TPixel> out(std::size_t(plan.width) * plan.height);
+    for (auto _ : state) {
+        RenderTurn(plan, picture, 0xFFFFFFFFu, out.data(), plan.width);
+        benchmark::DoNotOptimize(out.data());
+    }
 }
 
 void QtTransformedCase(benchmark::State &state, Case c)
@@ -214,6 +228,8 @@ int main(int argc, char **argv)
         add("BM_OpenCV", OpenCvCase);
 #endif
         add("BM_Memcpy", MemcpyCase);
+        if (c.big)
+            add("BM_RenderTurn", RenderTurnCase);
         if (!c.big) {
             add("BM_Turn", TurnCase);
             add("BM_QtTurn", QtTurnCase);

@@ -74,22 +74,28 @@ int main(int argc, char **argv)
     for (const QString &c : chart + big) {
         QString fastest;
         for (const char *name : {"BM_QtTransformed", "BM_Pixman", "BM_OpenCV"})
-            if (const QString key = QString(name) + "/" + c; t.contains(key) && (fastest.isEmpty() || t[key] < t[fastest]))
+            if (const QString key = QString(name) + "/" + c;
+                t.contains(key) && (fastest.isEmpty() || t[key] < t[fastest]))
                 fastest = key;
         Row(t, "1", QString("%1: fastest peer (%2) / RotateBitmap").arg(c, fastest.section('/', 0, 0).mid(3)), fastest,
             "BM_RotateBitmap/" + c, ">=", 1.5);
     }
     for (const QString &c : chart) {
         const bool exact = c == "chart_90" || c == "chart_180";
-        Row(t, "2", QString("%1: RotateBitmap / memcpy of the output").arg(c), "BM_RotateBitmap/" + c,
-            "BM_Memcpy/" + c, "<=", exact ? 2 : 4);
+        Row(t, "2", QString("%1: RotateBitmap / memcpy of the output").arg(c), "BM_RotateBitmap/" + c, "BM_Memcpy/" + c,
+            "<=", exact ? 2 : 4);
     }
     for (const QString &c : chart)
-        Row(t, "3", QString("%1: Qt turn into the square / our turn").arg(c), "BM_QtTurn/" + c, "BM_Turn/" + c, ">=",
-            2);
+        Row(t, "3", QString("%1: Qt turn into the square / our turn").arg(c), "BM_QtTurn/" + c, "BM_Turn/" + c,
+            ">=", 2);
     for (const QString &c : big)
-        Row(t, "4", QString("%1: RotateBitmap / memcpy of the output").arg(c), "BM_RotateBitmap/" + c,
-            "BM_Memcpy/" + c, "<=", 3);
+        Row(t, "4", QString("%1: RotateBitmap / memcpy of the output").arg(c), "BM_RotateBitmap/" + c, "BM_Memcpy/" + c,
+            "<=", 3);
+    // Not a goal: the kernel alone, without clearing a fresh output's pages.
+    for (const QString &c : big)
+        if (const QString over = "BM_RenderTurn/" + c, under = "BM_Memcpy/" + c; t.contains(over) && t.contains(under))
+            std::printf("%-6s %-44s %7.2f  (kernel into reused storage)\n", "", qPrintable(c + ": RenderTurn / memcpy"),
+                        t[over] / t[under]);
     if (t.contains("BM_Repaint"))
         std::printf("%-6s %-44s %7.0f  <  1000 us %s\n", "6", "repaint after a turn, median (us)", t["BM_Repaint"],
                     t["BM_Repaint"] < 1000 ? "met" : "NOT MET");

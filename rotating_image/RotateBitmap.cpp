@@ -28,6 +28,14 @@ constexpr std::int64_t kOne = 65536; // 1.0 in 16.16
 // source row (or column) only every 8 pixels or more: runs worth copying whole.
 constexpr std::int64_t kRunThreshold = kOne / 8;
 
+// Rows are walked in bands and the bands in tiles of this many columns, so
+// that the source pixels one tile needs stay in the cache while it is
+// written.
+constexpr int kBandRows = 16, kTileWidth = 256;
+// From this size on (4 MiB) a source no longer stays in the cache between
+// tiles: each walk asks for the lines the next tile will read.
+constexpr std::int64_t kPrefetchFromPixels = 1 << 20;
+
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b)
 {
     const std::int64_t q = a / b;
@@ -113,7 +121,21 @@ struct Fetch {
     std::int32_t right;
     std::int32_t bottom;
     std::int32_t top;
+    // How many pixels ahead along a walk source lines are asked for early
+    // (0: never), for sources too large to stay in the cache: the walk's
+    // path through them defeats the processor's own prefetching.
+    std::int32_t prefetchAhead;
 };
+
+// Asks for the cache line holding source pixel (hi16(u), hi16(v)); any u and
+// v, inside the source or not, since a prefetch never faults. The address is
+// made in integers: past the source it points at nothing.
+inline void PrefetchPixel(const Fetch &fetch, std::uint32_t u, std::uint32_t v)
+{
+    const std::intptr_t offset = Hi16(std::int32_t(u)) - std::intptr_t(Hi16(std::int32_t(v))) * fetch.width;
+    __builtin_prefetch(reinterpret_cast<const void *>(reinterpret_cast<std::uintptr_t>(fetch.centre) +
+                                                      std::uintptr_t(offset * std::intptr_t(sizeof(TPixel)))));
+}
 
 using PixelWalk = void (*)(const Fetch &fetch, std::int32_t u, std::int32_t v, TPixel *out, int count);
 
@@ -124,6 +146,7 @@ void WalkPixelsPortable(const Fetch &fetch, std::int32_t u, std::int32_t v, TPix
 }
 
 #if defined(__x86_64__)
+template <bool Prefetch>
 __attribute__((target("avx2"))) void WalkPixelsAvx2(const Fetch &fetch, std::int32_t u, std::int32_t v, TPixel *out,
                                                     int count)
 {
@@ -133,8 +156,18 @@ __attribute__((target("avx2"))) void WalkPixelsAvx2(const Fetch &fetch, std::int
     const __m256i uStep = _mm256_set1_epi32(fetch.C * 8), vStep = _mm256_set1_epi32(fetch.S * 8);
     const __m256i width = _mm256_set1_epi32(fetch.width);
     const int *centre = reinterpret_cast<const int *>(fetch.centre);
+    // Unsigned: far ahead of the walk u and v may wrap, harmlessly.
+    std::uint32_t aheadU = std::uint32_t(u) + std::uint32_t(fetch.prefetchAhead) * std::uint32_t(fetch.C);
+    std::uint32_t aheadV = std::uint32_t(v) + std::uint32_t(fetch.prefetchAhead) * std::uint32_t(fetch.S);
     int i = 0;
     for (; i + 8 <= count; i += 8) {
+        if (Prefetch) {
+            // Eight pixels cross a few source lines: two asks catch most.
+            PrefetchPixel(fetch, aheadU, aheadV);
+            PrefetchPixel(fetch, aheadU + 4 * std::uint32_t(fetch.C), aheadV + 4 * std::uint32_t(fetch.S));
+            aheadU += 8 * std::uint32_t(fetch.C);
+            aheadV += 8 * std::uint32_t(fetch.S);
+        }
         const __m256i offsets =
             _mm256_sub_epi32(_mm256_srai_epi32(us, 16), _mm256_mullo_epi32(_mm256_srai_epi32(vs, 16), width));
         _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + i), _mm256_i32gather_epi32(centre, offsets, 4));
@@ -142,6 +175,17 @@ __attribute__((target("avx2"))) void WalkPixelsAvx2(const Fetch &fetch, std::int
         vs = _mm256_add_epi32(vs, vStep);
     }
     WalkPixelsPortable(fetch, u + fetch.C * i, v + fetch.S * i, out + i, count - i);
+}
+
+// Two loops, so that walks through sources that stay in the cache pay
+// nothing for prefetching.
+__attribute__((target("avx2"))) void WalkPixelsAvx2(const Fetch &fetch, std::int32_t u, std::int32_t v, TPixel *out,
+                                                    int count)
+{
+    if (fetch.prefetchAhead)
+        WalkPixelsAvx2<true>(fetch, u, v, out, count);
+    else
+        WalkPixelsAvx2<false>(fetch, u, v, out, count);
 }
 #endif
 
@@ -575,7 +619,8 @@ void RenderTurn(const TTurnPlan &plan, const TBitmap &source, TPixel background,
                       -plan.cx,
                       plan.sourceWidth - plan.cx,
                       -plan.cy,
-                      plan.sourceHeight - plan.cy};
+                      plan.sourceHeight - plan.cy,
+                      std::int64_t(source.Width()) * source.Height() >= kPrefetchFromPixels ? kTileWidth : 0};
     if (plan.S == 0 && std::abs(plan.C) == kOne && CoversWholeOutput(plan)) {
         RenderHalfOrWholeTurn(plan, fetch, target, stride);
         return;
@@ -587,12 +632,9 @@ void RenderTurn(const TTurnPlan &plan, const TBitmap &source, TPixel background,
     }
     const bool rowRuns = std::abs(std::int64_t(plan.S)) <= kRunThreshold;
     const bool columnRuns = std::abs(std::int64_t(plan.C)) <= kRunThreshold;
-    // Rows are walked in bands and the bands in column blocks, so that the
-    // source pixels one block needs stay in the cache while it is written.
-    constexpr int kBand = 16, kBlock = 256;
-    RowWalk walks[kBand];
-    for (int bandTop = 0; bandTop < plan.height; bandTop += kBand) {
-        const int bandRows = std::min(kBand, plan.height - bandTop);
+    RowWalk walks[kBandRows];
+    for (int bandTop = 0; bandTop < plan.height; bandTop += kBandRows) {
+        const int bandRows = std::min(kBandRows, plan.height - bandTop);
         int blocksEnd = 0;
         for (int r = 0; r < bandRows; ++r) {
             walks[r] = WalkRow(plan, bandTop + r);
@@ -606,7 +648,7 @@ void RenderTurn(const TTurnPlan &plan, const TBitmap &source, TPixel background,
             continue;
         }
         // Runs along source rows read the source in order: no blocks needed.
-        const int block = rowRuns ? std::max(blocksEnd, 1) : kBlock;
+        const int block = rowRuns ? std::max(blocksEnd, 1) : kTileWidth;
         for (int blockStart = 0; blockStart < blocksEnd; blockStart += block) {
             for (int r = 0; r < bandRows; ++r) {
                 const int first = std::max(walks[r].inside.first, blockStart);

@@ -193,6 +193,22 @@ TEST_P(RotateBitmapKernels, MatchesTheReference)
     }
 }
 
+// Sources of a million pixels and more are walked asking for the lines of
+// the next tile early; the result must not change.
+TEST_P(RotateBitmapKernels, LargeSourcesMatchTheReference)
+{
+    auto source = NumberedBitmap(1100, 1000);
+    for (long double degrees : {30.0L, -137.25L}) {
+        const auto expected = ReferenceRotate(*source, clWhite, degrees);
+        const auto actual = RotateBitmap(*source, clWhite, degrees);
+        ASSERT_EQ(actual->Width(), expected->Width());
+        ASSERT_EQ(actual->Height(), expected->Height());
+        for (int y = 0; y < actual->Height(); ++y)
+            ASSERT_TRUE(std::ranges::equal(actual->Row(y), expected->Row(y)))
+                << double(degrees) << " degrees, row " << y;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryKernel, RotateBitmapKernels, testing::Values(TTurnKernel::Portable, TTurnKernel::Avx2),
                          [](const testing::TestParamInfo<TTurnKernel> &info) {
                              return info.param == TTurnKernel::Portable ? std::string("Portable") : std::string("Avx2");

@@ -1,10 +1,13 @@
 // The turning kernel. Each output row is a straight walk through the source:
 // with the 16.16 coordinates u = x * C - y * S and v = x * S + y * C, a step to
 // the right adds C to u and S to v. The part of the row that lands inside the
-// source is found exactly first, so the walk itself checks nothing. Near a
-// half or whole turn the walk meets consecutive source pixels of one row, and
-// near a quarter turn consecutive pixels of one column: those runs are copied
-// whole. Elsewhere pixels are fetched one by one, in tiles for cache locality.
+// source is found exactly first, so the walk itself checks nothing. Exact
+// half and whole turns copy source rows; exact quarter turns transpose 8 x 8
+// blocks. Near a half or whole turn the walk meets consecutive source pixels
+// of one row, and those runs are copied whole; near a quarter turn it meets
+// consecutive pixels of one column, and eight rows at a time are made of
+// transposed blocks. Elsewhere pixels are fetched one by one, in tiles for
+// cache locality.
 //
 // |x| and |y| stay below 16384 for every output served, so |u| and |v| stay
 // below 2^31: the 32-bit arithmetic of the rules never wraps, and 64-bit

@@ -261,9 +261,11 @@ void TestEndToEnd::hammeringLeavesItResponsive()
         key(name, false);
     };
     // Pings until the keyboard focus leaves `from` (the about box took it
-    // or gave it back).
+    // or gave it back), for five seconds at the most.
     const auto focusLeaves = [&](unsigned long from) {
-        for (int round = 0; round < 200 && answered; ++round)
+        QElapsedTimer waited;
+        waited.start();
+        while (answered && waited.elapsed() < 5000)
             if (x.FocusWindow() != from)
                 return true;
             else

@@ -161,15 +161,23 @@ void MemcpyCase(benchmark::State &state, Case c)
 }
 
 // The control's whole turn: a new angle in, its 630 x 630 cache ready out,
-// reusing the previous cache's storage as the control does.
+// reusing the previous cache's storage as the control does. Each turn comes
+// from one degree before, as a step of the slider does (that step untimed).
 void TurnCase(benchmark::State &state, Case c)
 {
     TPicture picture;
     picture.SetGraphic(Picture(c.big).Copy());
-    auto cache = BuildRotatedBitmap(picture, clWhite, {0, true, true, false});
+    TRect shown;
+    std::unique_ptr<TBitmap> cache;
+    const auto turn = [&](int degrees) {
+        cache = BuildRotatedBitmap(picture, clWhite, {static_cast<long double>(degrees), true, true, false},
+                                   std::move(cache), &shown);
+    };
     for (auto _ : state) {
-        cache = BuildRotatedBitmap(picture, clWhite, {static_cast<long double>(c.degrees), true, true, false},
-                                   std::move(cache));
+        state.PauseTiming();
+        turn(c.degrees - 1);
+        state.ResumeTiming();
+        turn(c.degrees);
         benchmark::DoNotOptimize(cache->Bits());
     }
 }

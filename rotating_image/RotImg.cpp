@@ -102,8 +102,8 @@ void TRotateImage::RebuildRotated()
     // holds an empty cache, which a re-entering pass may see.
     auto recycled = std::exchange(mRotatedBitmap, std::make_unique<TBitmap>());
     mPaintImage = QImage();
-    auto rotated =
-        BuildRotatedBitmap(mPicture, Color(), {mAngle, mCenter, mUniqueSize, mTransparent}, std::move(recycled));
+    auto rotated = BuildRotatedBitmap(mPicture, Color(), {mAngle, mCenter, mUniqueSize, mTransparent},
+                                      std::move(recycled), &mRotatedShown);
     mRotatedBitmap = std::move(rotated);
     ++mRebuildCount;
 

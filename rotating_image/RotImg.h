@@ -74,6 +74,8 @@ private:
     int mRebuildCount = 0;
     TPicture mPicture;
     std::unique_ptr<TBitmap> mRotatedBitmap = std::make_unique<TBitmap>();
+    // Where the picture lies on the cache's square; the rest is background.
+    TRect mRotatedShown;
     // What paint draws: a view of the cache's rows, or for a transparent cache
     // a copy whose pixels of the transparent colour are see-through.
     QImage mPaintImage;

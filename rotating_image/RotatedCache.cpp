@@ -3,10 +3,13 @@
 
 #include "RotateBitmap.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -43,17 +46,24 @@ bool IsWholeTurn(long double angle)
 
 namespace {
 
-// Fills the rows of `target` above and below `inner` and, on its rows, the
-// pixels left and right of it.
-void FillAround(TBitmap &target, const TRect &inner, TPixel pixel)
+TRect Intersection(const TRect &a, const TRect &b)
 {
-    for (int y = 0; y < target.Height(); ++y) {
+    const int left = std::max(a.left, b.left), top = std::max(a.top, b.top);
+    return {left, top, std::max(left, std::min(a.right, b.right)), std::max(top, std::min(a.bottom, b.bottom))};
+}
+
+// Fills what lies inside `outer` (within the bitmap) but outside `inner`: the
+// rows of `outer` above and below `inner` and, on its rows, the
+// pixels left and right of it.
+void FillBetween(TBitmap &target, const TRect &outer, const TRect &inner, TPixel pixel)
+{
+    for (int y = outer.top; y < outer.bottom; ++y) {
         const auto row = target.Row(y);
         if (y < inner.top || y >= inner.bottom) {
-            std::fill(row.begin(), row.end(), pixel);
+            std::fill(row.begin() + outer.left, row.begin() + outer.right, pixel);
         } else {
-            std::fill(row.begin(), row.begin() + inner.left, pixel);
-            std::fill(row.begin() + inner.right, row.end(), pixel);
+            std::fill(row.begin() + outer.left, row.begin() + std::clamp(inner.left, outer.left, outer.right), pixel);
+            std::fill(row.begin() + std::clamp(inner.right, outer.left, outer.right), row.begin() + outer.right, pixel);
         }
     }
 }
@@ -61,8 +71,10 @@ void FillAround(TBitmap &target, const TRect &inner, TPixel pixel)
 } // namespace
 
 std::unique_ptr<TBitmap> BuildRotatedBitmap(TPicture &picture, TColor controlColor, const TRotateOptions &options,
-                                            std::unique_ptr<TBitmap> recycled)
+                                            std::unique_ptr<TBitmap> recycled, TRect *shown)
 {
+    // Nothing is known of the recycled square's background unless said.
+    const TRect recycledShown = shown ? std::exchange(*shown, TRect{}) : TRect{0, 0, INT_MAX, INT_MAX};
     const int pictureWidth = picture.Width(), pictureHeight = picture.Height();
     if (pictureWidth < 1 || pictureHeight < 1)
         return std::make_unique<TBitmap>();
@@ -96,7 +108,11 @@ std::unique_ptr<TBitmap> BuildRotatedBitmap(TPicture &picture, TColor controlCol
         }
         const int shownWidth = turned ? plan.width : pictureWidth, shownHeight = turned ? plan.height : pictureHeight;
         const int side = UniqueSquareSide(pictureWidth, pictureHeight);
+        const TRect square{0, 0, side, side};
+        TRect stale = square; // what may hold something other than the background
         if (recycled && recycled->Width() == side && recycled->Height() == side) {
+            if (recycled->TransparentColor() == background)
+                stale = Intersection(square, recycledShown);
             result = std::move(recycled);
             result->SetFillColor(background);
         } else {
@@ -104,8 +120,11 @@ std::unique_ptr<TBitmap> BuildRotatedBitmap(TPicture &picture, TColor controlCol
         }
         const int left = options.center ? (side - shownWidth) / 2 : 0;
         const int top = options.center ? (side - shownHeight) / 2 : 0;
+        const TRect placed{left, top, left + shownWidth, top + shownHeight};
         const TPixel backgroundPixel = PixelFromColor(background);
-        FillAround(*result, {left, top, left + shownWidth, top + shownHeight}, backgroundPixel);
+        FillBetween(*result, stale, placed, backgroundPixel);
+        if (shown)
+            *shown = placed;
         TPixel *origin = result->Bits() + std::ptrdiff_t(top) * side + left;
         if (turned)
             RenderTurn(plan, *source, backgroundPixel, origin, side);

@@ -37,9 +37,13 @@ struct TRotateOptions {
 // bitmap's transparent colour, or `controlColor` for other graphics. Turning
 // converts a bitmap picture to 32 bits, which the picture reports as a change.
 // The turn is drawn straight onto the square, whose storage is taken from
-// `recycled` (the previous cache) when that has the square's size.
+// `recycled` (the previous cache, unchanged since it was built) when that has
+// the square's size. With `shown`, which on the way in says where the
+// recycled square's picture lies (all else on it is its background) and on
+// the way out where the new picture lies (empty without a square), only what
+// the new picture no longer covers is filled.
 std::unique_ptr<TBitmap> BuildRotatedBitmap(TPicture &picture, TColor controlColor, const TRotateOptions &options,
-                                            std::unique_ptr<TBitmap> recycled = nullptr);
+                                            std::unique_ptr<TBitmap> recycled = nullptr, TRect *shown = nullptr);
 
 // Where a cache of rotatedWidth x rotatedHeight is painted in a control of
 // width x height; division truncates toward zero, offsets may be negative.

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 #include <vector>
@@ -86,6 +87,44 @@ TEST(RotatedCache, PlacesTheTurnedPictureOnTheSquare)
         ExpectPlaced(*cache, *turned, c.left, c.top, clWhite, "square");
         EXPECT_FALSE(cache->Transparent());
         EXPECT_EQ(cache->TransparentColor(), clWhite);
+    }
+}
+
+// A square lent back with where its picture lay gets only the difference
+// filled: through turns, moves to the corner and back, a new background and
+// a cache without a square in between, each cache must equal a fresh one.
+TEST(RotatedCache, RecycledSquaresEqualFreshOnes)
+{
+    struct Step {
+        long double angle;
+        bool center;
+        bool uniqueSize;
+        TColor background;
+    };
+    const Step steps[] = {
+        {0, true, true, clWhite},   {45, true, true, clWhite},  {1, true, true, clWhite},   {1, false, true, clWhite},
+        {90, true, true, clWhite},  {91, true, true, clTeal},   {30, true, false, clWhite}, {200, true, true, clWhite},
+        {200, true, true, clWhite}, {-1, false, true, clWhite}, {0, true, true, clWhite},
+    };
+    TRect shown;
+    std::unique_ptr<TBitmap> cache;
+    for (const Step &step : steps) {
+        const auto picture = [&] {
+            auto bitmap = NumberedBitmap(64, 40);
+            bitmap->SetPixel(0, 39, PixelFromColor(step.background)); // the background: bottom-left
+            return bitmap;
+        };
+        const TRotateOptions options{step.angle, step.center, step.uniqueSize, false};
+        TPicture held, fresh;
+        cache = BuildRotatedBitmap(PictureOf(held, picture()), clAqua, options, std::move(cache), &shown);
+        const auto expected = BuildRotatedBitmap(PictureOf(fresh, picture()), clAqua, options);
+        ASSERT_EQ(cache->Width(), expected->Width());
+        ASSERT_EQ(cache->Height(), expected->Height());
+        for (int y = 0; y < cache->Height(); ++y)
+            ASSERT_TRUE(std::ranges::equal(cache->Row(y), expected->Row(y)))
+                << double(step.angle) << " degrees, centred " << step.center << ", row " << y;
+        const bool square = step.uniqueSize;
+        EXPECT_EQ(shown.width() > 0, square) << double(step.angle);
     }
 }
 

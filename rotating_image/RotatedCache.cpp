@@ -53,8 +53,8 @@ TRect Intersection(const TRect &a, const TRect &b)
 }
 
 // Fills what lies inside `outer` (within the bitmap) but outside `inner`: the
-// rows of `outer` above and below `inner` and, on its rows, the
-// pixels left and right of it.
+// rows of `outer` above and below `inner` and, on its rows, the pixels left
+// and right of it.
 void FillBetween(TBitmap &target, const TRect &outer, const TRect &inner, TPixel pixel)
 {
     for (int y = outer.top; y < outer.bottom; ++y) {

@@ -123,8 +123,7 @@ TEST(RotatedCache, RecycledSquaresEqualFreshOnes)
         for (int y = 0; y < cache->Height(); ++y)
             ASSERT_TRUE(std::ranges::equal(cache->Row(y), expected->Row(y)))
                 << double(step.angle) << " degrees, centred " << step.center << ", row " << y;
-        const bool square = step.uniqueSize;
-        EXPECT_EQ(shown.width() > 0, square) << double(step.angle);
+        EXPECT_EQ(shown.width() > 0, step.uniqueSize) << double(step.angle); // a square's picture only
     }
 }
 

@@ -167,18 +167,16 @@ void TurnCase(benchmark::State &state, Case c)
 {
     TPicture picture;
     picture.SetGraphic(Picture(c.big).Copy());
-    TRect shown;
-    std::unique_ptr<TBitmap> cache;
+    TRotatedCache cache;
     const auto turn = [&](int degrees) {
-        cache = BuildRotatedBitmap(picture, clWhite, {static_cast<long double>(degrees), true, true, false},
-                                   std::move(cache), &shown);
+        cache.Rebuild(picture, clWhite, {static_cast<long double>(degrees), true, true, false});
     };
     for (auto _ : state) {
         state.PauseTiming();
         turn(c.degrees - 1);
         state.ResumeTiming();
         turn(c.degrees);
-        benchmark::DoNotOptimize(cache->Bits());
+        benchmark::DoNotOptimize(cache.Bitmap().Bits());
     }
 }
 

@@ -1,4 +1,4 @@
-// A horizontal slider that behaves as the window's design asks: Left and Up
+// A horizontal slider whose keys move it as a classic desktop slider: Left and Up
 // step toward the minimum, Right and Down toward the maximum, Page Up and
 // Page Down by a page, Home and End to the ends; it reports every step and
 // once more when a drag, a click or a key press ends.

@@ -1,12 +1,14 @@
-// Building the main window as its design stores it, and its handlers.
+// Building the main window with its components at their fixed places and
+// settings, and its handlers.
 #include "quorvel1.h"
 
 #include "Assets.h"
+#include "Failures.h"
 #include "Fonts.h"
+#include "MessageBox.h"
 
 #include <QLayout>
 #include <QMenuBar>
-#include <QMessageBox>
 
 namespace {
 
@@ -89,7 +91,7 @@ TForm1::TForm1(QWidget *parent)
     Button1->setObjectName("Button1");
     Button1->setGeometry(8, 8, 145, 25);
     Button1->setAutoDefault(true); // Enter clicks it while it has the focus
-    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button1, &QPushButton::clicked, this, Guarded(this, &TForm1::Button1Click));
 
     TrackBar1 = new TTrackBar(ClientArea);
     TrackBar1->setObjectName("TrackBar1");
@@ -99,7 +101,7 @@ TForm1::TForm1(QWidget *parent)
     TrackBar1->setPageStep(2);
     TrackBar1->setTickPosition(QSlider::TicksBelow);
     TrackBar1->setTickInterval(1);
-    connect(TrackBar1, &TTrackBar::Change, this, &TForm1::TrackBar1Change);
+    connect(TrackBar1, &TTrackBar::Change, this, Guarded(this, &TForm1::TrackBar1Change));
 
     CreateStartUpPanel();
 
@@ -107,12 +109,12 @@ TForm1::TForm1(QWidget *parent)
     File1->setObjectName("File1");
     close1 = File1->addAction("close");
     close1->setObjectName("close1");
-    connect(close1, &QAction::triggered, this, &TForm1::close1Click);
+    connect(close1, &QAction::triggered, this, Guarded(this, &TForm1::close1Click));
     Help1 = menuBar()->addMenu("Help");
     Help1->setObjectName("Help1");
     about1 = Help1->addAction("about");
     about1->setObjectName("about1");
-    connect(about1, &QAction::triggered, this, &TForm1::about1Click);
+    connect(about1, &QAction::triggered, this, Guarded(this, &TForm1::about1Click));
 
     setTabOrder(Button1, TrackBar1);
     Button1->setFocus();
@@ -122,7 +124,7 @@ TForm1::TForm1(QWidget *parent)
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName("Timer1");
-    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(Timer1, &QTimer::timeout, this, Guarded(this, &TForm1::Timer1Timer));
     Timer1->start(1000);
 }
 
@@ -211,8 +213,8 @@ void TForm1::about1Click()
 {
     // No parent, so that the box is centred on the screen; exec() makes it
     // modal to the whole program.
-    QMessageBox box(QMessageBox::Information, "Information", QString(kCaption) + " (c) 2026 The Quorvel team",
-                    QMessageBox::Ok);
+    TMessageBox box(QMessageBox::Information, "Information", QString(kCaption) + " (c) 2026 The Quorvel team",
+                    screen());
     box.setObjectName("AboutBox");
     box.exec();
 }

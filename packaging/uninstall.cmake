@@ -1,6 +1,10 @@
 # Removes the files that the last `cmake --install` of this build put in
-# place, as listed in its install_manifest.txt. Run from the build folder.
+# place, as listed in its install_manifest.txt (or in MANIFEST). Run from the
+# build folder.
 set(manifest install_manifest.txt)
+if(MANIFEST)
+    set(manifest ${MANIFEST})
+endif()
 if(NOT EXISTS ${manifest})
     message(FATAL_ERROR "Nothing to remove: this build has not been installed (no install_manifest.txt)")
 endif()

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <utility>
 
 TRotateImage::TRotateImage()
 {
@@ -21,16 +22,24 @@ void TRotateImage::SetAngle(long double angle)
     // std::isnan also holds for x87 bit patterns that are no valid number.
     if (std::isnan(angle) || angle == mAngle)
         return;
-    mAngle = angle;
-    HandlePictureChange();
+    StoreAndRebuild(mAngle, angle);
+}
+
+template <typename T> void TRotateImage::StoreAndRebuild(T &property, T value)
+{
+    const T previous = std::exchange(property, value);
+    try {
+        HandlePictureChange();
+    } catch (...) {
+        property = previous;
+        throw;
+    }
 }
 
 void TRotateImage::SetOption(bool &option, bool value)
 {
-    if (option == value)
-        return;
-    option = value;
-    HandlePictureChange();
+    if (option != value)
+        StoreAndRebuild(option, value);
 }
 
 void TRotateImage::SetCenter(bool center)
@@ -55,7 +64,7 @@ void TRotateImage::SetUniqueSize(bool uniqueSize)
 
 TRect TRotateImage::PaintRect() const
 {
-    return ::PaintRect(Width(), Height(), mRotatedBitmap->Width(), mRotatedBitmap->Height(), mStretch, mCenter);
+    return ::PaintRect(Width(), Height(), mCache.Bitmap().Width(), mCache.Bitmap().Height(), mStretch, mCenter);
 }
 
 void TRotateImage::Loaded()
@@ -74,9 +83,9 @@ void TRotateImage::AutoSizeQuery(int &newWidth, int &newHeight)
 {
     const TAlign align = Align();
     if (align == TAlign::alNone || align == TAlign::alLeft || align == TAlign::alRight)
-        newWidth = mRotatedBitmap->Width();
+        newWidth = mCache.Bitmap().Width();
     if (align == TAlign::alNone || align == TAlign::alTop || align == TAlign::alBottom)
-        newHeight = mRotatedBitmap->Height();
+        newHeight = mCache.Bitmap().Height();
 }
 
 void TRotateImage::HandlePictureChange()
@@ -88,7 +97,7 @@ void TRotateImage::HandlePictureChange()
         graphic->SetTransparent(mTransparent);
     RebuildRotated();
     if (AutoSize() && mPicture.Width() > 0 && mPicture.Height() > 0)
-        SetBounds(Left(), Top(), mRotatedBitmap->Width(), mRotatedBitmap->Height());
+        SetBounds(Left(), Top(), mCache.Bitmap().Width(), mCache.Bitmap().Height());
     UpdateOpacity();
     if (!mInPaint)
         update();
@@ -96,18 +105,14 @@ void TRotateImage::HandlePictureChange()
 
 void TRotateImage::RebuildRotated()
 {
+    if (BeforeRebuild)
+        BeforeRebuild();
     // Turning may convert the picture to 32 bits, which re-enters through the
-    // change notification; the pass that finishes last installs its cache.
-    // The old cache lends its storage to the new one; meanwhile the control
-    // holds an empty cache, which a re-entering pass may see.
-    auto recycled = std::exchange(mRotatedBitmap, std::make_unique<TBitmap>());
-    mPaintImage = QImage();
-    auto rotated = BuildRotatedBitmap(mPicture, Color(), {mAngle, mCenter, mUniqueSize, mTransparent},
-                                      std::move(recycled), &mRotatedShown);
-    mRotatedBitmap = std::move(rotated);
+    // change notification; the pass that finishes last leaves its cache.
+    mCache.Rebuild(mPicture, Color(), {mAngle, mCenter, mUniqueSize, mTransparent});
     ++mRebuildCount;
 
-    const TBitmap &cache = *mRotatedBitmap;
+    const TBitmap &cache = mCache.Bitmap();
     const QImage view = BitmapView(cache);
     if (!cache.Transparent()) {
         mPaintImage = view;
@@ -132,7 +137,7 @@ void TRotateImage::UpdateOpacity()
     const TRect paintRect = PaintRect();
     const bool covers = mStretch || (paintRect.left <= 0 && paintRect.top <= 0 && paintRect.right >= Width() &&
                                      paintRect.bottom >= Height());
-    setAttribute(Qt::WA_OpaquePaintEvent, graphic && !graphic->Transparent() && !mRotatedBitmap->Empty() && covers);
+    setAttribute(Qt::WA_OpaquePaintEvent, graphic && !graphic->Transparent() && !mCache.Bitmap().Empty() && covers);
 }
 
 void TRotateImage::HandleProgress(TPicture &sender, TProgressStage stage, int percentDone, bool redrawNow,
@@ -146,7 +151,7 @@ void TRotateImage::HandleProgress(TPicture &sender, TProgressStage stage, int pe
 
 void TRotateImage::paintEvent(QPaintEvent *)
 {
-    if (mRotatedBitmap->Empty())
+    if (mCache.Bitmap().Empty())
         return;
     struct InPaintGuard {
         bool &flag;

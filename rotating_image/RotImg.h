@@ -9,7 +9,7 @@
 
 #include <QImage>
 
-#include <memory>
+#include <functional>
 
 class TRotateImage : public TGraphicControl
 {
@@ -41,7 +41,7 @@ public:
 
     TProgressEvent OnProgress;
 
-    const TBitmap &RotatedBitmap() const { return *mRotatedBitmap; }
+    const TBitmap &RotatedBitmap() const { return mCache.Bitmap(); }
     // How many times the cache has been built, which it is on every change
     // and never while painting.
     int RebuildCount() const { return mRebuildCount; }
@@ -50,6 +50,10 @@ public:
     bool Opaque() const { return testAttribute(Qt::WA_OpaquePaintEvent); }
     TRect PaintRect() const;
 
+    // Called before every rebuild of the cache; what it throws stands for a
+    // rebuild that failed, so that tests can check what a failure leaves.
+    std::function<void()> BeforeRebuild;
+
 protected:
     void Loaded() override;
     void ColorChanged() override;
@@ -57,6 +61,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Stores a property and runs the change handling; if that throws, the
+    // property gets its old value back (the cache is still the old one).
+    template <typename T> void StoreAndRebuild(T &property, T value);
     void SetOption(bool &option, bool value);
     void HandlePictureChange();
     void RebuildRotated();
@@ -73,9 +80,7 @@ private:
     bool mInPaint = false;
     int mRebuildCount = 0;
     TPicture mPicture;
-    std::unique_ptr<TBitmap> mRotatedBitmap = std::make_unique<TBitmap>();
-    // Where the picture lies on the cache's square; the rest is background.
-    TRect mRotatedShown;
+    TRotatedCache mCache;
     // What paint draws: a view of the cache's rows, or for a transparent cache
     // a copy whose pixels of the transparent colour are see-through.
     QImage mPaintImage;

@@ -10,7 +10,7 @@
 // cache locality.
 //
 // |x| and |y| stay below 16384 for every output served, so |u| and |v| stay
-// below 2^31: the 32-bit arithmetic of the rules never wraps, and 64-bit
+// below 2^31: the 32-bit arithmetic the turn is defined in never wraps, and 64-bit
 // arithmetic gives the same values.
 #include "RotateBitmap.h"
 

@@ -4,7 +4,6 @@
 #include "RotateBitmap.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
@@ -70,15 +69,16 @@ void FillBetween(TBitmap &target, const TRect &outer, const TRect &inner, TPixel
 
 } // namespace
 
-std::unique_ptr<TBitmap> BuildRotatedBitmap(TPicture &picture, TColor controlColor, const TRotateOptions &options,
-                                            std::unique_ptr<TBitmap> recycled, TRect *shown)
+void TRotatedCache::Rebuild(TPicture &picture, TColor controlColor, const TRotateOptions &options)
 {
-    // Nothing is known of the recycled square's background unless said.
-    const TRect recycledShown = shown ? std::exchange(*shown, TRect{}) : TRect{0, 0, INT_MAX, INT_MAX};
     const int pictureWidth = picture.Width(), pictureHeight = picture.Height();
-    if (pictureWidth < 1 || pictureHeight < 1)
-        return std::make_unique<TBitmap>();
+    if (pictureWidth < 1 || pictureHeight < 1) {
+        mBitmap = std::make_unique<TBitmap>();
+        mShown = {};
+        return;
+    }
 
+    // Everything that may throw comes before the cache is touched.
     TBitmap *source = picture.Bitmap();
     TColor background;
     std::unique_ptr<TBitmap> drawnGraphic;
@@ -92,49 +92,65 @@ std::unique_ptr<TBitmap> BuildRotatedBitmap(TPicture &picture, TColor controlCol
     }
     const bool turned = !IsWholeTurn(options.angle);
 
-    std::unique_ptr<TBitmap> result;
     if (!options.uniqueSize) {
+        std::unique_ptr<TBitmap> result;
         if (turned)
             result = RotateBitmap(*source, background, options.angle);
         else
             result = drawnGraphic ? std::move(drawnGraphic) : source->Copy();
-    } else {
-        // The turn is drawn in place on the square; the unturned picture is
-        // copied there, which is what drawing a copy of it would give.
-        TTurnPlan plan;
-        if (turned) {
-            plan = PlanTurn(pictureWidth, pictureHeight, options.angle);
-            source->SetPixelFormat(TPixelFormat::pf32bit);
-        }
-        const int shownWidth = turned ? plan.width : pictureWidth, shownHeight = turned ? plan.height : pictureHeight;
-        const int side = UniqueSquareSide(pictureWidth, pictureHeight);
-        const TRect square{0, 0, side, side};
-        TRect stale = square; // what may hold something other than the background
-        if (recycled && recycled->Width() == side && recycled->Height() == side) {
-            if (recycled->TransparentColor() == background)
-                stale = Intersection(square, recycledShown);
-            result = std::move(recycled);
-            result->SetFillColor(background);
-        } else {
-            result = TBitmap::WithoutFill(side, side, background);
-        }
-        const int left = options.center ? (side - shownWidth) / 2 : 0;
-        const int top = options.center ? (side - shownHeight) / 2 : 0;
-        const TRect placed{left, top, left + shownWidth, top + shownHeight};
-        const TPixel backgroundPixel = PixelFromColor(background);
-        FillBetween(*result, stale, placed, backgroundPixel);
-        if (shown)
-            *shown = placed;
-        TPixel *origin = result->Bits() + std::ptrdiff_t(top) * side + left;
-        if (turned)
-            RenderTurn(plan, *source, backgroundPixel, origin, side);
-        else
-            for (int y = 0; y < shownHeight; ++y)
-                std::copy(source->Row(y).begin(), source->Row(y).end(), origin + std::ptrdiff_t(y) * side);
+        result->SetTransparent(options.transparent);
+        result->SetTransparentColor(background);
+        mShown = {0, 0, result->Width(), result->Height()};
+        mBitmap = std::move(result);
+        return;
     }
-    result->SetTransparent(options.transparent);
-    result->SetTransparentColor(background);
-    return result;
+
+    // The turn is drawn in place on the square; the unturned picture is
+    // copied there, which is what drawing a copy of it would give.
+    TTurnPlan plan;
+    if (turned) {
+        plan = PlanTurn(pictureWidth, pictureHeight, options.angle);
+        source->SetPixelFormat(TPixelFormat::pf32bit);
+    }
+    const int side = UniqueSquareSide(pictureWidth, pictureHeight);
+    const TRect square{0, 0, side, side};
+    const bool reused = mBitmap->Width() == side && mBitmap->Height() == side;
+    std::unique_ptr<TBitmap> fresh = reused ? nullptr : TBitmap::WithoutFill(side, side, background);
+
+    TBitmap &result = reused ? *mBitmap : *fresh;
+    // What may hold something other than the background.
+    const TRect stale = reused && result.TransparentColor() == background ? Intersection(square, mShown) : square;
+    result.SetFillColor(background);
+    const int shownWidth = turned ? plan.width : pictureWidth, shownHeight = turned ? plan.height : pictureHeight;
+    const int left = options.center ? (side - shownWidth) / 2 : 0;
+    const int top = options.center ? (side - shownHeight) / 2 : 0;
+    const TRect placed{left, top, left + shownWidth, top + shownHeight};
+    const TPixel backgroundPixel = PixelFromColor(background);
+    FillBetween(result, stale, placed, backgroundPixel);
+    TPixel *origin = result.Bits() + std::ptrdiff_t(top) * side + left;
+    if (turned)
+        RenderTurn(plan, *source, backgroundPixel, origin, side);
+    else
+        for (int y = 0; y < shownHeight; ++y)
+            std::copy(source->Row(y).begin(), source->Row(y).end(), origin + std::ptrdiff_t(y) * side);
+    result.SetTransparent(options.transparent);
+    result.SetTransparentColor(background);
+    if (fresh)
+        mBitmap = std::move(fresh);
+    mShown = placed;
+}
+
+std::unique_ptr<TBitmap> TRotatedCache::Take()
+{
+    mShown = {};
+    return std::exchange(mBitmap, std::make_unique<TBitmap>());
+}
+
+std::unique_ptr<TBitmap> BuildRotatedBitmap(TPicture &picture, TColor controlColor, const TRotateOptions &options)
+{
+    TRotatedCache cache;
+    cache.Rebuild(picture, controlColor, options);
+    return cache.Take();
 }
 
 TRect PaintRect(int width, int height, int rotatedWidth, int rotatedHeight, bool stretch, bool center)

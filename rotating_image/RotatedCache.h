@@ -31,19 +31,32 @@ struct TRotateOptions {
     bool transparent = false;
 };
 
-// The control's cache for `picture`: empty for an empty picture; otherwise the
-// picture turned by the angle (copied for whole turns), placed on a square of
-// the background colour when `uniqueSize` is on. The background is the
-// bitmap's transparent colour, or `controlColor` for other graphics. Turning
-// converts a bitmap picture to 32 bits, which the picture reports as a change.
-// The turn is drawn straight onto the square, whose storage is taken from
-// `recycled` (the previous cache, unchanged since it was built) when that has
-// the square's size. With `shown`, which on the way in says where the
-// recycled square's picture lies (all else on it is its background) and on
-// the way out where the new picture lies (empty without a square), only what
-// the new picture no longer covers is filled.
-std::unique_ptr<TBitmap> BuildRotatedBitmap(TPicture &picture, TColor controlColor, const TRotateOptions &options,
-                                            std::unique_ptr<TBitmap> recycled = nullptr, TRect *shown = nullptr);
+// The chart control's cache: the picture turned by the angle (copied for
+// whole turns), placed on a square of the background colour when
+// `uniqueSize` is on; empty for an empty picture. The background is the
+// bitmap's transparent colour, or the control's colour for other graphics.
+// A rebuild on a square of the same size reuses the square's storage and
+// fills only what the new picture no longer covers. A rebuild that throws
+// leaves the cache as it was.
+class TRotatedCache
+{
+public:
+    // Turning converts a bitmap picture to 32 bits, which the picture reports
+    // as a change; whatever that change rebuilds here is done before this
+    // rebuild goes on.
+    void Rebuild(TPicture &picture, TColor controlColor, const TRotateOptions &options);
+    const TBitmap &Bitmap() const { return *mBitmap; }
+    // Hands the cache over, leaving an empty one.
+    std::unique_ptr<TBitmap> Take();
+
+private:
+    std::unique_ptr<TBitmap> mBitmap = std::make_unique<TBitmap>();
+    // Where the picture lies on the bitmap; the rest is background.
+    TRect mShown;
+};
+
+// The cache for `picture` built afresh.
+std::unique_ptr<TBitmap> BuildRotatedBitmap(TPicture &picture, TColor controlColor, const TRotateOptions &options);
 
 // Where a cache of rotatedWidth x rotatedHeight is painted in a control of
 // width x height; division truncates toward zero, offsets may be negative.

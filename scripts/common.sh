@@ -4,8 +4,7 @@ set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD="$ROOT/build"
-BUILD_PACKAGES=(cmake g++ ninja-build qt6-base-dev libx11-dev libxtst-dev libgtest-dev libbenchmark-dev
-    fonts-liberation2)
+BUILD_PACKAGES=(cmake g++ ninja-build qt6-base-dev libx11-dev libxtst-dev libgtest-dev libbenchmark-dev)
 # A virtual X server, input events, window properties and dumps for the
 # headless runs.
 X_PACKAGES=(xvfb xdotool x11-apps x11-utils)

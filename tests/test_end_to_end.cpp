@@ -43,6 +43,8 @@ private:
     // chooses its first item with the keyboard.
     bool ChooseFirstItem(int x, int menuBarHeight);
     int VisibleWindows(const QString &name = {});
+    // Where a window lies on the screen, as the X server has it.
+    QRect WindowGeometry(const QString &window);
     QImage ClientArea();
     // Compares the client area with the reference window's, away from the
     // button and the slider.
@@ -90,19 +92,24 @@ void TestEndToEnd::initTestCase()
     StartProgram();
     QVERIFY2(!mWindow.isEmpty(), "the window did not appear");
 
-    QHash<QString, int> geometry;
-    for (const QString &line : Tool({"xdotool", "getwindowgeometry", "--shell", mWindow}).value_or("").split('\n'))
-        if (line.contains('='))
-            geometry[line.section('=', 0, 0)] = line.section('=', 1).toInt();
-    QCOMPARE(geometry.value("X"), 16);
-    QCOMPARE(geometry.value("Y"), -1);
-    QCOMPARE(geometry.value("WIDTH"), kClientWidth);
+    const QRect geometry = WindowGeometry(mWindow);
+    QCOMPARE(geometry.topLeft(), QPoint(16, -1));
+    QCOMPARE(geometry.width(), kClientWidth);
 
     // Desktops group the window under its own class and show its icon.
     const QString properties = Tool({"xprop", "-id", mWindow, "WM_CLASS", "_NET_WM_ICON"}).value_or("");
     QVERIFY2(properties.contains("WM_CLASS(STRING) = \"quorvel800x600\", \"Quorvel800x600\""),
              qPrintable(properties.left(200)));
     QVERIFY(properties.contains("Icon (32 x 32)"));
+}
+
+QRect TestEndToEnd::WindowGeometry(const QString &window)
+{
+    QHash<QString, int> values;
+    for (const QString &line : Tool({"xdotool", "getwindowgeometry", "--shell", window}).value_or("").split('\n'))
+        if (line.contains('='))
+            values[line.section('=', 0, 0)] = line.section('=', 1).toInt();
+    return {values.value("X"), values.value("Y"), values.value("WIDTH"), values.value("HEIGHT")};
 }
 
 void TestEndToEnd::StartProgram()
@@ -230,6 +237,16 @@ void TestEndToEnd::hammeringLeavesItResponsive()
     // Help > about, open across the tenth tick of the panel's timer.
     QVERIFY(ChooseFirstItem(50, menuBar));
     QTRY_COMPARE_WITH_TIMEOUT(VisibleWindows("^Information$"), 1, 5000);
+    // Centred on the 1024 x 768 screen by the size it has on it.
+    const QString aboutBox = Tool({"xdotool", "search", "--onlyvisible", "--name", "^Information$"}).value_or("");
+    const QRect aboutGeometry = WindowGeometry(aboutBox.split('\n').first());
+    const QPointF aboutCentre = QRectF(aboutGeometry).center();
+    QVERIFY2(std::abs(aboutCentre.x() - 512) <= 1 && std::abs(aboutCentre.y() - 384) <= 1,
+             qPrintable(QString("the about box lies at %1, %2, %3 x %4")
+                            .arg(aboutGeometry.x())
+                            .arg(aboutGeometry.y())
+                            .arg(aboutGeometry.width())
+                            .arg(aboutGeometry.height())));
     QTest::qWait(int(std::max<qint64>(0, 11000 - mSinceStart.elapsed())));
     QVERIFY(Tool({"xdotool", "key", "Escape"}).has_value());
     QTRY_COMPARE_WITH_TIMEOUT(VisibleWindows("^Information$"), 0, 5000);

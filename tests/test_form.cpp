@@ -1,6 +1,7 @@
 // The main window on the offscreen platform, driven as a user drives it:
 // clicks, keys, the slider, the menu and the about box; and what it shows.
 #include "Assets.h"
+#include "Fonts.h"
 #include "RotateBitmap.h"
 #include "quorvel1.h"
 
@@ -8,6 +9,7 @@
 #include <QFontInfo>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QRawFont>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStyle>
@@ -33,6 +35,8 @@ private slots:
     void aboutBoxIsModalAndLeavesTheAngle();
     void closeEndsTheProgram();
     void showsTheChartWhereItMustBe();
+    void textsComeFromTheBuiltInFont_data();
+    void textsComeFromTheBuiltInFont();
 
 private:
     void Run(TForm1 &form, const QStringList &steps);
@@ -313,6 +317,35 @@ void TestForm::showsTheChartWhereItMustBe()
         if (clicks == 0)
             form.Button1->click();
     }
+}
+
+void TestForm::textsComeFromTheBuiltInFont_data()
+{
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::newRow("button caption") << "Button1" << false << false;
+    QTest::newRow("hour mark") << "Label2" << true << false;
+    QTest::newRow("compass letter") << "Label19" << true << false;
+    QTest::newRow("title") << "ProLabel1" << true << true;
+    QTest::newRow("credit") << "RxLabel1" << true << true;
+}
+
+// Qt draws each text from the font file built into the program, whichever
+// fonts of the same family the machine has: the files' 'head' tables (their
+// version, checksum and dates) are compared.
+void TestForm::textsComeFromTheBuiltInFont()
+{
+    QFETCH(QString, widget);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    TForm1 form;
+    const auto *shown = form.findChild<QWidget *>(widget);
+    QVERIFY(shown);
+    const QByteArray used = QRawFont::fromFont(shown->font()).fontTable("head");
+    const QByteArray builtIn = QRawFont(ProgramFontFile(bold, italic), 12).fontTable("head");
+    QVERIFY(!builtIn.isEmpty());
+    QVERIFY2(used == builtIn, qPrintable("the font drawn from has 'head' " + used.toHex()));
 }
 
 QTEST_MAIN(TestForm)

@@ -106,8 +106,7 @@ TEST(RotatedCache, RecycledSquaresEqualFreshOnes)
         {90, true, true, clWhite},  {91, true, true, clTeal},   {30, true, false, clWhite}, {200, true, true, clWhite},
         {200, true, true, clWhite}, {-1, false, true, clWhite}, {0, true, true, clWhite},
     };
-    TRect shown;
-    std::unique_ptr<TBitmap> cache;
+    TRotatedCache cache;
     for (const Step &step : steps) {
         const auto picture = [&] {
             auto bitmap = NumberedBitmap(64, 40);
@@ -116,15 +115,33 @@ TEST(RotatedCache, RecycledSquaresEqualFreshOnes)
         };
         const TRotateOptions options{step.angle, step.center, step.uniqueSize, false};
         TPicture held, fresh;
-        cache = BuildRotatedBitmap(PictureOf(held, picture()), clAqua, options, std::move(cache), &shown);
+        cache.Rebuild(PictureOf(held, picture()), clAqua, options);
         const auto expected = BuildRotatedBitmap(PictureOf(fresh, picture()), clAqua, options);
-        ASSERT_EQ(cache->Width(), expected->Width());
-        ASSERT_EQ(cache->Height(), expected->Height());
-        for (int y = 0; y < cache->Height(); ++y)
-            ASSERT_TRUE(std::ranges::equal(cache->Row(y), expected->Row(y)))
+        ASSERT_EQ(cache.Bitmap().Width(), expected->Width());
+        ASSERT_EQ(cache.Bitmap().Height(), expected->Height());
+        for (int y = 0; y < cache.Bitmap().Height(); ++y)
+            ASSERT_TRUE(std::ranges::equal(cache.Bitmap().Row(y), expected->Row(y)))
                 << double(step.angle) << " degrees, centred " << step.center << ", row " << y;
-        EXPECT_EQ(shown.width() > 0, step.uniqueSize) << double(step.angle); // a square's picture only
     }
+}
+
+// A rebuild that fails (here a turn too wide to serve) keeps the cache it had,
+// the square's storage included.
+TEST(RotatedCache, FailedRebuildKeepsTheCache)
+{
+    TPicture small, wide;
+    PictureOf(small, NumberedBitmap(64, 40));
+    PictureOf(wide, NumberedBitmap(50000, 1));
+    TRotatedCache cache;
+    cache.Rebuild(small, clAqua, {10, true, true, false});
+    const auto before = cache.Bitmap().Copy();
+    const TPixel *storage = cache.Bitmap().Bits();
+    EXPECT_THROW(cache.Rebuild(wide, clAqua, {45, true, true, false}), std::length_error);
+    EXPECT_THROW(cache.Rebuild(wide, clAqua, {45, true, false, false}), std::length_error);
+    EXPECT_EQ(cache.Bitmap().Bits(), storage);
+    ASSERT_EQ(cache.Bitmap().Width(), before->Width());
+    for (int y = 0; y < before->Height(); ++y)
+        ASSERT_TRUE(std::ranges::equal(cache.Bitmap().Row(y), before->Row(y))) << "row " << y;
 }
 
 TEST(RotatedCache, WithoutUniqueSizeTheCacheIsTheTurnedPicture)

@@ -420,7 +420,7 @@ void TestRotImg::hostileAnglesHaveDefinedOutcomes_data()
     QTest::newRow("810") << 810.0L << true << false;
 }
 
-// Every angle leaves the control with the cache its rules give, on the same
+// Every angle leaves the control with the cache built afresh for it, on the same
 // square; an angle that is no number is never stored.
 void TestRotImg::hostileAnglesHaveDefinedOutcomes()
 {

@@ -2,7 +2,7 @@
 // set a picture of any size (up to a little past the largest served), set
 // Angle to any 80-bit pattern, toggle the options, change the alignment and
 // the parent's size, paint. After every operation the control's cache must
-// be exactly what its rules give for its current state, of constant size
+// be exactly the cache built afresh for its current state, of constant size
 // while UniqueSize is on, and refusals must leave everything as it was.
 #include "RotImg.h"
 #include "RotatedCache.h"
@@ -120,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const auto expected = BuildRotatedBitmap(
             copy, image->Color(), {image->Angle(), image->Center(), image->UniqueSize(), image->Transparent()});
         if (!SameBitmaps(image->RotatedBitmap(), *expected))
-            Fail("the cache is not what the rules give");
+            Fail("the cache differs from one built afresh");
         if (image->UniqueSize() && image->Picture().Width() > 0 &&
             image->RotatedBitmap().Width() != UniqueSquareSide(image->Picture().Width(), image->Picture().Height()))
             Fail("the square changed size");

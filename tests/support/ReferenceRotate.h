@@ -1,5 +1,5 @@
-// A plain turn written straight from the rules, step by step, for comparing
-// the real kernel against. Slow on purpose: no shortcuts to share a fault.
+// A plain turn, one output pixel at a time in 32-bit 16.16 arithmetic with a
+// bounds check each, for comparing the real kernel against. Slow on purpose: no shortcuts to share a fault.
 #pragma once
 
 #include "Graphics.h"

@@ -4,6 +4,7 @@
 // Usage: chartgen CATALOGUE_DIR ASSETS_DIR
 #include "Catalogue.h"
 #include "ChartGeometry.h"
+#include "Fonts.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -39,12 +40,10 @@ QPointF Projected(const chart::SkyPosition &at)
     return ToQt(chart::Project(at.rightAscension, at.declination));
 }
 
-QFont ChartFont(double pixelSize, bool bold)
+// The program's face, drawn at the supersampled size.
+QFont ChartFont(int pixelSize, bool bold)
 {
-    QFont font("Liberation Sans");
-    font.setPixelSize(int(pixelSize * kSupersampling));
-    font.setBold(bold);
-    return font;
+    return ArialCyr(pixelSize * kSupersampling, bold);
 }
 
 // Text centred on a point of a ring, `degrees` clockwise from the top; its top

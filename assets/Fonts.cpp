@@ -1,0 +1,56 @@
+// Registering the built-in face so that it wins over installed fonts of the
+// same family name.
+#include "Fonts.h"
+
+#include <QFile>
+#include <QFontDatabase>
+
+#include <stdexcept>
+
+namespace {
+
+struct Style {
+    bool bold;
+    bool italic;
+};
+// The styles the program draws in; italic alone is never used.
+constexpr Style kBuiltInStyles[] = {{false, false}, {true, false}, {true, true}};
+
+QString FontResource(bool bold, bool italic)
+{
+    const char *style = bold ? (italic ? "BoldItalic" : "Bold") : (italic ? "Italic" : "Regular");
+    return QStringLiteral(":/assets/fonts/LiberationSans-%1.ttf").arg(style);
+}
+
+// Qt's font database keeps one file per family and style: the one registered
+// last. The system's fonts are registered when the database is first used,
+// so it is used here first; later rebuilds of the database register the
+// application's fonts after the system's again.
+bool RegisterBuiltInFaces()
+{
+    QFontDatabase::families();
+    for (const Style style : kBuiltInStyles)
+        if (QFontDatabase::addApplicationFontFromData(ProgramFontFile(style.bold, style.italic)) < 0)
+            throw std::runtime_error("The font " + FontResource(style.bold, style.italic).toStdString() +
+                                     " built into the program cannot be used");
+    return true;
+}
+
+} // namespace
+
+QByteArray ProgramFontFile(bool bold, bool italic)
+{
+    QFile file(FontResource(bold, italic));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QFont ArialCyr(int pixelSize, bool bold, bool italic)
+{
+    [[maybe_unused]] static const bool registered = RegisterBuiltInFaces();
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}

@@ -1,0 +1,17 @@
+// The one face every text of the program's own is drawn in: Liberation Sans
+// 2.1.5, built into the program, so that the labels, the title, the button's
+// caption and the chart's text come out the same on every machine, whatever
+// other fonts it has (the menus and message boxes keep the desktop's fonts).
+#pragma once
+
+#include <QByteArray>
+#include <QFont>
+
+// The built-in face at `pixelSize` (the character height in pixels). The
+// first call registers the built-in files with Qt's font database; it needs
+// a QGuiApplication and throws std::runtime_error if a file cannot be
+// registered, which only a broken build can cause.
+QFont ArialCyr(int pixelSize, bool bold = false, bool italic = false);
+
+// The built-in font file of a style, as it is embedded.
+QByteArray ProgramFontFile(bool bold, bool italic);

@@ -160,6 +160,7 @@ void TRotateImage::paintEvent(QPaintEvent *)
     } guard{mInPaint, mInPaint};
     mInPaint = true;
     const TRect target = PaintRect();
+    Q_ASSERT(mPaintImage.width() == RotatedBitmap().Width() && mPaintImage.height() == RotatedBitmap().Height());
     QPainter painter(this);
     painter.drawImage(QRect(target.left, target.top, target.width(), target.height()), mPaintImage);
 }

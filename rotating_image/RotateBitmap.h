@@ -48,9 +48,3 @@ void RenderTurn(const TTurnPlan &plan, const TBitmap &source, TPixel background,
 // which counts as a change of it when it was not 32-bit yet.
 // Throws as PlanTurn does, leaving the source untouched.
 std::unique_ptr<TBitmap> RotateBitmap(TBitmap &source, TColor background, long double degrees);
-
-// The ways of walking a turn pixel by pixel; every one gives the same image.
-// The fastest the processor has is used unless a test chooses another.
-enum class TTurnKernel { Portable, Avx2 };
-bool TurnKernelAvailable(TTurnKernel kernel);
-void UseTurnKernel(TTurnKernel kernel);

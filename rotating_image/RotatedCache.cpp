@@ -4,6 +4,7 @@
 #include "RotateBitmap.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
@@ -80,6 +81,7 @@ void TRotatedCache::Rebuild(TPicture &picture, TColor controlColor, const TRotat
 
     // Everything that may throw comes before the cache is touched.
     TBitmap *source = picture.Bitmap();
+    assert(source || picture.Graphic());
     TColor background;
     std::unique_ptr<TBitmap> drawnGraphic;
     if (source) {

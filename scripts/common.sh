@@ -27,21 +27,25 @@ ensure_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
+# The builds are the presets of CMakePresets.json.
+# Configures and builds preset $1; further arguments go to the configure.
+build_preset() {
+    local preset=$1
+    shift
+    (cd "$ROOT" && cmake --preset "$preset" "$@" >/dev/null && cmake --build --preset "$preset" --parallel "$(nproc)")
+}
+
 build_all() {
-    cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build "$BUILD" --parallel "$(nproc)"
+    build_preset release
 }
 
 # The fuzz targets, built with clang into build-fuzz.
 build_fuzz() {
-    cmake -S "$ROOT" -B "$ROOT/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-        -DQUORVEL_FUZZ=ON -DQUORVEL_BUILD_BENCH=OFF -DFUZZ_SECONDS="${FUZZ_SECONDS:-60}" >/dev/null
-    cmake --build "$ROOT/build-fuzz" --parallel "$(nproc)" --target fuzz_rotate_bitmap fuzz_rotate_image
+    build_preset fuzz -DFUZZ_SECONDS="${FUZZ_SECONDS:-60}"
 }
 
 # Everything built with AddressSanitizer and UndefinedBehaviorSanitizer into
-# build-sanitize (the CMake preset "sanitize").
+# build-sanitize.
 build_sanitized() {
-    cmake --preset sanitize -S "$ROOT" -DQUORVEL_BUILD_BENCH=OFF >/dev/null
-    cmake --build "$ROOT/build-sanitize" --parallel "$(nproc)"
+    build_preset sanitize
 }

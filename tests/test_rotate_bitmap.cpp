@@ -1,6 +1,8 @@
 // The turning kernel: the known output sizes, exact quarter and half turns,
 // angle reduction, and the kernel against the plain reference.
 #include "RotateBitmap.h"
+#include "TurnKernel.h"
+#include "support/PixelDifference.h"
 #include "support/ReferenceRotate.h"
 #include "support/TestPictures.h"
 
@@ -104,9 +106,7 @@ TEST(RotateBitmap, PlusAndMinusHalfTurnAgree)
     auto source = NumberedBitmap(9, 6);
     const auto plus = RotateBitmap(*source, clWhite, 180);
     const auto minus = RotateBitmap(*source, clWhite, -180);
-    ASSERT_EQ(plus->Width(), minus->Width());
-    for (int y = 0; y < plus->Height(); ++y)
-        EXPECT_TRUE(std::ranges::equal(plus->Row(y), minus->Row(y))) << "row " << y;
+    EXPECT_EQ(BitmapDifference(*plus, *minus), "");
 }
 
 TEST(RotateBitmap, FillsBackgroundAndIgnoresItsHighByte)
@@ -151,19 +151,29 @@ TEST(RotateBitmap, RefusesWhatItCannotServe)
 // every kernel this processor can run. The angles cover each way of walking
 // a row: runs along source rows (near 0 and 180 degrees), runs down source
 // columns (near 90 and 270) and single pixels; the sizes cross the tiles.
-class RotateBitmapKernels : public testing::TestWithParam<TTurnKernel>
+class RotateBitmapKernels : public testing::TestWithParam<std::string>
 {
 protected:
     void SetUp() override
     {
-        if (!TurnKernelAvailable(GetParam()))
+        for (const turn::TurnKernel *available : turn::AvailableKernels())
+            if (available->name == GetParam())
+                kernel = available;
+        if (!kernel)
             GTEST_SKIP() << "this processor cannot run the kernel";
-        UseTurnKernel(GetParam());
     }
-    void TearDown() override
+
+    // RotateBitmap with this test's kernel.
+    std::unique_ptr<TBitmap> Turn(TBitmap &source, long double degrees) const
     {
-        UseTurnKernel(TurnKernelAvailable(TTurnKernel::Avx2) ? TTurnKernel::Avx2 : TTurnKernel::Portable);
+        const TTurnPlan plan = PlanTurn(source.Width(), source.Height(), degrees);
+        source.SetPixelFormat(TPixelFormat::pf32bit);
+        auto output = TBitmap::WithoutFill(plan.width, plan.height, clWhite);
+        turn::RenderTurnWith(*kernel, plan, source, PixelFromColor(clWhite), output->Bits(), plan.width);
+        return output;
     }
+
+    const turn::TurnKernel *kernel = nullptr;
 };
 
 TEST_P(RotateBitmapKernels, MatchesTheReference)
@@ -184,12 +194,9 @@ TEST_P(RotateBitmapKernels, MatchesTheReference)
                                         : (long double)(int(rng() % 2000000) - 1000000) / (1 + rng() % 1000);
         auto source = NumberedBitmap(width, height);
         const auto expected = ReferenceRotate(*source, clWhite, degrees);
-        const auto actual = RotateBitmap(*source, clWhite, degrees);
-        ASSERT_EQ(actual->Width(), expected->Width()) << "case " << n;
-        ASSERT_EQ(actual->Height(), expected->Height()) << "case " << n;
-        for (int y = 0; y < actual->Height(); ++y)
-            ASSERT_TRUE(std::ranges::equal(actual->Row(y), expected->Row(y)))
-                << "case " << n << ": " << width << "x" << height << " at " << double(degrees) << " degrees, row " << y;
+        const auto actual = Turn(*source, degrees);
+        ASSERT_EQ(BitmapDifference(*expected, *actual), "")
+            << "case " << n << ": " << width << "x" << height << " at " << double(degrees) << " degrees";
     }
 }
 
@@ -200,18 +207,40 @@ TEST_P(RotateBitmapKernels, LargeSourcesMatchTheReference)
     auto source = NumberedBitmap(1100, 1000);
     for (long double degrees : {30.0L, -137.25L}) {
         const auto expected = ReferenceRotate(*source, clWhite, degrees);
-        const auto actual = RotateBitmap(*source, clWhite, degrees);
-        ASSERT_EQ(actual->Width(), expected->Width());
-        ASSERT_EQ(actual->Height(), expected->Height());
-        for (int y = 0; y < actual->Height(); ++y)
-            ASSERT_TRUE(std::ranges::equal(actual->Row(y), expected->Row(y)))
-                << double(degrees) << " degrees, row " << y;
+        ASSERT_EQ(BitmapDifference(*expected, *Turn(*source, degrees)), "") << double(degrees) << " degrees";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKernel, RotateBitmapKernels, testing::Values(TTurnKernel::Portable, TTurnKernel::Avx2),
-                         [](const testing::TestParamInfo<TTurnKernel> &info) {
-                             return info.param == TTurnKernel::Portable ? std::string("Portable") : std::string("Avx2");
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryKernel, RotateBitmapKernels, testing::Values("portable", "avx2"),
+                         [](const testing::TestParamInfo<std::string> &info) { return info.param; });
+
+// Which way each angle is walked, and why: exact turns move rows or blocks,
+// angles a hair from them are walked like their neighbours.
+TEST(RotateBitmap, ChoosesItsPathFromThePlan)
+{
+    const struct {
+        long double degrees;
+        turn::TurnPath path;
+    } cases[] = {
+        {0, turn::TurnPath::CopyRows},
+        {180, turn::TurnPath::CopyRows},
+        {-180, turn::TurnPath::CopyRows},
+        {90, turn::TurnPath::QuarterBlocks},
+        {-90, turn::TurnPath::QuarterBlocks},
+        {89.99999999997L, turn::TurnPath::NearQuarterBlocks},
+        {1e-9L, turn::TurnPath::RowRuns},
+        {85, turn::TurnPath::NearQuarterBlocks},
+        {263, turn::TurnPath::NearQuarterBlocks},
+        {7, turn::TurnPath::RowRuns},
+        {186, turn::TurnPath::RowRuns},
+        {8, turn::TurnPath::PixelWalks},
+        {45, turn::TurnPath::PixelWalks},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(turn::ChooseTurnPath(PlanTurn(64, 40, c.degrees)), c.path) << double(c.degrees) << " degrees";
+    // Too few rows for a block: the near-quarter path, whose bands then hold
+    // column runs only.
+    EXPECT_EQ(turn::ChooseTurnPath(PlanTurn(7, 40, 90)), turn::TurnPath::NearQuarterBlocks);
+}
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "BmpFile.h"
 #include "RotateBitmap.h"
 #include "RotatedCache.h"
+#include "support/PixelDifference.h"
 #include "support/TestPictures.h"
 
 #include <gtest/gtest.h>
@@ -117,11 +118,8 @@ TEST(RotatedCache, RecycledSquaresEqualFreshOnes)
         TPicture held, fresh;
         cache.Rebuild(PictureOf(held, picture()), clAqua, options);
         const auto expected = BuildRotatedBitmap(PictureOf(fresh, picture()), clAqua, options);
-        ASSERT_EQ(cache.Bitmap().Width(), expected->Width());
-        ASSERT_EQ(cache.Bitmap().Height(), expected->Height());
-        for (int y = 0; y < cache.Bitmap().Height(); ++y)
-            ASSERT_TRUE(std::ranges::equal(cache.Bitmap().Row(y), expected->Row(y)))
-                << double(step.angle) << " degrees, centred " << step.center << ", row " << y;
+        ASSERT_EQ(BitmapDifference(*expected, cache.Bitmap()), "")
+            << double(step.angle) << " degrees, centred " << step.center;
     }
 }
 
@@ -139,9 +137,7 @@ TEST(RotatedCache, FailedRebuildKeepsTheCache)
     EXPECT_THROW(cache.Rebuild(wide, clAqua, {45, true, true, false}), std::length_error);
     EXPECT_THROW(cache.Rebuild(wide, clAqua, {45, true, false, false}), std::length_error);
     EXPECT_EQ(cache.Bitmap().Bits(), storage);
-    ASSERT_EQ(cache.Bitmap().Width(), before->Width());
-    for (int y = 0; y < before->Height(); ++y)
-        ASSERT_TRUE(std::ranges::equal(cache.Bitmap().Row(y), before->Row(y))) << "row " << y;
+    EXPECT_EQ(BitmapDifference(*before, cache.Bitmap()), "");
 }
 
 TEST(RotatedCache, WithoutUniqueSizeTheCacheIsTheTurnedPicture)

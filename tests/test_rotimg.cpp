@@ -2,6 +2,7 @@
 // how it sizes and aligns itself, and what it paints.
 #include "RotImg.h"
 #include "RotateBitmap.h"
+#include "support/PixelDifference.h"
 #include "support/TestPictures.h"
 
 #include <QSignalSpy>
@@ -446,8 +447,8 @@ void TestRotImg::hostileAnglesHaveDefinedOutcomes()
     TPicture copy;
     copy.Assign(image->Picture());
     const auto expected = BuildRotatedBitmap(copy, image->Color(), {image->Angle(), true, true, false});
-    for (int y = 0; y < 630; y += 7)
-        QVERIFY(std::ranges::equal(cache.Row(y), expected->Row(y)));
+    const std::string difference = BitmapDifference(*expected, cache);
+    QVERIFY2(difference.empty(), difference.c_str());
 }
 
 void TestRotImg::thinPicturesTurn_data()
@@ -510,8 +511,8 @@ void TestRotImg::pictureChangedFromItsOwnNotification()
     TPicture copy;
     copy.Assign(replacement);
     const auto expected = BuildRotatedBitmap(copy, image->Color(), {20, true, true, false});
-    for (int y = 0; y < expected->Height(); ++y)
-        QVERIFY(std::ranges::equal(image->RotatedBitmap().Row(y), expected->Row(y)));
+    const std::string difference = BitmapDifference(*expected, image->RotatedBitmap());
+    QVERIFY2(difference.empty(), difference.c_str());
 }
 
 // A control painted after the chart that turns it from its own paint
@@ -550,8 +551,8 @@ void TestRotImg::angleSetWhilePainting()
     TPicture copy;
     copy.Assign(image->Picture());
     const auto expected = BuildRotatedBitmap(copy, image->Color(), {35, true, true, false});
-    for (int y = 0; y < 630; y += 5)
-        QVERIFY(std::ranges::equal(image->RotatedBitmap().Row(y), expected->Row(y)));
+    const std::string difference = BitmapDifference(*expected, image->RotatedBitmap());
+    QVERIFY2(difference.empty(), difference.c_str());
     const QImage grab = parent.grab().toImage();
     QCOMPARE(grab.pixel(300, 300) | 0xFF000000u, expected->Pixel(300, 346));
 }

@@ -4,6 +4,8 @@
 // background, quarter turns are permutations); refusals must be the
 // documented ones.
 #include "RotateBitmap.h"
+#include "TurnKernel.h"
+#include "support/PixelDifference.h"
 #include "support/ReferenceRotate.h"
 #include "support/TestPictures.h"
 
@@ -31,13 +33,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const int width = 1 + data[0] % 96, height = 1 + data[1] % 96;
     long double angle = 0;
     std::memcpy(&angle, data + 2, 10); // the x87 format's 80 bits, any pattern
-    if (TurnKernelAvailable(TTurnKernel::Avx2))
-        UseTurnKernel(data[12] % 2 ? TTurnKernel::Avx2 : TTurnKernel::Portable);
+    const std::vector<const turn::TurnKernel *> kernels = turn::AvailableKernels();
+    const turn::TurnKernel &kernel = *kernels[data[12] % kernels.size()];
 
     auto source = NumberedBitmap(width, height);
     std::unique_ptr<TBitmap> turned;
     try {
-        turned = RotateBitmap(*source, clWhite, angle);
+        const TTurnPlan plan = PlanTurn(width, height, angle);
+        turned = TBitmap::WithoutFill(plan.width, plan.height, clWhite);
+        turn::RenderTurnWith(kernel, plan, *source, PixelFromColor(clWhite), turned->Bits(), plan.width);
     } catch (const std::invalid_argument &) {
         if (std::isfinite(angle) && angle == angle)
             Fail("a valid angle was refused", width, height, angle);
@@ -47,10 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // large angles.
     const long double reduced = std::fabs(angle) < 1e6L ? angle : NormaliseAngle(angle);
     const auto expected = ReferenceRotate(*source, clWhite, reduced);
-    if (turned->Width() != expected->Width() || turned->Height() != expected->Height())
-        Fail("the size differs from the reference", width, height, angle);
-    for (int y = 0; y < turned->Height() && turned->Width() > 0; ++y)
-        if (std::memcmp(turned->Row(y).data(), expected->Row(y).data(), std::size_t(turned->Width()) * sizeof(TPixel)))
-            Fail("a pixel differs from the reference", width, height, angle);
+    if (const std::string difference = BitmapDifference(*expected, *turned); !difference.empty())
+        Fail(difference.c_str(), width, height, angle);
     return 0;
 }

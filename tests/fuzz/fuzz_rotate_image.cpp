@@ -6,6 +6,7 @@
 // while UniqueSize is on, and refusals must leave everything as it was.
 #include "RotImg.h"
 #include "RotatedCache.h"
+#include "support/PixelDifference.h"
 #include "support/TestPictures.h"
 
 #include <QApplication>
@@ -42,10 +43,7 @@ bool SameBitmaps(const TBitmap &a, const TBitmap &b)
     if (a.Width() != b.Width() || a.Height() != b.Height() || a.Transparent() != b.Transparent() ||
         (!a.Empty() && a.TransparentColor() != b.TransparentColor()))
         return false;
-    for (int y = 0; y < a.Height() && a.Width() > 0; ++y)
-        if (std::memcmp(a.Row(y).data(), b.Row(y).data(), std::size_t(a.Width()) * sizeof(TPixel)))
-            return false;
-    return true;
+    return BitmapDifference(a, b).empty();
 }
 
 } // namespace

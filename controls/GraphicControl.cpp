@@ -3,6 +3,8 @@
 
 #include <QPalette>
 
+#include <algorithm>
+
 QColor ToQColor(TColor color)
 {
     const TColor rgb = ColorToRGB(color);
@@ -13,6 +15,17 @@ QImage BitmapView(const TBitmap &bitmap)
 {
     return QImage(reinterpret_cast<const uchar *>(bitmap.Bits()), bitmap.Width(), bitmap.Height(),
                   qsizetype(bitmap.Width()) * qsizetype(sizeof(TPixel)), QImage::Format_RGB32);
+}
+
+std::unique_ptr<TBitmap> BitmapFromImage(const QImage &image)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    auto bitmap = std::make_unique<TBitmap>(rgb.width(), rgb.height(), clWhite, TPixelFormat::pf24bit);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto *line = reinterpret_cast<const TPixel *>(rgb.constScanLine(y));
+        std::copy(line, line + rgb.width(), bitmap->Row(y).begin());
+    }
+    return bitmap;
 }
 
 TWinControl::TWinControl(QWidget *parent) : QWidget(parent)

@@ -10,11 +10,16 @@
 #include <QImage>
 #include <QWidget>
 
+#include <memory>
+
 QColor ToQColor(TColor color);
 
 // The bitmap's rows seen as an image, without a copy; valid while the bitmap
 // lives unchanged.
 QImage BitmapView(const TBitmap &bitmap);
+// A 24-bit bitmap with the image's pixels, as the bitmap file reader makes
+// them.
+std::unique_ptr<TBitmap> BitmapFromImage(const QImage &image);
 
 enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 

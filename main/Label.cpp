@@ -13,6 +13,13 @@ void TLabel::SetLabelFont(const QFont &font, TColor fontColor)
     update();
 }
 
+void TLabel::SetCaption(const QString &caption)
+{
+    mCaption = caption;
+    AdjustSize();
+    update();
+}
+
 void TLabel::SetClear(bool clear)
 {
     mClear = clear;

@@ -24,6 +24,8 @@ public:
     explicit TLabel(const QString &caption);
 
     QString Caption() const { return mCaption; }
+    // An auto-sized label fits the new text from its left and top.
+    void SetCaption(const QString &caption);
     void SetLabelFont(const QFont &font, TColor fontColor);
     TColor FontColor() const { return mFontColor; }
     // A clear label draws only its text; a boxed one fills its box first.

@@ -1,9 +1,12 @@
-// The sky window: an ellipse that recolours what lies under it as a night
-// sky. Each pixel inside becomes aqua AND NOT the pixel, so white paper turns
-// black and black ink aqua; the outline is black AND NOT anything, black.
+// The sky window: an ellipse, or the horizon of another latitude as a
+// polygon, that recolours what lies under it as a night sky. Each pixel
+// inside becomes aqua AND NOT the pixel, so white paper turns black and black
+// ink aqua; the outline is black AND NOT anything, black.
 #pragma once
 
 #include "GraphicControl.h"
+
+#include <QPolygonF>
 
 class TShape : public TGraphicControl
 {
@@ -12,6 +15,14 @@ class TShape : public TGraphicControl
 public:
     TShape() = default;
 
+    // The outline in the control's own coordinates; none gives the ellipse
+    // inscribed in the control.
+    void SetPolygon(const QPolygonF &polygon);
+    const QPolygonF &Polygon() const { return mPolygon; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    QPolygonF mPolygon;
 };

@@ -6,6 +6,10 @@
 #include "Failures.h"
 #include "Fonts.h"
 #include "MessageBox.h"
+#include "PlaceDialog.h"
+#include "PlaceSettings.h"
+
+#include "ChartDrawing.h"
 
 #include <QLayout>
 #include <QMenuBar>
@@ -60,7 +64,8 @@ TLabel *CreateLabel(TWinControl *parent, const char *name, const QString &captio
 
 TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      mPlace(DefaultPlace())
 {
     setObjectName("Form1");
     setWindowTitle(kCaption);
@@ -110,6 +115,11 @@ TForm1::TForm1(QWidget *parent)
     close1 = File1->addAction("close");
     close1->setObjectName("close1");
     connect(close1, &QAction::triggered, this, Guarded(this, &TForm1::close1Click));
+    Sky1 = menuBar()->addMenu("Sky");
+    Sky1->setObjectName("Sky1");
+    place1 = Sky1->addAction("place\u2026");
+    place1->setObjectName("place1");
+    connect(place1, &QAction::triggered, this, Guarded(this, &TForm1::place1Click));
     Help1 = menuBar()->addMenu("Help");
     Help1->setObjectName("Help1");
     about1 = Help1->addAction("about");
@@ -184,14 +194,86 @@ void TForm1::CreateStartUpPanel()
 
 void TForm1::Button1Click()
 {
-    if (RotateImage1->Angle() == 360)
-        RotateImage1->SetAngle(0);
-    RotateImage1->SetAngle(RotateImage1->Angle() + 1);
+    if (TimeAngle() == 360)
+        SetTimeAngle(0);
+    SetTimeAngle(TimeAngle() + 1);
 }
 
 void TForm1::TrackBar1Change()
 {
-    RotateImage1->SetAngle(static_cast<long double>(TrackBar1->value()));
+    SetTimeAngle(static_cast<long double>(TrackBar1->value()));
+}
+
+long double TForm1::TimeAngle() const
+{
+    return mPlanisphere.South() ? -RotateImage1->Angle() : RotateImage1->Angle();
+}
+
+void TForm1::SetTimeAngle(long double angle)
+{
+    RotateImage1->SetAngle(mPlanisphere.South() ? -angle : angle);
+}
+
+void TForm1::SetPlace(const sky::Place &place)
+{
+    // Everything new is made before anything changes.
+    const sky::Planisphere planisphere(place.latitude);
+    std::unique_ptr<TBitmap> picture, thumbnail;
+    QPolygonF horizon;
+    if (IsDefaultChart(place)) {
+        picture = LoadAssetBitmap("chart.bmp");
+        thumbnail = LoadAssetBitmap("thumbnail.bmp");
+    } else {
+        const QImage drawn = chart::DrawChart(planisphere, sky::BuiltInCatalogue());
+        picture = BitmapFromImage(drawn);
+        thumbnail = BitmapFromImage(chart::Thumbnail(drawn));
+        for (const sky::Point &point : planisphere.HorizonInClient())
+            horizon << QPointF(point.x, point.y);
+    }
+    const long double timeAngle = TimeAngle();
+    RotateImage1->Picture().SetGraphic(std::move(picture));
+    mPlace = place;
+    mPlanisphere = planisphere;
+    SetTimeAngle(timeAngle);
+    Image1->SetPicture(*thumbnail);
+    if (horizon.isEmpty()) {
+        Shape1->SetBounds(160, 80, 313, 273);
+    } else {
+        // The control's box holds the horizon's pixels, outline included.
+        const QRect box = horizon.boundingRect().toAlignedRect().adjusted(0, 0, 1, 1);
+        Shape1->SetBounds(box.x(), box.y(), box.width(), box.height());
+        horizon.translate(-box.topLeft());
+    }
+    Shape1->SetPolygon(horizon);
+    ShowMarksOfHemisphere(planisphere.South());
+}
+
+// In the south the hour marks trade places left to right (6PM on the right)
+// and the compass reads N at the top, E on the left.
+void TForm1::ShowMarksOfHemisphere(bool south)
+{
+    const int evening = 1, morning = 7, hours = 6; // 11PM ... 6PM, then 1AM ... 6AM
+    for (int i = 0; i < int(std::size(kHourMarks)); ++i) {
+        int shown = i;
+        if (south && i >= evening && i < evening + hours)
+            shown = i + hours;
+        else if (south && i >= morning)
+            shown = i - hours;
+        HourLabels[i]->SetCaption(kHourMarks[shown].caption);
+    }
+    const int swapped[] = {3, 2, 1, 0}; // N, E, W, S read S, W, E, N
+    for (int i = 0; i < int(std::size(kCompassMarks)); ++i)
+        CompassLabels[i]->SetCaption(kCompassMarks[south ? swapped[i] : i].caption);
+}
+
+void TForm1::place1Click()
+{
+    TPlaceDialog dialog(mPlace, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    SetPlace(dialog.Place());
+    QSettings settings;
+    SavePlace(settings, mPlace);
 }
 
 void TForm1::close1Click()

@@ -5,6 +5,8 @@
 
 #include "GraphicControl.h"
 #include "Label.h"
+#include "Places.h"
+#include "Planisphere.h"
 #include "ProPanel.h"
 #include "RotImg.h"
 #include "Shape.h"
@@ -39,6 +41,8 @@ public:
     TImage *Image1;
     QMenu *File1;
     QAction *close1;
+    QMenu *Sky1;
+    QAction *place1;
     QMenu *Help1;
     QAction *about1;
     QTimer *Timer1;
@@ -49,10 +53,27 @@ public:
     void Button1Click();
     void TrackBar1Change();
     void close1Click();
+    void place1Click();
     void about1Click();
     void Timer1Timer();
+
+    // The place the chart is drawn for; the built-in chart and its ellipse
+    // at the default latitude, else a chart drawn for the latitude under its
+    // horizon, with the marks of its hemisphere. The time the chart shows
+    // stays. Throws (leaving the window as it was) if drawing fails.
+    void SetPlace(const sky::Place &place);
+    const sky::Place &Place() const { return mPlace; }
+    const sky::Planisphere &Planisphere() const { return mPlanisphere; }
+    // The Angle the button and slider set: the chart's own turn in the
+    // north, its opposite in the south, where the chart turns clockwise.
+    long double TimeAngle() const;
+    void SetTimeAngle(long double angle);
 
 private:
     void CreateMarks();
     void CreateStartUpPanel();
+    void ShowMarksOfHemisphere(bool south);
+
+    sky::Place mPlace;
+    sky::Planisphere mPlanisphere;
 };

@@ -1,18 +1,61 @@
-// The program's entry: one window, shown until it is closed.
+// The program's entry: one window, shown until it is closed; or, with
+// --screenshot, that window drawn into a file with nothing on screen.
 #include "Assets.h"
+#include "CommandLine.h"
 #include "Failures.h"
+#include "PlaceSettings.h"
 #include "quorvel1.h"
+
+#include <cstdio>
+
+namespace {
+
+// The window as it shows once the title panel has gone.
+int WriteScreenshot(TForm1 &form, const QString &path)
+{
+    form.Timer1->stop();
+    form.ProPanel1->hide();
+    if (!form.grab().save(path, "PNG")) {
+        std::fprintf(stderr, "quorvel800x600: --screenshot %s: the file cannot be written\n", qPrintable(path));
+        return 2;
+    }
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    TApplication app(argc, argv);
     // The X window class (Quorvel800x600) and the Wayland app id come from
-    // these, so desktops match the window with its menu entry and icon.
-    QApplication::setApplicationName("Quorvel800x600");
+    // these, so desktops match the window with its menu entry and icon; the
+    // settings live in ~/.config/Quorvel/Quorvel800x600.conf.
+    QCoreApplication::setApplicationName("Quorvel800x600");
+    QCoreApplication::setOrganizationName("Quorvel");
+    QCoreApplication::setApplicationVersion("0.1b");
+
+    // The command line is read before any window system is asked for, so
+    // that help, errors and screenshots need no display.
+    TCommandLine commandLine;
+    {
+        QCoreApplication reading(argc, argv);
+        QSettings settings;
+        commandLine = ParseCommandLine(QCoreApplication::arguments(), SavedPlace(settings));
+    }
+    if (commandLine.exitCode >= 0) {
+        std::fputs(qPrintable(commandLine.text), commandLine.exitCode == 0 ? stdout : stderr);
+        return commandLine.exitCode;
+    }
+    if (!commandLine.options.screenshot.isEmpty())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    TApplication app(argc, argv);
     QGuiApplication::setDesktopFileName("org.quorvel.quorvel800x600");
     QApplication::setWindowIcon(ProgramIcon());
     QApplication::setStyle("Fusion");
     TForm1 form;
+    form.SetPlace(commandLine.options.place);
+    if (!commandLine.options.screenshot.isEmpty())
+        return WriteScreenshot(form, commandLine.options.screenshot);
     form.show();
     return app.exec();
 }

@@ -1,9 +1,9 @@
 # Draws the chart, its thumbnail and the icons afresh with chartgen and checks
 # that they are byte for byte the committed assets.
-# Usage: cmake -DCHARTGEN=... -DCATALOGUE=... -DASSETS=... -DOUT=... -P chart_assets.cmake
+# Usage: cmake -DCHARTGEN=... -DASSETS=... -DOUT=... -P chart_assets.cmake
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
-execute_process(COMMAND ${CHARTGEN} ${CATALOGUE} ${OUT} RESULT_VARIABLE result OUTPUT_QUIET)
+execute_process(COMMAND ${CHARTGEN} ${OUT} RESULT_VARIABLE result OUTPUT_QUIET)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "chartgen failed: ${result}")
 endif()

@@ -4,7 +4,7 @@
 // showing the stars that are up.
 #include "Assets.h"
 #include "Catalogue.h"
-#include "ChartGeometry.h"
+#include "Planisphere.h"
 #include "quorvel1.h"
 #include "support/GreyGround.h"
 
@@ -30,9 +30,12 @@ double GreenwichSiderealTime(const QDate &date)
     return std::fmod(18.697374558 + 24.06570982441908 * daysSinceJ2000, 24.0);
 }
 
-chart::Point ClientPositionOf(const chart::Star &star, double angle)
+// The built-in chart's planisphere.
+const sky::Planisphere kDefault;
+
+sky::Point ClientPositionOf(const sky::Star &star, double angle)
 {
-    return chart::ClientPosition(chart::Project(star.rightAscension, star.declination), angle);
+    return kDefault.ClientPosition(kDefault.Project(star.rightAscension, star.declination), angle);
 }
 
 } // namespace
@@ -52,48 +55,48 @@ private slots:
     void windowShowsTheStarsThatAreUp();
 
 private:
-    chart::Catalogue mCatalogue;
+    sky::Catalogue mCatalogue;
 };
 
 void TestChart::initTestCase()
 {
     QApplication::setStyle("Fusion");
-    mCatalogue = chart::ReadCatalogue(QUORVEL_CATALOGUE_DIR);
+    mCatalogue = sky::BuiltInCatalogue();
     QVERIFY(mCatalogue.stars.size() > 5000);
 }
 
 void TestChart::geometryKnownValues()
 {
-    const chart::Point pole = chart::Project(3, 90);
+    const sky::Point pole = kDefault.Project(3, 90);
     QCOMPARE(pole.x, 222.5);
     QCOMPARE(pole.y, 221.5);
     const std::pair<double, double> circles[] = {{60, 53.2}, {30, 102.7}, {0, 145.2}, {-30, 177.9}, {-45, 189.8}};
     for (auto [declination, radius] : circles)
-        QVERIFY2(std::fabs(chart::RadiusOfDeclination(declination) - radius) < 0.05,
+        QVERIFY2(std::fabs(kDefault.RadiusOfDeclination(declination) - radius) < 0.05,
                  qPrintable(QString::number(declination)));
     // 6.703 h straight up, 0 h just below the left end, 1 h just above it.
-    const chart::Point top = chart::Project(6.703, 0);
+    const sky::Point top = kDefault.Project(6.703, 0);
     QVERIFY(std::fabs(top.x - 222.5) < 0.05 && top.y < 221.5);
-    QVERIFY(chart::Project(0, 0).y > 221.5 && chart::Project(0, 0).x < 100);
-    QVERIFY(chart::Project(1, 0).y < 221.5 && chart::Project(1, 0).x < 100);
+    QVERIFY(kDefault.Project(0, 0).y > 221.5 && kDefault.Project(0, 0).x < 100);
+    QVERIFY(kDefault.Project(1, 0).y < 221.5 && kDefault.Project(1, 0).x < 100);
     // The chart's pivot shows at client (315.5, 268.5) at every angle.
     for (double angle : {0.0, 90.0, 233.0}) {
-        const chart::Point pivot = chart::ClientPosition(chart::kPivot, angle);
+        const sky::Point pivot = kDefault.ClientPosition(sky::kPivot, angle);
         QVERIFY(std::fabs(pivot.x - 315.5) < 1e-9 && std::fabs(pivot.y - 268.5) < 1e-9);
     }
     // Turning counter-clockwise by 90 degrees brings the right side to the top.
-    const chart::Point right = chart::ClientPosition({322.5, 221.5}, 90);
+    const sky::Point right = kDefault.ClientPosition({322.5, 221.5}, 90);
     QVERIFY(std::fabs(right.x - 315.5) < 1e-9 && std::fabs(right.y - 168.5) < 1e-9);
-    QCOMPARE(chart::AngleForDateAndHour(1, 0), 0.0);
-    QVERIFY(std::fabs(chart::AngleForDateAndHour(1, -6) - 270) < 1e-9);
+    QCOMPARE(sky::AngleForDateAndHour(1, 0), 0.0);
+    QVERIFY(std::fabs(sky::AngleForDateAndHour(1, -6) - 270) < 1e-9);
 }
 
 void TestChart::dateRingFollowsSiderealTime()
 {
     double worst = 0;
     for (QDate date(2025, 1, 1); date <= QDate(2028, 12, 31); date = date.addDays(1)) {
-        const double angle = chart::AngleForDateAndHour(date.dayOfYear(), 0);
-        worst = std::max(worst, 15 * Difference(chart::SiderealTimeAt(angle), GreenwichSiderealTime(date), 24));
+        const double angle = sky::AngleForDateAndHour(date.dayOfYear(), 0);
+        worst = std::max(worst, 15 * Difference(sky::SiderealTimeAt(angle), GreenwichSiderealTime(date), 24));
     }
     qInfo("worst difference from sidereal time over 2025-2028: %.3f degrees", worst);
     QVERIFY(worst < 0.5);
@@ -111,7 +114,7 @@ void TestChart::skyWindowIsWhereTheWindowDrawsIt()
             if (std::fabs(u * u + v * v - 1) < 0.015)
                 continue;
             const bool covered = (shown.pixel(x, y) | 0xFF000000u) != qRgb(120, 120, 120);
-            QVERIFY2(covered == chart::InsideSkyWindow({x + 0.5, y + 0.5}), qPrintable(QString("%1,%2").arg(x).arg(y)));
+            QVERIFY2(covered == sky::InsideSkyWindow({x + 0.5, y + 0.5}), qPrintable(QString("%1,%2").arg(x).arg(y)));
             ++compared;
         }
     QVERIFY(compared > 90000);
@@ -122,12 +125,12 @@ void TestChart::skyWindowIsTheHorizon()
     int starTimes = 0, wrongBeyondMargin = 0, wrongBeyondTwo = 0, wrongAnywhere = 0;
     double worstWrong = 0;
     for (int angle = 0; angle < 360; ++angle) {
-        const double lst = chart::SiderealTimeAt(angle);
-        for (const chart::Star &star : mCatalogue.stars) {
+        const double lst = sky::SiderealTimeAt(angle);
+        for (const sky::Star &star : mCatalogue.stars) {
             if (star.magnitude > 4.5)
                 continue;
-            const double altitude = chart::Altitude(star.rightAscension, star.declination, lst);
-            const bool inside = chart::InsideSkyWindow(ClientPositionOf(star, angle));
+            const double altitude = kDefault.Altitude(star.rightAscension, star.declination, lst);
+            const bool inside = sky::InsideSkyWindow(ClientPositionOf(star, angle));
             ++starTimes;
             if (inside != (altitude > 0)) {
                 ++wrongAnywhere;
@@ -144,15 +147,15 @@ void TestChart::skyWindowIsTheHorizon()
 
 void TestChart::pictureShowsTheBrightestStars()
 {
-    std::vector<chart::Star> bright;
-    for (const chart::Star &star : mCatalogue.stars)
-        if (star.declination > chart::kSouthernLimit)
+    std::vector<sky::Star> bright;
+    for (const sky::Star &star : mCatalogue.stars)
+        if (star.declination > kDefault.FieldLimit())
             bright.push_back(star);
     std::sort(bright.begin(), bright.end(), [](auto &a, auto &b) { return a.magnitude < b.magnitude; });
     bright.resize(30);
     const auto picture = LoadAssetBitmap("chart.bmp");
-    for (const chart::Star &star : bright) {
-        const chart::Point at = chart::Project(star.rightAscension, star.declination);
+    for (const sky::Star &star : bright) {
+        const sky::Point at = kDefault.Project(star.rightAscension, star.declination);
         const int x = int(at.x), y = int(at.y);
         int darkest = 255;
         for (int dy = -1; dy <= 1; ++dy)
@@ -178,17 +181,17 @@ void TestChart::windowShowsTheStarsThatAreUp()
     TForm1 form;
     for (int tick = 0; tick < 10; ++tick)
         form.Timer1Timer();
-    const int angle = int(std::lround(chart::AngleForDateAndHour(date.dayOfYear(), hour))) % 360;
+    const int angle = int(std::lround(sky::AngleForDateAndHour(date.dayOfYear(), hour))) % 360;
     form.TrackBar1->setValue(angle);
     QVERIFY(form.RotateImage1->Angle() == angle);
     const QImage shown = form.ClientArea->grab().toImage();
     int checked = 0;
-    for (const chart::Star &star : mCatalogue.stars) {
-        const double altitude = chart::Altitude(star.rightAscension, star.declination, chart::SiderealTimeAt(angle));
+    for (const sky::Star &star : mCatalogue.stars) {
+        const double altitude = kDefault.Altitude(star.rightAscension, star.declination, sky::SiderealTimeAt(angle));
         if (star.magnitude >= 2 || altitude < 8)
             continue;
-        const chart::Point at = ClientPositionOf(star, angle);
-        QVERIFY(chart::InsideSkyWindow(at));
+        const sky::Point at = ClientPositionOf(star, angle);
+        QVERIFY(sky::InsideSkyWindow(at));
         int brightest = 0;
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx) {

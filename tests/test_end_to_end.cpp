@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMenuBar>
 #include <QProcess>
 #include <QTest>
 
@@ -235,7 +236,9 @@ void TestEndToEnd::hammeringLeavesItResponsive()
     const int menuBar = WindowImage().height() - kClientHeight;
 
     // Help > about, open across the tenth tick of the panel's timer.
-    QVERIFY(ChooseFirstItem(50, menuBar));
+    // The Help menu's title, where the reference window has it.
+    const int help = mReference->menuBar()->actionGeometry(mReference->Help1->menuAction()).center().x();
+    QVERIFY(ChooseFirstItem(help, menuBar));
     QTRY_COMPARE_WITH_TIMEOUT(VisibleWindows("^Information$"), 1, 5000);
     // Centred on the 1024 x 768 screen by the size it has on it.
     const QString aboutBox = Tool({"xdotool", "search", "--onlyvisible", "--name", "^Information$"}).value_or("");
@@ -312,7 +315,7 @@ void TestEndToEnd::hammeringLeavesItResponsive()
             moveTo(to, 28);
             button(false);
         } else { // Help > about, then Escape
-            moveTo(50, -menuBar / 2);
+            moveTo(help, -menuBar / 2);
             button(true);
             button(false);
             type("Down");

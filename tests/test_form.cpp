@@ -82,10 +82,13 @@ void TestForm::startsAsStored()
     QCOMPARE(form.TrackBar1->tickInterval(), 1);
 
     const auto menus = form.menuBar()->actions();
-    QCOMPARE(menus.size(), 2);
+    QCOMPARE(menus.size(), 3);
     QCOMPARE(menus[0]->text(), QString("File"));
-    QCOMPARE(menus[1]->text(), QString("Help"));
+    QCOMPARE(menus[1]->text(), QString("Sky"));
+    QCOMPARE(menus[2]->text(), QString("Help"));
     QCOMPARE(form.File1->actions(), QList<QAction *>{form.close1});
+    QCOMPARE(form.Sky1->actions(), QList<QAction *>{form.place1});
+    QCOMPARE(form.place1->text(), QString("place\u2026"));
     QCOMPARE(form.Help1->actions(), QList<QAction *>{form.about1});
     QCOMPARE(form.close1->text(), QString("close"));
     QCOMPARE(form.about1->text(), QString("about"));

@@ -1,0 +1,23 @@
+// The chart picture of a planisphere and its thumbnail, drawn on QPainter.
+#pragma once
+
+#include "Catalogue.h"
+#include "Planisphere.h"
+
+#include <QImage>
+#include <QSize>
+
+namespace chart {
+
+inline constexpr QSize kPictureSize{444, 443};
+inline constexpr QSize kThumbnailSize{200, 206};
+
+// The chart for `planisphere`, 444 x 443 in 24 bits: black and greys on
+// white. `namesPlaced`, when given, receives how many constellation names
+// found a place.
+QImage DrawChart(const sky::Planisphere &planisphere, const sky::Catalogue &catalogue, int *namesPlaced = nullptr);
+
+// The 200 x 206 reduction of a chart picture shown on the start-up panel.
+QImage Thumbnail(const QImage &chart);
+
+} // namespace chart

@@ -1,0 +1,49 @@
+// The star catalogue the chart is drawn from, built into the program: stars
+// with their magnitudes, constellation figures, and constellation names with
+// their label places. Positions are J2000.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace sky {
+
+struct Star {
+    int hip;
+    double rightAscension; // hours, [0, 24)
+    double declination;    // degrees
+    double magnitude;
+};
+
+struct SkyPosition {
+    double rightAscension;
+    double declination;
+};
+
+struct Constellation {
+    std::string id;
+    std::string name;
+    int rank; // 1 most prominent ... 3
+    SkyPosition label;
+};
+
+struct Catalogue {
+    std::vector<Star> stars;
+    // Each figure is a polyline of vertices joined by great-circle arcs.
+    std::vector<std::vector<SkyPosition>> figures;
+    std::vector<Constellation> constellations;
+};
+
+// The catalogue's files give right ascension as a longitude in -180 ... 180
+// degrees; this is it in hours, [0, 24).
+inline SkyPosition FromLongitudeLatitude(double longitude, double latitude)
+{
+    const double hours = longitude / 15;
+    return {hours < 0 ? hours + 24 : hours, latitude};
+}
+
+// The stars (magnitude 6 and brighter), figures and names of d3-celestial's
+// data files (see sky/data/NOTICE), made into C++ when the program is built.
+const Catalogue &BuiltInCatalogue();
+
+} // namespace sky

@@ -1,0 +1,146 @@
+#include "Places.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+namespace sky {
+
+namespace {
+
+std::string_view Trimmed(std::string_view text)
+{
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
+    return text;
+}
+
+double Limit(Axis axis)
+{
+    return axis == Axis::Latitude ? 90 : 180;
+}
+
+// "+DDMM", "-DDDMMSS": degrees, minutes and perhaps seconds.
+std::optional<double> Sexagesimal(std::string_view text, int degreeDigits)
+{
+    if (text.size() != std::size_t(1 + degreeDigits + 2) && text.size() != std::size_t(1 + degreeDigits + 4))
+        return std::nullopt;
+    if (text[0] != '+' && text[0] != '-')
+        return std::nullopt;
+    int parts[3] = {0, 0, 0};
+    const int widths[3] = {degreeDigits, 2, 2};
+    std::size_t at = 1;
+    for (int i = 0; i < 3 && at < text.size(); ++i) {
+        const auto [end, error] = std::from_chars(text.data() + at, text.data() + at + widths[i], parts[i]);
+        if (error != std::errc() || end != text.data() + at + widths[i])
+            return std::nullopt;
+        at += widths[i];
+    }
+    const double value = parts[0] + parts[1] / 60.0 + parts[2] / 3600.0;
+    return text[0] == '-' ? -value : value;
+}
+
+std::string Folded(std::string_view text)
+{
+    std::string folded;
+    for (char c : text)
+        folded += c == '_' ? ' ' : char(std::tolower(static_cast<unsigned char>(c)));
+    return folded;
+}
+
+} // namespace
+
+std::optional<double> ParseCoordinate(std::string_view text, Axis axis)
+{
+    text = Trimmed(text);
+    if (text.empty())
+        return std::nullopt;
+    int sign = 1;
+    const char last = char(std::toupper(static_cast<unsigned char>(text.back())));
+    const char positive = axis == Axis::Latitude ? 'N' : 'E', negative = axis == Axis::Latitude ? 'S' : 'W';
+    const bool lettered = last == positive || last == negative;
+    if (lettered) {
+        sign = last == negative ? -1 : 1;
+        text = Trimmed(text.substr(0, text.size() - 1));
+        if (!text.empty() && (text.front() == '+' || text.front() == '-'))
+            return std::nullopt;
+    } else if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+    }
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        return std::nullopt;
+    value *= sign;
+    if (std::fabs(value) > Limit(axis))
+        return std::nullopt;
+    return value == 0 ? 0.0 : value; // no negative zero
+}
+
+std::string CoordinateRule(Axis axis)
+{
+    return axis == Axis::Latitude
+               ? "a latitude from -90 to 90 degrees (negative south), or with N or S, such as 33.9S"
+               : "a longitude from -180 to 180 degrees (negative west), or with E or W, such as 151.2E";
+}
+
+std::string FormatCoordinate(double degrees, Axis axis)
+{
+    const char letter = axis == Axis::Latitude ? (degrees < 0 ? 'S' : 'N') : (degrees < 0 ? 'W' : 'E');
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f\u00b0 %c", std::fabs(degrees), letter);
+    return text;
+}
+
+std::vector<Place> ReadZoneTable(std::istream &table)
+{
+    std::vector<Place> places;
+    std::string line;
+    while (std::getline(table, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream fields(line);
+        std::string countries, coordinates, zone;
+        if (!std::getline(fields, countries, '\t') || !std::getline(fields, coordinates, '\t') ||
+            !std::getline(fields, zone, '\t'))
+            continue;
+        // The longitude starts at its sign, the second one in the field.
+        const std::size_t split = coordinates.find_first_of("+-", 1);
+        if (split == std::string::npos)
+            continue;
+        const auto latitude = Sexagesimal(std::string_view(coordinates).substr(0, split), 2);
+        const auto longitude = Sexagesimal(std::string_view(coordinates).substr(split), 3);
+        if (!latitude || !longitude)
+            continue;
+        std::string city = zone.substr(zone.rfind('/') + 1);
+        std::replace(city.begin(), city.end(), '_', ' ');
+        places.push_back({city, zone, *latitude, *longitude});
+    }
+    std::sort(places.begin(), places.end(), [](const Place &a, const Place &b) { return a.city < b.city; });
+    return places;
+}
+
+std::string ZoneTablePath()
+{
+    const char *folder = std::getenv("TZDIR");
+    return std::string(folder && *folder ? folder : "/usr/share/zoneinfo") + "/zone1970.tab";
+}
+
+const Place *FindPlace(const std::vector<Place> &places, std::string_view name)
+{
+    const std::string wanted = Folded(Trimmed(name));
+    if (wanted.empty())
+        return nullptr;
+    const auto found = std::find_if(places.begin(), places.end(), [&](const Place &place) {
+        return Folded(place.city) == wanted || Folded(place.zone) == wanted;
+    });
+    return found == places.end() ? nullptr : &*found;
+}
+
+} // namespace sky

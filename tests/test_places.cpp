@@ -1,0 +1,366 @@
+// Places on the offscreen platform: the sky window is the horizon at every
+// latitude, the south is the mirror of the north, the default place keeps the
+// built-in window, and the place dialog and the settings keep the choice.
+#include "Catalogue.h"
+#include "PlaceDialog.h"
+#include "PlaceSettings.h"
+#include "Planisphere.h"
+#include "quorvel1.h"
+#include "support/GreyGround.h"
+#include "support/ImageDifference.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+
+const QRgb kGrey = qRgb(120, 120, 120);
+
+sky::Place PlaceAt(double latitude)
+{
+    return {"", "", latitude, 0};
+}
+
+// Which client pixels the window's sky window covers, drawn alone over grey.
+QImage SkyWindowOf(const TForm1 &form)
+{
+    TWinControl parent;
+    parent.resize(630, 538);
+    parent.SetColor(kGreyGround);
+    auto *shape = new TShape;
+    const QRect box = form.Shape1->geometry();
+    shape->SetBounds(box.x(), box.y(), box.width(), box.height());
+    shape->SetPolygon(form.Shape1->Polygon());
+    shape->SetParentControl(&parent);
+    return parent.grab().toImage();
+}
+
+// How far a client point lies from the horizon's outline, in pixels.
+double DistanceToOutline(const std::vector<sky::Point> &horizon, sky::Point p)
+{
+    double nearest = 1e9;
+    for (std::size_t i = 0; i < horizon.size(); ++i) {
+        const sky::Point a = horizon[i], b = horizon[(i + 1) % horizon.size()];
+        const double dx = b.x - a.x, dy = b.y - a.y, length = dx * dx + dy * dy;
+        const double t = length > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length, 0.0, 1.0) : 0;
+        nearest = std::min(nearest, std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy));
+    }
+    return nearest;
+}
+
+bool Covered(const QImage &window, sky::Point client)
+{
+    const int x = int(std::floor(client.x)), y = int(std::floor(client.y));
+    return x >= 0 && y >= 0 && x < window.width() && y < window.height() && (window.pixel(x, y) | 0xFF000000u) != kGrey;
+}
+
+// Runs a modal dialog's checks from inside its own event loop.
+void WhenModal(const std::function<void(QWidget *)> &check)
+{
+    QTimer::singleShot(0, [check] {
+        QWidget *modal = QApplication::activeModalWidget();
+        QVERIFY(modal);
+        check(modal);
+    });
+}
+
+} // namespace
+
+class TestPlaces : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void skyWindowIsTheHorizonAtEveryLatitude();
+    void southIsTheMirrorOfTheNorth();
+    void southClickMovesTheSkyWestward();
+    void defaultPlaceKeepsTheBuiltInWindow();
+    void dialogChoosesACityAndTheSettingsKeepIt();
+    void dialogRefusesABadLatitude();
+    void badSettingsGiveTheDefault_data();
+    void badSettingsGiveTheDefault();
+
+private:
+    QTemporaryDir mConfig;
+};
+
+void TestPlaces::initTestCase()
+{
+    QApplication::setStyle("Fusion");
+    // The settings of this test alone.
+    QVERIFY(mConfig.isValid());
+    qputenv("XDG_CONFIG_HOME", mConfig.path().toLocal8Bit());
+    QCoreApplication::setOrganizationName("Quorvel");
+    QCoreApplication::setApplicationName("Quorvel800x600");
+}
+
+void TestPlaces::init()
+{
+    QSettings().clear();
+}
+
+// Over every whole Angle, every star of magnitude 4.5 or brighter more than
+// 2.5 degrees from the horizon is inside the drawn sky window exactly when
+// it is above the horizon. Near the rim at low latitudes the equal-area
+// projection packs several degrees of altitude into a pixel, so there a star
+// the window misjudges must at least lie within a pixel and a half of the
+// horizon's outline: no drawn window can tell more.
+void TestPlaces::skyWindowIsTheHorizonAtEveryLatitude()
+{
+    TForm1 form;
+    QString report;
+    for (double latitude : {-90.0, -89.0, -70.0, -60.0, -47.0, -35.0, -20.0, -10.0, -1.0, 0.0,
+                            1.0,   10.0,  20.0,  35.0,  46.0,  48.0,  60.0,  70.0,  89.0, 90.0}) {
+        form.SetPlace(PlaceAt(latitude));
+        const QImage window = SkyWindowOf(form);
+        const sky::Planisphere &planisphere = form.Planisphere();
+        const std::vector<sky::Point> horizon = planisphere.HorizonInClient();
+        std::vector<std::pair<const sky::Star *, sky::Point>> stars;
+        for (const sky::Star &star : sky::BuiltInCatalogue().stars)
+            if (star.magnitude <= 4.5)
+                stars.emplace_back(&star, planisphere.Project(star.rightAscension, star.declination));
+        int starTimes = 0, wrong = 0, wrongBeyondMargin = 0;
+        double worstDegrees = 0, worstPixels = 0;
+        for (int angle = 0; angle < 360; ++angle) {
+            const double lst = sky::SiderealTimeAt(angle);
+            for (const auto &[star, picture] : stars) {
+                const double altitude = planisphere.Altitude(star->rightAscension, star->declination, lst);
+                const sky::Point client = planisphere.ClientPosition(picture, angle);
+                ++starTimes;
+                if (Covered(window, client) == (altitude > 0) || std::fabs(altitude) <= 2.5)
+                    continue;
+                ++wrong;
+                const double pixels = DistanceToOutline(horizon, client);
+                worstDegrees = std::max(worstDegrees, std::fabs(altitude));
+                worstPixels = std::max(worstPixels, pixels);
+                wrongBeyondMargin += pixels > 1.5;
+            }
+        }
+        report += QString("\n  %1: %2 of %3 star-times beyond 2.5 degrees misjudged, the worst %4 degrees and %5 px "
+                          "from the horizon")
+                      .arg(latitude, 5)
+                      .arg(wrong)
+                      .arg(starTimes)
+                      .arg(worstDegrees, 0, 'f', 2)
+                      .arg(worstPixels, 0, 'f', 2);
+        QVERIFY2(wrongBeyondMargin == 0, qPrintable(QString("%1 misjudged more than 1.5 px inside or outside the "
+                                                            "horizon at latitude %2")
+                                                        .arg(wrongBeyondMargin)
+                                                        .arg(latitude)));
+        // Where a degree of altitude spans a pixel or more, the margin is
+        // the full 2.5 degrees.
+        if (std::fabs(latitude) >= 35 && std::fabs(latitude) <= 60)
+            QVERIFY2(wrong == 0, qPrintable(QString("%1 misjudged at latitude %2").arg(wrong).arg(latitude)));
+    }
+    qInfo("sky window against the horizon, stars of magnitude 4.5 or brighter, every whole Angle:%s",
+          qPrintable(report));
+}
+
+// The window of -latitude is the mirror image of the window of latitude,
+// but for pixels on the outline's very edge.
+void TestPlaces::southIsTheMirrorOfTheNorth()
+{
+    TForm1 north, south;
+    for (double latitude : {1.0, 20.0, 34.0, 60.0, 89.0}) {
+        north.SetPlace(PlaceAt(latitude));
+        south.SetPlace(PlaceAt(-latitude));
+        const QImage northWindow = SkyWindowOf(north), southWindow = SkyWindowOf(south);
+        const auto covered = [](const QImage &image, int x, int y) {
+            return (image.pixel(std::clamp(x, 0, 629), std::clamp(y, 0, 537)) | 0xFF000000u) != kGrey;
+        };
+        int differing = 0;
+        for (int y = 0; y < 538; ++y)
+            for (int x = 0; x < 630; ++x) {
+                const int mirrored = 630 - x; // about the pivot's centre line, x = 315.5
+                if (mirrored > 629 || covered(southWindow, x, y) == covered(northWindow, mirrored, y))
+                    continue;
+                ++differing;
+                bool edge = false;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        edge = edge || covered(northWindow, mirrored + dx, y + dy) != covered(northWindow, mirrored, y);
+                QVERIFY2(edge, qPrintable(QString("latitude %1: pixel %2, %3").arg(latitude).arg(x).arg(y)));
+            }
+        qInfo("latitude %g: %d pixels on the outline differ from the mirrored north", latitude, differing);
+        // The marks of the south: N at the top, E on the left, 6PM on the right.
+        QCOMPARE(south.CompassLabels[3]->Caption(), QString("N"));
+        QCOMPARE(south.CompassLabels[2]->Caption(), QString("E"));
+        QCOMPARE(south.HourLabels[6]->Caption(), QString("6AM"));
+        QCOMPARE(south.HourLabels[12]->Caption(), QString("6PM"));
+        QCOMPARE(north.HourLabels[6]->Caption(), QString("6PM"));
+    }
+}
+
+// In the south the chart turns clockwise as time goes on: a click moves a
+// star on the meridian westward, which is to the right there. The star is
+// seen where it is drawn before and after.
+void TestPlaces::southClickMovesTheSkyWestward()
+{
+    TForm1 form;
+    form.Timer1->stop();
+    form.ProPanel1->hide();
+    form.SetPlace(PlaceAt(-34));
+    form.TrackBar1->setValue(90);
+    QVERIFY(form.TimeAngle() == 90);
+    QVERIFY(form.RotateImage1->Angle() == -90);
+    const sky::Planisphere &planisphere = form.Planisphere();
+    // The brightest star above the horizon, high in the north of the window.
+    const sky::Star *chosen = nullptr;
+    for (const sky::Star &star : sky::BuiltInCatalogue().stars) {
+        const double altitude = planisphere.Altitude(star.rightAscension, star.declination, sky::SiderealTimeAt(90));
+        if (altitude > 20 && (!chosen || star.magnitude < chosen->magnitude))
+            chosen = &star;
+    }
+    QVERIFY(chosen);
+    const sky::Point picture = planisphere.Project(chosen->rightAscension, chosen->declination);
+    const auto shownAt = [&](sky::Point at) {
+        const QImage shown = form.ClientArea->grab().toImage();
+        int brightest = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                brightest = std::max(brightest, qGreen(shown.pixel(int(at.x) + dx, int(at.y) + dy)));
+        return brightest > 200; // aqua in the sky window
+    };
+    const sky::Point before = planisphere.ClientPosition(picture, 90);
+    QVERIFY(shownAt(before));
+    form.Button1Click();
+    QVERIFY(form.TimeAngle() == 91);
+    const sky::Point after = planisphere.ClientPosition(picture, 91);
+    QVERIFY(shownAt(after));
+    // Westward: the hour angle grows; the window's west is on its right.
+    const double turned = std::atan2(after.x - sky::kPivotInClient.x, sky::kPivotInClient.y - after.y) -
+                          std::atan2(before.x - sky::kPivotInClient.x, sky::kPivotInClient.y - before.y);
+    QVERIFY2(turned > 0, qPrintable(QString("the star turned %1 radians").arg(turned)));
+}
+
+// Going to another place and back to the default gives today's window again,
+// pixel for pixel.
+void TestPlaces::defaultPlaceKeepsTheBuiltInWindow()
+{
+    TForm1 fresh, travelled;
+    for (TForm1 *form : {&fresh, &travelled}) {
+        form->Timer1->stop();
+        form->TrackBar1->setValue(123);
+    }
+    travelled.SetPlace(PlaceAt(-34));
+    travelled.SetPlace(DefaultPlace());
+    QVERIFY(travelled.RotateImage1->Angle() == 123);
+    const QString difference =
+        ImageDifference(fresh.ClientArea->grab().toImage(), travelled.ClientArea->grab().toImage());
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void TestPlaces::dialogChoosesACityAndTheSettingsKeepIt()
+{
+    if (!sky::FindPlace(ZonePlaces(), "Sydney"))
+        QSKIP("this system has no time-zone table");
+    TForm1 form;
+    WhenModal([](QWidget *modal) {
+        auto *dialog = qobject_cast<TPlaceDialog *>(modal);
+        QVERIFY(dialog);
+        QTest::keyClicks(dialog->Filter, "sydney");
+        QListWidgetItem *first = nullptr;
+        for (int row = 0; row < dialog->Cities->count() && !first; ++row)
+            if (!dialog->Cities->item(row)->isHidden())
+                first = dialog->Cities->item(row);
+        QVERIFY(first);
+        dialog->Cities->setCurrentItem(first);
+        QCOMPARE(dialog->Latitude->text().left(6), QString("-33.86"));
+        dialog->accept();
+    });
+    form.place1->trigger();
+    QCOMPARE(form.Place().city, std::string("Sydney"));
+    QVERIFY(form.Planisphere().South());
+    // A restart reads the place back.
+    QSettings settings;
+    const sky::Place kept = SavedPlace(settings);
+    QCOMPARE(kept.city, std::string("Sydney"));
+    QCOMPARE(kept.zone, std::string("Australia/Sydney"));
+    QCOMPARE(kept.latitude, form.Place().latitude);
+    QCOMPARE(kept.longitude, form.Place().longitude);
+
+    // The default place offered back.
+    WhenModal([](QWidget *modal) {
+        auto *dialog = qobject_cast<TPlaceDialog *>(modal);
+        QVERIFY(dialog);
+        dialog->findChild<QPushButton *>("DefaultPlace")->click();
+        dialog->accept();
+    });
+    form.place1->trigger();
+    QVERIFY(IsDefaultChart(form.Place()));
+    QVERIFY(form.Shape1->Polygon().isEmpty());
+}
+
+// A latitude out of range says why and leaves the dialog open; nothing
+// changes.
+void TestPlaces::dialogRefusesABadLatitude()
+{
+    TForm1 form;
+    bool refused = false, stayedOpen = false;
+    WhenModal([&](QWidget *modal) {
+        auto *dialog = qobject_cast<TPlaceDialog *>(modal);
+        QVERIFY(dialog);
+        dialog->Latitude->setText("95");
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            refused = box->objectName() == "PlaceError" && box->text().contains("\"95\"") &&
+                      box->text().contains("-90 to 90");
+            box->accept();
+        });
+        dialog->accept();
+        stayedOpen = dialog->isVisible();
+        dialog->reject();
+    });
+    form.place1->trigger();
+    QVERIFY(refused);
+    QVERIFY(stayedOpen);
+    QVERIFY(IsDefaultChart(form.Place()));
+    QVERIFY(!QSettings().contains("place/latitude"));
+}
+
+void TestPlaces::badSettingsGiveTheDefault_data()
+{
+    QTest::addColumn<QVariant>("latitude");
+    QTest::addColumn<QVariant>("longitude");
+    QTest::addColumn<double>("expectedLatitude");
+    QTest::addColumn<double>("expectedLongitude"); // NaN: the default longitude
+    QTest::newRow("good") << QVariant("-33.5") << QVariant("151.25") << -33.5 << 151.25;
+    QTest::newRow("missing") << QVariant() << QVariant() << 47.0 << qQNaN();
+    QTest::newRow("latitude out of range") << QVariant("91") << QVariant("10") << 47.0 << qQNaN();
+    QTest::newRow("latitude not a number") << QVariant("north") << QVariant("10") << 47.0 << qQNaN();
+    QTest::newRow("latitude infinite") << QVariant("inf") << QVariant("10") << 47.0 << qQNaN();
+    QTest::newRow("longitude out of range") << QVariant("10") << QVariant("-181") << 10.0 << qQNaN();
+    QTest::newRow("longitude malformed") << QVariant("10") << QVariant("1e") << 10.0 << qQNaN();
+}
+
+void TestPlaces::badSettingsGiveTheDefault()
+{
+    QFETCH(QVariant, latitude);
+    QFETCH(QVariant, longitude);
+    QFETCH(double, expectedLatitude);
+    QFETCH(double, expectedLongitude);
+    {
+        QSettings settings;
+        if (latitude.isValid())
+            settings.setValue("place/latitude", latitude);
+        if (longitude.isValid())
+            settings.setValue("place/longitude", longitude);
+    }
+    QSettings settings;
+    const sky::Place place = SavedPlace(settings);
+    QCOMPARE(place.latitude, expectedLatitude);
+    QCOMPARE(place.longitude, std::isnan(expectedLongitude) ? DefaultPlace().longitude : expectedLongitude);
+}
+
+QTEST_MAIN(TestPlaces)
+#include "test_places.moc"

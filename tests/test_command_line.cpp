@@ -1,0 +1,176 @@
+// The real program's command line: good and bad invocations with their exit
+// status and output, and screenshots of a few places against the same window
+// drawn here on the offscreen platform. No display is needed.
+#include "PlaceSettings.h"
+#include "quorvel1.h"
+#include "support/ImageDifference.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+} // namespace
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void invocations_data();
+    void invocations();
+    void screenshotsShowThePlace_data();
+    void screenshotsShowThePlace();
+    void optionsChangeNoSetting();
+
+private:
+    Run Start(const QStringList &arguments);
+
+    QTemporaryDir mHome;
+};
+
+void TestCommandLine::initTestCase()
+{
+    QApplication::setStyle("Fusion");
+    QVERIFY(mHome.isValid());
+    QCoreApplication::setOrganizationName("Quorvel");
+    QCoreApplication::setApplicationName("Quorvel800x600");
+    qputenv("XDG_CONFIG_HOME", mHome.filePath("config").toLocal8Bit());
+}
+
+Run TestCommandLine::Start(const QStringList &arguments)
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // No display: only what needs none may work.
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    environment.remove("QT_QPA_PLATFORM");
+    environment.insert("XDG_CONFIG_HOME", mHome.filePath("config"));
+    environment.insert("XDG_RUNTIME_DIR", mHome.path());
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(QUORVEL_PROGRAM), arguments);
+    if (!program.waitForFinished(60000))
+        return {};
+    return {program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1,
+            QString::fromLocal8Bit(program.readAllStandardOutput()),
+            QString::fromLocal8Bit(program.readAllStandardError())};
+}
+
+void TestCommandLine::invocations_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out"); // what standard output holds
+    QTest::addColumn<QString>("err"); // the one line on standard error
+    QTest::newRow("help") << QStringList{"--help"} << 0 << "--latitude <DEG>"
+                          << "";
+    QTest::newRow("version") << QStringList{"--version"} << 0 << "quorvel800x600 0.1b\n"
+                             << "";
+    QTest::newRow("unknown option") << QStringList{"--colour", "red"} << 2 << ""
+                                    << "quorvel800x600: Unknown option 'colour'. (see --help)";
+    QTest::newRow("an argument") << QStringList{"chart.bmp"} << 2 << ""
+                                 << "quorvel800x600: chart.bmp: the program takes no file or other argument";
+    QTest::newRow("latitude out of range")
+        << QStringList{"--latitude", "91"} << 2 << ""
+        << "quorvel800x600: --latitude 91: expected a latitude from -90 to 90 degrees";
+    QTest::newRow("latitude malformed") << QStringList{"--latitude", "4x"} << 2 << ""
+                                        << "quorvel800x600: --latitude 4x: expected a latitude";
+    QTest::newRow("latitude with a sign and a letter") << QStringList{"--latitude=-33.9S"} << 2 << ""
+                                                       << "quorvel800x600: --latitude -33.9S: expected a latitude";
+    QTest::newRow("longitude out of range") << QStringList{"--longitude", "-181"} << 2 << ""
+                                            << "quorvel800x600: --longitude -181: expected a longitude from -180";
+    QTest::newRow("longitude with a latitude's letter") << QStringList{"--longitude", "10N"} << 2 << ""
+                                                        << "quorvel800x600: --longitude 10N: expected a longitude";
+    QTest::newRow("missing value") << QStringList{"--latitude"} << 2 << ""
+                                   << "quorvel800x600: Missing value after '--latitude'.";
+    QTest::newRow("unknown place") << QStringList{"--place", "Atlantis"} << 2 << ""
+                                   << "quorvel800x600: --place Atlantis: no such city or time zone";
+    QTest::newRow("screenshot into no folder")
+        << QStringList{"--screenshot", "/no/such/folder/shot.png"} << 2 << ""
+        << "quorvel800x600: --screenshot /no/such/folder/shot.png: /no/such/folder is not a folder";
+    QTest::newRow("screenshot not a png") << QStringList{"--screenshot", "shot.jpg"} << 2 << ""
+                                          << "quorvel800x600: --screenshot shot.jpg: the file must be a .png file";
+    QTest::newRow("bad latitude beside a screenshot")
+        << QStringList{"--latitude", "100", "--screenshot", "shot.png"} << 2 << ""
+        << "quorvel800x600: --latitude 100";
+}
+
+void TestCommandLine::invocations()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    const QString folder = QDir::currentPath();
+    QDir::setCurrent(mHome.path());
+    const Run run = Start(arguments);
+    QDir::setCurrent(folder);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(run.out.contains(out), qPrintable(run.out));
+    if (err.isEmpty()) {
+        QCOMPARE(run.err, QString());
+    } else {
+        QVERIFY2(run.err.startsWith(err), qPrintable(run.err));
+        QCOMPARE(run.err.count('\n'), 1);
+    }
+    QVERIFY2(!QFile::exists(mHome.filePath("shot.png")), "a refused run wrote a file");
+}
+
+void TestCommandLine::screenshotsShowThePlace_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<double>("latitude");
+    QTest::newRow("no options") << QStringList{} << 47.0;
+    QTest::newRow("Sydney") << QStringList{"--place", "Sydney"} << -(33 + 52 / 60.0);
+    QTest::newRow("Singapore by zone") << QStringList{"--place", "Asia/Singapore"} << 1 + 17 / 60.0;
+    QTest::newRow("latitude with a letter") << QStringList{"--latitude", "60.17N", "--longitude", "24.97E"} << 60.17;
+    QTest::newRow("a place's latitude overridden") << QStringList{"--place", "Sydney", "--latitude=-20"} << -20.0;
+}
+
+void TestCommandLine::screenshotsShowThePlace()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(double, latitude);
+    if (arguments.contains("--place") && ZonePlaces().empty())
+        QSKIP("this system has no time-zone table");
+    const QString shot = mHome.filePath("shot.png");
+    const Run run = Start(arguments + QStringList{"--screenshot", shot});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QString());
+    const QImage written(shot);
+    QFile::remove(shot);
+    QVERIFY(!written.isNull());
+
+    TForm1 form;
+    form.Timer1->stop();
+    form.ProPanel1->hide();
+    form.SetPlace({"", "", latitude, 0});
+    QVERIFY(std::fabs(form.Place().latitude - latitude) < 1e-9);
+    const QImage expected = form.grab().toImage().convertToFormat(written.format());
+    const QString difference = ImageDifference(expected, written);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+// Options apply to their run alone.
+void TestCommandLine::optionsChangeNoSetting()
+{
+    const Run run = Start({"--latitude", "-30", "--screenshot", mHome.filePath("shot.png")});
+    QCOMPARE(run.exitCode, 0);
+    QFile::remove(mHome.filePath("shot.png"));
+    QVERIFY(!QFile::exists(mHome.filePath("config/Quorvel/Quorvel800x600.conf")));
+}
+
+QTEST_MAIN(TestCommandLine)
+#include "test_command_line.moc"

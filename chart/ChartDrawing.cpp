@@ -18,7 +18,6 @@ namespace chart {
 
 namespace {
 
-constexpr int kSupersampling = 4;
 constexpr std::array<const char *, 12> kMonths = {"JANUARY",   "FEBRUARY", "MARCH",    "APRIL",
                                                   "MAY",       "JUNE",     "JULY",     "AUGUST",
                                                   "SEPTEMBER", "OCTOBER",  "NOVEMBER", "DECEMBER"};
@@ -37,19 +36,19 @@ QPointF Projected(const sky::Planisphere &planisphere, const sky::SkyPosition &a
 }
 
 // The program's face, drawn at the supersampled size.
-QFont ChartFont(int pixelSize, bool bold)
+QFont ChartFont(int pixelSize, bool bold, int supersampling)
 {
-    return ArialCyr(pixelSize * kSupersampling, bold);
+    return ArialCyr(pixelSize * supersampling, bold);
 }
 
 // Text centred on a point of a ring, `degrees` clockwise from the top; its top
 // faces away from the pivot, or toward it when `topInward`.
-void DrawRingText(QPainter &p, const QString &text, double radius, double degrees, bool topInward)
+void DrawRingText(QPainter &p, const QString &text, double radius, double degrees, bool topInward, int supersampling)
 {
     p.save();
     p.translate(ToQt(sky::PolarPoint(radius, degrees)));
     p.rotate(degrees + (topInward ? 180 : 0));
-    p.scale(1.0 / kSupersampling, 1.0 / kSupersampling);
+    p.scale(1.0 / supersampling, 1.0 / supersampling);
     const QFontMetricsF metrics(p.font());
     const QRectF ink = metrics.tightBoundingRect(text);
     p.drawText(QPointF(-metrics.horizontalAdvance(text) / 2, -ink.center().y()), text);
@@ -121,7 +120,7 @@ bool Shown(const sky::Planisphere &planisphere, const sky::Star &star)
 // Names go where they collide with no other name and no bright star, trying
 // nudges ever further around their catalogue place; in the north Puppis's
 // place lies off the field.
-int DrawNames(QPainter &p, const sky::Planisphere &planisphere, const sky::Catalogue &catalogue)
+int DrawNames(QPainter &p, const sky::Planisphere &planisphere, const sky::Catalogue &catalogue, int supersampling)
 {
     std::vector<QRectF> taken;
     for (const sky::Star &star : catalogue.stars)
@@ -135,7 +134,7 @@ int DrawNames(QPainter &p, const sky::Planisphere &planisphere, const sky::Catal
         order.push_back(&constellation);
     std::stable_sort(order.begin(), order.end(), [](auto *a, auto *b) { return a->rank < b->rank; });
 
-    const QFont font = ChartFont(8, false);
+    const QFont font = ChartFont(8, false, supersampling);
     const QFontMetricsF metrics(font);
     p.setFont(font);
     int placed = 0;
@@ -147,8 +146,8 @@ int DrawNames(QPainter &p, const sky::Planisphere &planisphere, const sky::Catal
             continue;
         const QPointF centre = Projected(planisphere, at);
         const QString name = QString::fromStdString(constellation->name);
-        const double width = metrics.horizontalAdvance(name) / kSupersampling;
-        const double height = metrics.capHeight() / kSupersampling + 1;
+        const double width = metrics.horizontalAdvance(name) / supersampling;
+        const double height = metrics.capHeight() / supersampling + 1;
         std::vector<QPointF> nudges;
         for (int ring = 0; ring <= 6; ++ring)
             for (int dy = -ring; dy <= ring; ++dy)
@@ -167,10 +166,10 @@ int DrawNames(QPainter &p, const sky::Planisphere &planisphere, const sky::Catal
             taken.push_back(box.adjusted(-1, -1, 1, 1));
             p.save();
             p.translate(box.bottomLeft() - QPointF(0, 0.5));
-            p.scale(1.0 / kSupersampling, 1.0 / kSupersampling);
+            p.scale(1.0 / supersampling, 1.0 / supersampling);
             QPainterPath text;
             text.addText(0, 0, font, name);
-            p.strokePath(text, QPen(Qt::white, 2.0 * kSupersampling / 2));
+            p.strokePath(text, QPen(Qt::white, 2.0 * supersampling / 2));
             p.fillPath(text, kNames);
             p.restore();
             ++placed;
@@ -180,7 +179,7 @@ int DrawNames(QPainter &p, const sky::Planisphere &planisphere, const sky::Catal
     return placed;
 }
 
-int DrawStarField(QPainter &p, const sky::Planisphere &planisphere, const sky::Catalogue &catalogue)
+int DrawStarField(QPainter &p, const sky::Planisphere &planisphere, const sky::Catalogue &catalogue, int supersampling)
 {
     QPainterPath field;
     field.addEllipse(ToQt(sky::kPivot), sky::kStarFieldRadius, sky::kStarFieldRadius);
@@ -206,7 +205,7 @@ int DrawStarField(QPainter &p, const sky::Planisphere &planisphere, const sky::C
         p.setBrush(Qt::black);
         p.drawEllipse(at, r, r);
     }
-    const int names = DrawNames(p, planisphere, catalogue);
+    const int names = DrawNames(p, planisphere, catalogue, supersampling);
     p.restore();
     p.setPen(QPen(Qt::black, 1.0));
     p.setBrush(Qt::NoBrush);
@@ -214,7 +213,7 @@ int DrawStarField(QPainter &p, const sky::Planisphere &planisphere, const sky::C
     return names;
 }
 
-void DrawHourRing(QPainter &p, const sky::Planisphere &planisphere)
+void DrawHourRing(QPainter &p, const sky::Planisphere &planisphere, int supersampling)
 {
     p.setPen(QPen(Qt::black, 0.8));
     for (int step = 0; step < 24 * 6; ++step) {
@@ -226,14 +225,15 @@ void DrawHourRing(QPainter &p, const sky::Planisphere &planisphere)
                    ToQt(sky::PolarPoint(sky::kStarFieldRadius + length, degrees)));
     }
     p.setPen(Qt::black);
-    p.setFont(ChartFont(8, true));
+    p.setFont(ChartFont(8, true, supersampling));
     for (int hour = 0; hour < 24; ++hour)
-        DrawRingText(p, QString::number(hour), 195, planisphere.PositionAngleOfRightAscension(hour), false);
+        DrawRingText(p, QString::number(hour), 195, planisphere.PositionAngleOfRightAscension(hour), false,
+                     supersampling);
     p.setPen(QPen(Qt::black, 1.0));
     p.drawEllipse(ToQt(sky::kPivot), sky::kHourRingOuter, sky::kHourRingOuter);
 }
 
-void DrawDateRing(QPainter &p, const sky::Planisphere &planisphere)
+void DrawDateRing(QPainter &p, const sky::Planisphere &planisphere, int supersampling)
 {
     // Position angle (clockwise from the top) of a day of the year: the
     // ring runs clockwise from the bottom, the other way in the south.
@@ -253,29 +253,32 @@ void DrawDateRing(QPainter &p, const sky::Planisphere &planisphere)
         p.drawLine(ToQt(sky::PolarPoint(inner, DayDegrees(kMonthStarts[month]))),
                    ToQt(sky::PolarPoint(sky::kDateRingOuter, DayDegrees(kMonthStarts[month]))));
     p.setPen(Qt::black);
-    p.setFont(ChartFont(7, false));
+    p.setFont(ChartFont(7, false, supersampling));
     for (int month = 0; month < 12; ++month)
         for (int day = 5; day <= 25; day += 5)
-            DrawRingText(p, QString::number(day), 207.3, DayDegrees(kMonthStarts[month] + day - 1), true);
-    p.setFont(ChartFont(9, true));
+            DrawRingText(p, QString::number(day), 207.3, DayDegrees(kMonthStarts[month] + day - 1), true,
+                         supersampling);
+    p.setFont(ChartFont(9, true, supersampling));
     for (int month = 0; month < 12; ++month)
-        DrawRingText(p, kMonths[month], 215.3, DayDegrees((kMonthStarts[month] + kMonthStarts[month + 1]) / 2.0), true);
+        DrawRingText(p, kMonths[month], 215.3, DayDegrees((kMonthStarts[month] + kMonthStarts[month + 1]) / 2.0), true,
+                     supersampling);
     p.setPen(QPen(Qt::black, 1.0, Qt::DashLine));
     p.drawEllipse(ToQt(sky::kPivot), sky::kDateRingOuter, sky::kDateRingOuter);
 }
 
 } // namespace
 
-QImage DrawChart(const sky::Planisphere &planisphere, const sky::Catalogue &catalogue, int *namesPlaced)
+QImage DrawChart(const sky::Planisphere &planisphere, const sky::Catalogue &catalogue, int supersampling,
+                 int *namesPlaced)
 {
-    QImage big(kPictureSize.width() * kSupersampling, kPictureSize.height() * kSupersampling, QImage::Format_RGB32);
+    QImage big(kPictureSize.width() * supersampling, kPictureSize.height() * supersampling, QImage::Format_RGB32);
     big.fill(Qt::white);
     QPainter p(&big);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(kSupersampling, kSupersampling);
-    const int names = DrawStarField(p, planisphere, catalogue);
-    DrawHourRing(p, planisphere);
-    DrawDateRing(p, planisphere);
+    p.scale(supersampling, supersampling);
+    const int names = DrawStarField(p, planisphere, catalogue, supersampling);
+    DrawHourRing(p, planisphere, supersampling);
+    DrawDateRing(p, planisphere, supersampling);
     p.end();
     if (namesPlaced)
         *namesPlaced = names;

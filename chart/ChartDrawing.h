@@ -12,10 +12,17 @@ namespace chart {
 inline constexpr QSize kPictureSize{444, 443};
 inline constexpr QSize kThumbnailSize{200, 206};
 
+// The chart is drawn anti-aliased on a sheet this many times its size, then
+// reduced: the built-in chart at 4, charts drawn while the program runs at 3,
+// which looks the same and draws in about 60 % of the time.
+inline constexpr int kBuiltInSupersampling = 4;
+inline constexpr int kRunTimeSupersampling = 3;
+
 // The chart for `planisphere`, 444 x 443 in 24 bits: black and greys on
 // white. `namesPlaced`, when given, receives how many constellation names
 // found a place.
-QImage DrawChart(const sky::Planisphere &planisphere, const sky::Catalogue &catalogue, int *namesPlaced = nullptr);
+QImage DrawChart(const sky::Planisphere &planisphere, const sky::Catalogue &catalogue,
+                 int supersampling = kRunTimeSupersampling, int *namesPlaced = nullptr);
 
 // The 200 x 206 reduction of a chart picture shown on the start-up panel.
 QImage Thumbnail(const QImage &chart);

@@ -68,7 +68,8 @@ int main(int argc, char **argv)
     try {
         const QString assets = QString::fromLocal8Bit(argv[1]);
         int names = 0;
-        const QImage picture = chart::DrawChart(sky::Planisphere(), sky::BuiltInCatalogue(), &names);
+        const QImage picture =
+            chart::DrawChart(sky::Planisphere(), sky::BuiltInCatalogue(), chart::kBuiltInSupersampling, &names);
         std::printf("chartgen: %d constellation names placed\n", names);
         if (!picture.save(assets + "/chart.bmp", "BMP") ||
             !chart::Thumbnail(picture).save(assets + "/thumbnail.bmp", "BMP") ||

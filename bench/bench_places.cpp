@@ -1,0 +1,79 @@
+// Changing the place draws a new chart: the drawing alone, and the whole
+// change from the choice to the new chart painted in the window; and a start
+// of the program at the default place beside one at a saved other place.
+#include "ChartDrawing.h"
+#include "Places.h"
+#include "quorvel1.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void DrawChartCase(benchmark::State &state)
+{
+    const sky::Planisphere planisphere(-34);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(chart::DrawChart(planisphere, sky::BuiltInCatalogue()).constBits());
+}
+
+// From the choice of a place to its chart turned and painted, alternating
+// between two places so that every round draws anew.
+void PlaceChangeCase(benchmark::State &state)
+{
+    TForm1 form;
+    form.Timer1->stop();
+    form.ProPanel1->hide();
+    form.show();
+    QCoreApplication::processEvents();
+    const sky::Place places[] = {{"", "", -34, 151}, {"", "", 60, 25}};
+    int round = 0;
+    for (auto _ : state) {
+        form.SetPlace(places[++round % 2]);
+        form.ClientArea->repaint();
+    }
+}
+
+// The whole program started with a screenshot to write, as a user's start
+// (nothing on screen); `latitude` kept in its settings, or none.
+void StartCase(benchmark::State &state, double latitude)
+{
+    QTemporaryDir home;
+    if (!std::isnan(latitude)) {
+        QDir(home.path()).mkpath("Quorvel");
+        QFile settings(home.filePath("Quorvel/Quorvel800x600.conf"));
+        if (!settings.open(QIODevice::WriteOnly) ||
+            settings.write(QString("[place]\nlatitude=%1\nlongitude=151\n").arg(latitude).toUtf8()) < 0)
+            state.SkipWithError("cannot write the settings");
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", home.path());
+    environment.insert("XDG_RUNTIME_DIR", home.path());
+    for (auto _ : state) {
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(QUORVEL_PROGRAM), {"--screenshot", home.filePath("shot.png")});
+        if (!program.waitForFinished(30000) || program.exitCode() != 0)
+            state.SkipWithError("the program did not start and end");
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setStyle("Fusion");
+    benchmark::RegisterBenchmark("BM_DrawChart", DrawChartCase)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_PlaceChange", PlaceChangeCase)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_Start/default", StartCase, qQNaN())->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_Start/saved_place", StartCase, -34.0)->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "CivilTime.h"
+#include "Observer.h"
 #include "PlaceSettings.h"
 
 #include <QCommandLineParser>
@@ -29,7 +31,22 @@ QString UnwritableScreenshot(const QString &path)
 
 } // namespace
 
-TCommandLine ParseCommandLine(const QStringList &arguments, const sky::Place &start)
+QString StarList(const sky::Place &place, const QDateTime &utc)
+{
+    const sky::Catalogue &catalogue = sky::BuiltInCatalogue();
+    const double lst = sky::LocalSiderealTime(sky::JulianDate(utc.toMSecsSinceEpoch()), place.longitude);
+    QString list = "hip\tname\tmagnitude\taltitude\tazimuth\n";
+    for (const sky::VisibleStar &visible : sky::StarsAboveHorizon(catalogue, place.latitude, lst, 4.5))
+        list += QStringLiteral("%1\t%2\t%3\t%4\t%5\n")
+                    .arg(visible.star->hip)
+                    .arg(QString::fromStdString(sky::StarName(catalogue, *visible.star)))
+                    .arg(visible.star->magnitude, 0, 'f', 2)
+                    .arg(visible.at.altitude, 0, 'f', 2)
+                    .arg(visible.at.azimuth, 0, 'f', 2);
+    return list;
+}
+
+TCommandLine ParseCommandLine(const QStringList &arguments, const sky::Place &start, const QDateTime &now)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription("A planisphere: a turning star chart for any date, hour and latitude.");
@@ -47,7 +64,17 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const sky::Place &st
                                         "Draws the window as it shows once the title panel has gone into a PNG file, "
                                         "shows nothing and ends.",
                                         "FILE.png");
-    parser.addOptions({help, version, latitude, longitude, place, screenshot});
+    const QCommandLineOption zone("zone",
+                                  "The IANA time zone times are read and told in (Europe/Berlin); without it the "
+                                  "place's zone, else the system's.",
+                                  "ID");
+    const QCommandLineOption at("at", "Shows the sky of this civil date and time in the zone: \"YYYY-MM-DD HH:MM\".",
+                                "TIME");
+    const QCommandLineOption nowOption("now", "Shows the sky of the present moment.");
+    const QCommandLineOption list("list",
+                                  "Prints the stars of magnitude 4.5 or brighter above the horizon at the place and "
+                                  "moment (--at or --now; now without either), brightest first, and ends.");
+    parser.addOptions({help, version, latitude, longitude, place, zone, at, nowOption, list, screenshot});
 
     TCommandLine result;
     const auto refuse = [&](const QString &what) {
@@ -92,6 +119,39 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const sky::Place &st
                               .arg(option->names().first(), text, QString::fromStdString(sky::CoordinateRule(axis))));
         (axis == sky::Axis::Latitude ? result.options.place.latitude : result.options.place.longitude) = *degrees;
         result.options.place.city.clear();
+    }
+    if (parser.isSet(zone)) {
+        const QString id = parser.value(zone);
+        if (!QTimeZone(id.toUtf8()).isValid())
+            return refuse(QStringLiteral("--zone %1: not a time zone of the system's time-zone database (such as "
+                                         "Europe/Berlin, America/New_York or UTC)")
+                              .arg(id));
+        result.options.place.zone = id.toStdString();
+    }
+    const QTimeZone timeZone = [&] {
+        const QTimeZone placeZone(QByteArray::fromStdString(result.options.place.zone));
+        return placeZone.isValid() ? placeZone : QTimeZone::systemTimeZone();
+    }();
+    if (parser.isSet(at) && parser.isSet(nowOption))
+        return refuse("--at and --now: give one moment, not both");
+    if (parser.isSet(nowOption))
+        result.options.instant = now.toUTC();
+    if (parser.isSet(at)) {
+        const QString text = parser.value(at);
+        const std::optional<QDateTime> civil = ParseCivilTime(text);
+        if (!civil)
+            return refuse(QStringLiteral("--at %1: expected a date and time as \"YYYY-MM-DD HH:MM\" (or with T "
+                                         "between them), such as \"2026-12-24 21:00\"")
+                              .arg(text));
+        const TCivilInstant resolved = ResolveCivilTime(*civil, timeZone);
+        if (resolved.kind != TCivilInstant::Kind::Exact)
+            return refuse("--at " + text + ": " + CivilTimeProblem(*civil, timeZone, resolved));
+        result.options.instant = resolved.instants.first();
+    }
+    if (parser.isSet(list)) {
+        result.exitCode = 0;
+        result.text = StarList(result.options.place, result.options.instant.value_or(now.toUTC()));
+        return result;
     }
     if (parser.isSet(screenshot)) {
         result.options.screenshot = parser.value(screenshot);

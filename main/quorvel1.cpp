@@ -10,9 +10,15 @@
 #include "PlaceSettings.h"
 
 #include "ChartDrawing.h"
+#include "CivilTime.h"
+#include "DateTimeDialog.h"
+#include "Observer.h"
 
 #include <QLayout>
 #include <QMenuBar>
+#include <QSignalBlocker>
+
+#include <cmath>
 
 namespace {
 
@@ -120,6 +126,16 @@ TForm1::TForm1(QWidget *parent)
     place1 = Sky1->addAction("place\u2026");
     place1->setObjectName("place1");
     connect(place1, &QAction::triggered, this, Guarded(this, &TForm1::place1Click));
+    dateandtime1 = Sky1->addAction("date and time\u2026");
+    dateandtime1->setObjectName("dateandtime1");
+    connect(dateandtime1, &QAction::triggered, this, Guarded(this, &TForm1::dateandtime1Click));
+    now1 = Sky1->addAction("now");
+    now1->setObjectName("now1");
+    connect(now1, &QAction::triggered, this, Guarded(this, &TForm1::now1Click));
+    followtheclock1 = Sky1->addAction("follow the clock");
+    followtheclock1->setObjectName("followtheclock1");
+    followtheclock1->setCheckable(true);
+    connect(followtheclock1, &QAction::triggered, this, Guarded(this, &TForm1::followtheclock1Click));
     Help1 = menuBar()->addMenu("Help");
     Help1->setObjectName("Help1");
     about1 = Help1->addAction("about");
@@ -136,6 +152,12 @@ TForm1::TForm1(QWidget *parent)
     Timer1->setObjectName("Timer1");
     connect(Timer1, &QTimer::timeout, this, Guarded(this, &TForm1::Timer1Timer));
     Timer1->start(1000);
+
+    ClockTimer = new QTimer(this);
+    ClockTimer->setObjectName("ClockTimer");
+    ClockTimer->setInterval(10000);
+    connect(ClockTimer, &QTimer::timeout, this, Guarded(this, &TForm1::ClockTimerTimer));
+    ShowReadBack();
 }
 
 void TForm1::CreateMarks()
@@ -194,14 +216,97 @@ void TForm1::CreateStartUpPanel()
 
 void TForm1::Button1Click()
 {
+    const long double previous = TimeAngle();
     if (TimeAngle() == 360)
         SetTimeAngle(0);
     SetTimeAngle(TimeAngle() + 1);
+    TurnedByHand(previous);
 }
 
 void TForm1::TrackBar1Change()
 {
+    const long double previous = TimeAngle();
     SetTimeAngle(static_cast<long double>(TrackBar1->value()));
+    TurnedByHand(previous);
+}
+
+void TForm1::TurnedByHand(long double previousTimeAngle)
+{
+    followtheclock1->setChecked(false);
+    ClockTimer->stop();
+    if (mInstant) {
+        // The nearer way round; one degree of turn is a 360th of a sidereal day.
+        const double turned = std::remainder(double(TimeAngle() - previousTimeAngle), 360.0);
+        mInstant = mInstant->addMSecs(std::llround(turned * 86164090.5 / 360));
+    }
+    ShowReadBack();
+}
+
+void TForm1::SetInstant(const QDateTime &utc)
+{
+    const double lst = sky::LocalSiderealTime(sky::JulianDate(utc.toMSecsSinceEpoch()), mPlace.longitude);
+    const long double angle = sky::TimeAngleOfSiderealTime(lst);
+    SetTimeAngle(angle);
+    {
+        const QSignalBlocker quiet(TrackBar1); // the slider only shows the nearest degree
+        TrackBar1->setValue(int(std::lround(double(angle))) % 360);
+    }
+    mInstant = utc.toUTC();
+    ShowReadBack();
+}
+
+QTimeZone TForm1::Zone() const
+{
+    const QTimeZone placeZone(QByteArray::fromStdString(mPlace.zone));
+    return placeZone.isValid() ? placeZone : QTimeZone::systemTimeZone();
+}
+
+QString TForm1::ReadBack() const
+{
+    const QString where = DescribePlace(mPlace);
+    const double lst = sky::SiderealTimeAt(double(TimeAngle()));
+    const QString sidereal = QStringLiteral("sidereal time %1:%2")
+                                 .arg(int(lst), 2, 10, QChar('0'))
+                                 .arg(int(std::fmod(lst, 1.0) * 60), 2, 10, QChar('0'));
+    if (!mInstant)
+        return QStringLiteral("The sky at %1, %2 (Sky \u2192 date and time\u2026 sets an instant)")
+            .arg(where, sidereal);
+    return QStringLiteral("The sky of %1 at %2, %3").arg(DescribeInstant(*mInstant, Zone()), where, sidereal);
+}
+
+void TForm1::ShowReadBack()
+{
+    const QString said = ReadBack();
+    RotateImage1->setToolTip(said);
+    RotateImage1->setAccessibleDescription(said);
+    TrackBar1->setToolTip(said);
+}
+
+void TForm1::dateandtime1Click()
+{
+    TDateTimeDialog dialog(mInstant.value_or(Clock()), Zone(), Clock, this);
+    if (dialog.exec() == QDialog::Accepted)
+        SetInstant(dialog.Instant());
+}
+
+void TForm1::now1Click()
+{
+    SetInstant(Clock());
+}
+
+void TForm1::followtheclock1Click()
+{
+    if (!followtheclock1->isChecked()) {
+        ClockTimer->stop();
+        return;
+    }
+    SetInstant(Clock());
+    ClockTimer->start();
+}
+
+void TForm1::ClockTimerTimer()
+{
+    SetInstant(Clock());
 }
 
 long double TForm1::TimeAngle() const
@@ -234,7 +339,11 @@ void TForm1::SetPlace(const sky::Place &place)
     RotateImage1->Picture().SetGraphic(std::move(picture));
     mPlace = place;
     mPlanisphere = planisphere;
-    SetTimeAngle(timeAngle);
+    // The instant shown stays; its sky depends on the new longitude.
+    if (mInstant)
+        SetInstant(*mInstant);
+    else
+        SetTimeAngle(timeAngle);
     Image1->SetPicture(*thumbnail);
     if (horizon.isEmpty()) {
         Shape1->SetBounds(160, 80, 313, 273);
@@ -246,6 +355,7 @@ void TForm1::SetPlace(const sky::Place &place)
     }
     Shape1->SetPolygon(horizon);
     ShowMarksOfHemisphere(planisphere.South());
+    ShowReadBack();
 }
 
 // In the south the hour marks trade places left to right (6PM on the right)

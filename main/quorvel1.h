@@ -13,10 +13,15 @@
 #include "TrackBar.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimeZone>
 #include <QTimer>
+
+#include <functional>
+#include <optional>
 
 class TForm1 : public QMainWindow
 {
@@ -43,9 +48,17 @@ public:
     QAction *close1;
     QMenu *Sky1;
     QAction *place1;
+    QAction *dateandtime1;
+    QAction *now1;
+    QAction *followtheclock1;
     QMenu *Help1;
     QAction *about1;
     QTimer *Timer1;
+    // Sets the chart to the clock's instant while "follow the clock" is on.
+    QTimer *ClockTimer;
+
+    // The clock "now" and "follow the clock" read (UTC); tests set their own.
+    std::function<QDateTime()> Clock = [] { return QDateTime::currentDateTimeUtc(); };
 
     // Ticks of Timer1 counted toward hiding the start-up panel.
     int SplashTicks = 0;
@@ -54,6 +67,10 @@ public:
     void TrackBar1Change();
     void close1Click();
     void place1Click();
+    void dateandtime1Click();
+    void now1Click();
+    void followtheclock1Click();
+    void ClockTimerTimer();
     void about1Click();
     void Timer1Timer();
 
@@ -69,11 +86,28 @@ public:
     long double TimeAngle() const;
     void SetTimeAngle(long double angle);
 
+    // Sets the chart, unrounded, to show the sky of an instant at the
+    // place; the slider shows the nearest whole degree.
+    void SetInstant(const QDateTime &utc);
+    // The instant the chart shows, once one has been set: turning by hand
+    // moves it by the turn (one degree is 3 min 59 s of time), the nearer
+    // way round.
+    const std::optional<QDateTime> &Instant() const { return mInstant; }
+    // The zone times are read and told in: the place's, else the system's.
+    QTimeZone Zone() const;
+    // What the chart shows, in words: the tooltip of the chart and the
+    // slider and the chart's accessible description.
+    QString ReadBack() const;
+
 private:
     void CreateMarks();
     void CreateStartUpPanel();
     void ShowMarksOfHemisphere(bool south);
+    // A turn by hand: stops following the clock and moves the instant.
+    void TurnedByHand(long double previousTimeAngle);
+    void ShowReadBack();
 
     sky::Place mPlace;
     sky::Planisphere mPlanisphere;
+    std::optional<QDateTime> mInstant;
 };

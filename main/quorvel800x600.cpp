@@ -39,7 +39,8 @@ int main(int argc, char *argv[])
     {
         QCoreApplication reading(argc, argv);
         QSettings settings;
-        commandLine = ParseCommandLine(QCoreApplication::arguments(), SavedPlace(settings));
+        commandLine =
+            ParseCommandLine(QCoreApplication::arguments(), SavedPlace(settings), QDateTime::currentDateTimeUtc());
     }
     if (commandLine.exitCode >= 0) {
         std::fputs(qPrintable(commandLine.text), commandLine.exitCode == 0 ? stdout : stderr);
@@ -54,6 +55,8 @@ int main(int argc, char *argv[])
     QApplication::setStyle("Fusion");
     TForm1 form;
     form.SetPlace(commandLine.options.place);
+    if (commandLine.options.instant)
+        form.SetInstant(*commandLine.options.instant);
     if (!commandLine.options.screenshot.isEmpty())
         return WriteScreenshot(form, commandLine.options.screenshot);
     form.show();

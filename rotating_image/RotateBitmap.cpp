@@ -231,7 +231,7 @@ TurnPath ChooseTurnPath(const TTurnPlan &plan)
 void RenderTurnWith(const TurnKernel &kernel, const TTurnPlan &plan, const TBitmap &source, TPixel background,
                     TPixel *target, std::ptrdiff_t stride)
 {
-    assert(target && stride >= plan.width);
+    assert((target || plan.width == 0 || plan.height == 0) && stride >= plan.width);
     assert(source.Width() == plan.sourceWidth && source.Height() == plan.sourceHeight);
     assert(source.PixelFormat() == TPixelFormat::pf32bit);
     const Fetch fetch{source.Row(plan.sourceHeight - 1 - plan.cy).data() + plan.cx,

@@ -13,6 +13,13 @@ struct Star {
     double rightAscension; // hours, [0, 24)
     double declination;    // degrees
     double magnitude;
+    // From the catalogue's name file: the proper name ("Betelgeuse"), the
+    // Bayer letter ("α") and the Flamsteed number ("58"), each empty when
+    // the star has none, and the constellation's abbreviation ("Ori").
+    std::string name = {};
+    std::string bayer = {};
+    std::string flamsteed = {};
+    std::string constellation = {};
 };
 
 struct SkyPosition {
@@ -25,6 +32,7 @@ struct Constellation {
     std::string name;
     int rank; // 1 most prominent ... 3
     SkyPosition label;
+    std::string genitive; // "Orionis"
 };
 
 struct Catalogue {
@@ -45,5 +53,12 @@ inline SkyPosition FromLongitudeLatitude(double longitude, double latitude)
 // The stars (magnitude 6 and brighter), figures and names of d3-celestial's
 // data files (see sky/data/NOTICE), made into C++ when the program is built.
 const Catalogue &BuiltInCatalogue();
+
+// What a star is called: its proper name, else its Bayer or Flamsteed
+// designation with the constellation's genitive ("α Orionis", "61 Cygni"),
+// else nothing.
+std::string StarName(const Catalogue &catalogue, const Star &star);
+// The designation alone ("α Orionis"), or nothing.
+std::string StarDesignation(const Catalogue &catalogue, const Star &star);
 
 } // namespace sky

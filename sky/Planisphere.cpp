@@ -1,5 +1,7 @@
 #include "Planisphere.h"
 
+#include "Observer.h"
+
 #include <algorithm>
 #include <cassert>
 #include <cmath>
@@ -100,10 +102,7 @@ std::vector<Point> Planisphere::HorizonInClient() const
 
 double Planisphere::Altitude(double rightAscensionHours, double declination, double lst) const
 {
-    const double hourAngle = Radians(15 * (lst - rightAscensionHours));
-    const double sinAltitude = std::sin(Radians(mLatitude)) * std::sin(Radians(declination)) +
-                               std::cos(Radians(mLatitude)) * std::cos(Radians(declination)) * std::cos(hourAngle);
-    return Degrees(std::asin(std::clamp(sinAltitude, -1.0, 1.0)));
+    return HorizontalPosition(rightAscensionHours, declination, lst, mLatitude).altitude;
 }
 
 Point PolarPoint(double radius, double degrees)

@@ -87,8 +87,13 @@ void TestForm::startsAsStored()
     QCOMPARE(menus[1]->text(), QString("Sky"));
     QCOMPARE(menus[2]->text(), QString("Help"));
     QCOMPARE(form.File1->actions(), QList<QAction *>{form.close1});
-    QCOMPARE(form.Sky1->actions(), QList<QAction *>{form.place1});
+    QCOMPARE(form.Sky1->actions(),
+             (QList<QAction *>{form.place1, form.dateandtime1, form.now1, form.followtheclock1}));
     QCOMPARE(form.place1->text(), QString("place\u2026"));
+    QCOMPARE(form.dateandtime1->text(), QString("date and time\u2026"));
+    QCOMPARE(form.now1->text(), QString("now"));
+    QCOMPARE(form.followtheclock1->text(), QString("follow the clock"));
+    QVERIFY(form.followtheclock1->isCheckable() && !form.followtheclock1->isChecked());
     QCOMPARE(form.Help1->actions(), QList<QAction *>{form.about1});
     QCOMPARE(form.close1->text(), QString("close"));
     QCOMPARE(form.about1->text(), QString("about"));

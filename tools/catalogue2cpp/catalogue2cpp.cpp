@@ -1,4 +1,4 @@
-// Turns the catalogue's GeoJSON files into a C++ source that builds the same
+// Turns the catalogue's GeoJSON files and its star names into a C++ source that builds the same
 // catalogue with no file to read: catalogue2cpp DATA_DIR OUT.cpp. The files
 // hold points and multi-line strings of [longitude, latitude] in degrees,
 // written out to the last bit so that the program's catalogue equals the
@@ -15,14 +15,23 @@
 
 namespace {
 
-QJsonArray Features(const QString &path)
+QJsonDocument Document(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("Cannot read the catalogue file " + path.toStdString());
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    if (document.isNull() || !document.object().value("features").isArray())
+    if (document.isNull())
+        throw std::runtime_error("The catalogue file " + path.toStdString() +
+                                 " is not JSON: " + error.errorString().toStdString());
+    return document;
+}
+
+QJsonArray Features(const QString &path)
+{
+    const QJsonDocument document = Document(path);
+    if (!document.object().value("features").isArray())
         throw std::runtime_error("The catalogue file " + path.toStdString() + " is not a feature collection");
     return document.object().value("features").toArray();
 }
@@ -30,12 +39,6 @@ QJsonArray Features(const QString &path)
 QString Exact(double value)
 {
     return QString::number(value, 'g', 17);
-}
-
-QString Position(const QJsonValue &coordinates)
-{
-    const QJsonArray pair = coordinates.toArray();
-    return QString("FromLongitudeLatitude(%1, %2)").arg(Exact(pair.at(0).toDouble()), Exact(pair.at(1).toDouble()));
 }
 
 // A C++ string literal of the text in UTF-8, every byte outside printable
@@ -53,41 +56,77 @@ QString Literal(const QString &text)
     return literal + '"';
 }
 
+// Plain constant tables, which compile quickly however long, and a function
+// that builds the catalogue from them once.
 void Write(const QString &folder, QTextStream &out)
 {
     out << "// Made by catalogue2cpp from the files in sky/data when the program is built.\n"
-        << "#include \"Catalogue.h\"\n\nnamespace sky {\n\nconst Catalogue &BuiltInCatalogue()\n{\n"
-        << "    static const Catalogue catalogue = [] {\n        Catalogue c;\n";
+        << "#include \"Catalogue.h\"\n\nnamespace sky {\n\nnamespace {\n\n"
+        << "struct StarRecord {\n    int hip;\n    double longitude, latitude, magnitude;\n"
+        << "    const char *name, *bayer, *flamsteed, *constellation;\n};\n\n"
+        << "struct VertexRecord {\n    int figure;\n    double longitude, latitude;\n};\n\n"
+        << "struct ConstellationRecord {\n    const char *id, *name;\n    int rank;\n"
+        << "    double longitude, latitude;\n    const char *genitive;\n};\n\n";
+
+    const QJsonObject names = Document(folder + "/starnames.json").object();
     int stars = 0;
-    out << "        c.stars = {\n";
+    out << "const StarRecord kStars[] = {\n";
     for (const QJsonValue &feature : Features(folder + "/stars.6.json")) {
         const QJsonObject object = feature.toObject();
         const QJsonArray at = object.value("geometry").toObject().value("coordinates").toArray();
-        out << QString("            {%1, FromLongitudeLatitude(%2, %3).rightAscension, %3, %4},\n")
-                   .arg(object.value("id").toInt())
+        const int hip = object.value("id").toInt();
+        const QJsonObject named = names.value(QString::number(hip)).toObject();
+        out << QString("    {%1, %2, %3, %4, %5, %6, %7, %8},\n")
+                   .arg(hip)
                    .arg(Exact(at.at(0).toDouble()), Exact(at.at(1).toDouble()),
-                        Exact(object.value("properties").toObject().value("mag").toDouble()));
+                        Exact(object.value("properties").toObject().value("mag").toDouble()),
+                        Literal(named.value("name").toString()), Literal(named.value("bayer").toString()),
+                        Literal(named.value("flam").toString()), Literal(named.value("c").toString()));
         ++stars;
     }
-    out << "        };\n        c.figures = {\n";
+    out << "};\n\nconst VertexRecord kVertices[] = {\n";
+    int figure = 0;
     for (const QJsonValue &feature : Features(folder + "/constellations.lines.json"))
         for (const QJsonValue &line : feature.toObject().value("geometry").toObject().value("coordinates").toArray()) {
-            out << "            {";
-            for (const QJsonValue &vertex : line.toArray())
-                out << Position(vertex) << ", ";
-            out << "},\n";
+            for (const QJsonValue &vertex : line.toArray()) {
+                const QJsonArray pair = vertex.toArray();
+                out << QString("    {%1, %2, %3},\n")
+                           .arg(figure)
+                           .arg(Exact(pair.at(0).toDouble()), Exact(pair.at(1).toDouble()));
+            }
+            ++figure;
         }
-    out << "        };\n        c.constellations = {\n";
+    out << "};\n\nconst ConstellationRecord kConstellations[] = {\n";
     for (const QJsonValue &feature : Features(folder + "/constellations.json")) {
         const QJsonObject object = feature.toObject();
         const QJsonObject properties = object.value("properties").toObject();
-        out << QString("            {%1, %2, %3, %4},\n")
+        const QJsonArray at = object.value("geometry").toObject().value("coordinates").toArray();
+        out << QString("    {%1, %2, %3, %4, %5, %6},\n")
                    .arg(Literal(object.value("id").toString()), Literal(properties.value("name").toString()))
                    .arg(properties.value("rank").toString().toInt())
-                   .arg(Position(object.value("geometry").toObject().value("coordinates")));
+                   .arg(Exact(at.at(0).toDouble()), Exact(at.at(1).toDouble()),
+                        Literal(properties.value("gen").toString()));
     }
-    out << "        };\n        return c;\n    }();\n    return catalogue;\n}\n\n} // namespace sky\n";
-    if (stars == 0)
+    out << "};\n\n} // namespace\n\n"
+        << "const Catalogue &BuiltInCatalogue()\n{\n"
+        << "    static const Catalogue catalogue = [] {\n"
+        << "        Catalogue c;\n"
+        << "        for (const StarRecord &r : kStars)\n"
+        << "            c.stars.push_back({r.hip, FromLongitudeLatitude(r.longitude, r.latitude).rightAscension, "
+           "r.latitude,\n"
+        << "                               r.magnitude, r.name, r.bayer, r.flamsteed, r.constellation});\n"
+        << "        for (const VertexRecord &r : kVertices) {\n"
+        << "            if (std::size_t(r.figure) == c.figures.size())\n"
+        << "                c.figures.emplace_back();\n"
+        << "            c.figures.back().push_back(FromLongitudeLatitude(r.longitude, r.latitude));\n"
+        << "        }\n"
+        << "        for (const ConstellationRecord &r : kConstellations)\n"
+        << "            c.constellations.push_back({r.id, r.name, r.rank, FromLongitudeLatitude(r.longitude, "
+           "r.latitude), r.genitive});\n"
+        << "        return c;\n"
+        << "    }();\n"
+        << "    return catalogue;\n}\n\n} // namespace sky\n";
+    if (stars == 0 || figure == 0)
         throw std::runtime_error("The catalogue in " + folder.toStdString() + " is empty");
 }
 

@@ -1,0 +1,39 @@
+// Civil time in an IANA time zone (Qt's QTimeZone, daylight saving included)
+// and the instant it names: the one edge where the program's time needs Qt.
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QTimeZone>
+
+#include <optional>
+
+// "YYYY-MM-DD HH:MM", or with the ISO "T" between date and time; nothing
+// when the text is not such a date and time.
+std::optional<QDateTime> ParseCivilTime(const QString &text);
+
+// What a civil date and time names in a zone.
+struct TCivilInstant {
+    enum class Kind {
+        Exact,    // one instant: `instants` holds it
+        Skipped,  // it does not exist: the clocks jumped over it
+        Repeated, // it exists twice: `instants` holds both, earlier first
+    };
+    Kind kind = Kind::Exact;
+    QList<QDateTime> instants; // in UTC
+    // For a skipped time: the last civil minute before the jump and the
+    // first after it.
+    QTime lastBefore;
+    QTime firstAfter;
+};
+// `civil` is taken as the date and time on the zone's clocks (its own time
+// spec is ignored).
+TCivilInstant ResolveCivilTime(const QDateTime &civil, const QTimeZone &zone);
+
+// Why a civil time cannot be used as it stands, with the choices there are;
+// empty for an exact one.
+QString CivilTimeProblem(const QDateTime &civil, const QTimeZone &zone, const TCivilInstant &resolved);
+
+// "Tue 15 Dec 2026 21:00 CET" in the zone, and its offset from UTC.
+QString DescribeInstant(const QDateTime &utc, const QTimeZone &zone);

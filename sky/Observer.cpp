@@ -1,0 +1,85 @@
+#include "Observer.h"
+
+#include "Planisphere.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace sky {
+
+namespace {
+
+double Radians(double degrees)
+{
+    return degrees * std::numbers::pi / 180;
+}
+
+double Wrap(double value, double period)
+{
+    const double wrapped = std::fmod(value, period);
+    return wrapped < 0 ? wrapped + period : wrapped;
+}
+
+constexpr double kUnixEpochJulianDate = 2440587.5;
+constexpr double kJ2000 = 2451545.0;
+
+} // namespace
+
+double JulianDate(std::int64_t unixMilliseconds)
+{
+    // Whole days and the rest apart, so that the fraction keeps its digits.
+    const std::int64_t day = 86400000;
+    std::int64_t days = unixMilliseconds / day, rest = unixMilliseconds % day;
+    if (rest < 0) {
+        rest += day;
+        --days;
+    }
+    return kUnixEpochJulianDate + double(days) + double(rest) / day;
+}
+
+double GreenwichMeanSiderealTime(double julianDate)
+{
+    const double T = (julianDate - kJ2000) / 36525;
+    const double seconds = 67310.54841 + (876600.0 * 3600 + 8640184.812866) * T + 0.093104 * T * T - 6.2e-6 * T * T * T;
+    return Wrap(seconds, 86400) / 3600;
+}
+
+double LocalSiderealTime(double julianDate, double longitude)
+{
+    return Wrap(GreenwichMeanSiderealTime(julianDate) + longitude / 15, 24);
+}
+
+double TimeAngleOfSiderealTime(double lst)
+{
+    return Wrap(15 * (lst - kTopRightAscension), 360);
+}
+
+Horizontal HorizontalPosition(double rightAscensionHours, double declination, double lst, double latitude)
+{
+    const double hourAngle = Radians(15 * (lst - rightAscensionHours));
+    const double sinAltitude = std::sin(Radians(latitude)) * std::sin(Radians(declination)) +
+                               std::cos(Radians(latitude)) * std::cos(Radians(declination)) * std::cos(hourAngle);
+    const double altitude = std::asin(std::clamp(sinAltitude, -1.0, 1.0)) * 180 / std::numbers::pi;
+    const double azimuth =
+        std::atan2(-std::cos(Radians(declination)) * std::sin(hourAngle),
+                   std::sin(Radians(declination)) * std::cos(Radians(latitude)) -
+                       std::cos(Radians(declination)) * std::cos(hourAngle) * std::sin(Radians(latitude)));
+    return {altitude, Wrap(azimuth * 180 / std::numbers::pi, 360)};
+}
+
+std::vector<VisibleStar> StarsAboveHorizon(const Catalogue &catalogue, double latitude, double lst, double faintest)
+{
+    std::vector<VisibleStar> visible;
+    for (const Star &star : catalogue.stars)
+        if (star.magnitude <= faintest) {
+            const Horizontal at = HorizontalPosition(star.rightAscension, star.declination, lst, latitude);
+            if (at.altitude > 0)
+                visible.push_back({&star, at});
+        }
+    std::stable_sort(visible.begin(), visible.end(),
+                     [](const VisibleStar &a, const VisibleStar &b) { return a.star->magnitude < b.star->magnitude; });
+    return visible;
+}
+
+} // namespace sky

@@ -44,7 +44,8 @@ TCivilInstant ResolveCivilTime(const QDateTime &civil, const QTimeZone &zone)
         resolved.kind = TCivilInstant::Kind::Repeated;
     } else if (resolved.instants.isEmpty()) {
         resolved.kind = TCivilInstant::Kind::Skipped;
-        const QDateTime jump = zone.nextTransition(reading.addSecs(-before)).atUtc;
+        // The jump lies between the reading taken at either offset.
+        const QDateTime jump = zone.nextTransition(std::min(reading.addSecs(-before), reading.addSecs(-after))).atUtc;
         resolved.lastBefore = jump.addSecs(before - 60).time();
         resolved.firstAfter = jump.addSecs(after).time();
     }

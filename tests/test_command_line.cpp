@@ -1,13 +1,16 @@
 // The real program's command line: good and bad invocations with their exit
 // status and output, and screenshots of a few places against the same window
 // drawn here on the offscreen platform. No display is needed.
+#include "Catalogue.h"
 #include "PlaceSettings.h"
 #include "quorvel1.h"
 #include "support/ImageDifference.h"
+#include "support/IndependentSky.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,6 +36,7 @@ private slots:
     void screenshotsShowThePlace_data();
     void screenshotsShowThePlace();
     void optionsChangeNoSetting();
+    void listIsTheIndependentSky();
 
 private:
     Run Start(const QStringList &arguments);
@@ -102,6 +106,20 @@ void TestCommandLine::invocations_data()
         << "quorvel800x600: --screenshot /no/such/folder/shot.png: /no/such/folder is not a folder";
     QTest::newRow("screenshot not a png") << QStringList{"--screenshot", "shot.jpg"} << 2 << ""
                                           << "quorvel800x600: --screenshot shot.jpg: the file must be a .png file";
+    QTest::newRow("unknown zone") << QStringList{"--zone", "Mars/Olympus"} << 2 << ""
+                                  << "quorvel800x600: --zone Mars/Olympus: not a time zone";
+    QTest::newRow("malformed time") << QStringList{"--at", "2026-02-30 21:00"} << 2 << ""
+                                    << "quorvel800x600: --at 2026-02-30 21:00: expected a date and time";
+    QTest::newRow("skipped hour") << QStringList{"--zone", "Europe/Berlin", "--at", "2026-03-29 02:30"} << 2 << ""
+                                  << "quorvel800x600: --at 2026-03-29 02:30: 2026-03-29 02:30 does not exist in "
+                                     "Europe/Berlin: the clocks jump from 01:59 to 03:00";
+    QTest::newRow("repeated hour") << QStringList{"--zone", "Europe/Berlin", "--at", "2026-10-25T02:30", "--list"} << 2
+                                   << ""
+                                   << "quorvel800x600: --at 2026-10-25T02:30: 2026-10-25 02:30 happens twice in "
+                                      "Europe/Berlin: first at UTC+02:00 (2026-10-25 00:30 UTC), then at UTC+01:00 "
+                                      "(2026-10-25 01:30 UTC)";
+    QTest::newRow("two moments") << QStringList{"--now", "--at", "2026-01-01 00:00"} << 2 << ""
+                                 << "quorvel800x600: --at and --now: give one moment, not both";
     QTest::newRow("bad latitude beside a screenshot")
         << QStringList{"--latitude", "100", "--screenshot", "shot.png"} << 2 << ""
         << "quorvel800x600: --latitude 100";
@@ -170,6 +188,55 @@ void TestCommandLine::optionsChangeNoSetting()
     QCOMPARE(run.exitCode, 0);
     QFile::remove(mHome.filePath("shot.png"));
     QVERIFY(!QFile::exists(mHome.filePath("config/Quorvel/Quorvel800x600.conf")));
+}
+
+// Berlin, 15 February 2026 at 21:00 (20:00 UTC): every star of magnitude 4.5
+// or brighter above the horizon by the independent computation, and no other,
+// brightest first, each altitude and azimuth within 0.02 degrees.
+void TestCommandLine::listIsTheIndependentSky()
+{
+    const Run run = Start({"--latitude", "52.52", "--longitude", "13.405", "--zone", "Europe/Berlin", "--at",
+                           "2026-02-15 21:00", "--list"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QString());
+    QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.takeFirst(), QString("hip\tname\tmagnitude\taltitude\tazimuth"));
+
+    const sky::Catalogue &catalogue = sky::BuiltInCatalogue();
+    const double jd =
+        2440587.5 + double(QDateTime(QDate(2026, 2, 15), QTime(20, 0), Qt::UTC).toSecsSinceEpoch()) / 86400;
+    const double lst = independent::GmstHours(jd) + 13.405 / 15;
+    QMap<int, independent::AltAz> expected;
+    QMap<int, const sky::Star *> stars;
+    for (const sky::Star &star : catalogue.stars)
+        if (star.magnitude <= 4.5) {
+            stars[star.hip] = &star;
+            const independent::AltAz at = independent::Horizontal(star.rightAscension, star.declination, lst, 52.52);
+            if (at.altitude > 0.02)
+                expected[star.hip] = at;
+        }
+    double previousMagnitude = -10;
+    int listed = 0;
+    for (const QString &line : lines) {
+        const QStringList fields = line.split('\t');
+        QCOMPARE(fields.size(), 5);
+        const int hip = fields[0].toInt();
+        QVERIFY2(stars.contains(hip), qPrintable(line));
+        const double magnitude = fields[2].toDouble(), altitude = fields[3].toDouble(), azimuth = fields[4].toDouble();
+        QVERIFY(magnitude >= previousMagnitude);
+        previousMagnitude = magnitude;
+        const independent::AltAz at =
+            independent::Horizontal(stars[hip]->rightAscension, stars[hip]->declination, lst, 52.52);
+        QVERIFY2(std::fabs(altitude - at.altitude) < 0.02 &&
+                     std::fabs(std::remainder(azimuth - at.azimuth, 360.0)) < 0.02,
+                 qPrintable(line + QString(" against %1 %2").arg(at.altitude).arg(at.azimuth)));
+        QVERIFY(at.altitude > -0.02);
+        listed += expected.contains(hip);
+    }
+    QCOMPARE(listed, expected.size());
+    QVERIFY(lines.first().startsWith("32349\tSirius\t-1.44\t"));
+    QVERIFY(run.out.contains("\tBetelgeuse\t"));
+    QVERIFY(run.out.contains("\t\u03b3 Orionis\t") || run.out.contains("\tBellatrix\t"));
 }
 
 QTEST_MAIN(TestCommandLine)

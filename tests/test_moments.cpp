@@ -1,0 +1,276 @@
+// Moments on the offscreen platform: civil times across the changes to and
+// from summer time in both hemispheres, the date and time dialog, "now" and
+// "follow the clock" on a test clock, and the time read back.
+#include "CivilTime.h"
+#include "DateTimeDialog.h"
+#include "Observer.h"
+#include "quorvel1.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimeEdit>
+#include <QTimer>
+
+namespace {
+
+QDateTime Utc(const QString &text)
+{
+    return QDateTime(QDate::fromString(text.left(10), "yyyy-MM-dd"), QTime::fromString(text.mid(11), "HH:mm"), Qt::UTC);
+}
+
+// The chart's angle for an instant at a longitude, as the program must set it.
+long double AngleOf(const QDateTime &utc, double longitude)
+{
+    return sky::TimeAngleOfSiderealTime(sky::LocalSiderealTime(sky::JulianDate(utc.toMSecsSinceEpoch()), longitude));
+}
+
+// Runs checks inside the next modal box or dialog, once it shows.
+void WhenModal(const std::function<void(QWidget *)> &check)
+{
+    QTimer::singleShot(0, [check] {
+        QWidget *modal = QApplication::activeModalWidget();
+        QVERIFY(modal);
+        check(modal);
+    });
+}
+
+} // namespace
+
+class TestMoments : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void civilTimesAcrossSummerTime_data();
+    void civilTimesAcrossSummerTime();
+    void civilTimeText_data();
+    void civilTimeText();
+    void nowUsesTheClock();
+    void followingTheClockStepsAndStopsOnAManualTurn();
+    void dialogOpensOnTheShownInstantAndSetsIt();
+    void dialogRefusesASkippedTimeAndAsksForARepeatedOne();
+};
+
+void TestMoments::initTestCase()
+{
+    QApplication::setStyle("Fusion");
+}
+
+void TestMoments::civilTimesAcrossSummerTime_data()
+{
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<QString>("civil");
+    QTest::addColumn<int>("kind");             // TCivilInstant::Kind
+    QTest::addColumn<QStringList>("instants"); // UTC
+    QTest::addColumn<QString>("gap");          // last minute before and first after, for a skipped time
+    const int exact = int(TCivilInstant::Kind::Exact), skipped = int(TCivilInstant::Kind::Skipped),
+              repeated = int(TCivilInstant::Kind::Repeated);
+    QTest::newRow("Berlin winter") << "Europe/Berlin"
+                                   << "2026-01-15 21:00" << exact << QStringList{"2026-01-15 20:00"} << "";
+    QTest::newRow("Berlin summer") << "Europe/Berlin"
+                                   << "2026-07-15 21:00" << exact << QStringList{"2026-07-15 19:00"} << "";
+    QTest::newRow("Berlin spring gap") << "Europe/Berlin"
+                                       << "2026-03-29 02:30" << skipped << QStringList{} << "01:59 03:00";
+    QTest::newRow("Berlin after the gap") << "Europe/Berlin"
+                                          << "2026-03-29 03:00" << exact << QStringList{"2026-03-29 01:00"} << "";
+    QTest::newRow("Berlin autumn twice") << "Europe/Berlin"
+                                         << "2026-10-25 02:30" << repeated
+                                         << QStringList{"2026-10-25 00:30", "2026-10-25 01:30"} << "";
+    QTest::newRow("New York spring gap") << "America/New_York"
+                                         << "2026-03-08 02:30" << skipped << QStringList{} << "01:59 03:00";
+    QTest::newRow("New York autumn twice")
+        << "America/New_York"
+        << "2026-11-01 01:30" << repeated << QStringList{"2026-11-01 05:30", "2026-11-01 06:30"} << "";
+    QTest::newRow("New York summer") << "America/New_York"
+                                     << "2026-07-04 22:00" << exact << QStringList{"2026-07-05 02:00"} << "";
+    QTest::newRow("Sydney summer (January)") << "Australia/Sydney"
+                                             << "2026-01-15 21:00" << exact << QStringList{"2026-01-15 10:00"} << "";
+    QTest::newRow("Sydney winter (July)") << "Australia/Sydney"
+                                          << "2026-07-15 21:00" << exact << QStringList{"2026-07-15 11:00"} << "";
+    QTest::newRow("Sydney spring gap (October)") << "Australia/Sydney"
+                                                 << "2026-10-04 02:30" << skipped << QStringList{} << "01:59 03:00";
+    QTest::newRow("Sydney autumn twice (April)")
+        << "Australia/Sydney"
+        << "2026-04-05 02:30" << repeated << QStringList{"2026-04-04 15:30", "2026-04-04 16:30"} << "";
+}
+
+void TestMoments::civilTimesAcrossSummerTime()
+{
+    QFETCH(QString, zone);
+    QFETCH(QString, civil);
+    QFETCH(int, kind);
+    QFETCH(QStringList, instants);
+    QFETCH(QString, gap);
+    const QTimeZone timeZone(zone.toUtf8());
+    QVERIFY(timeZone.isValid());
+    const std::optional<QDateTime> parsed = ParseCivilTime(civil);
+    QVERIFY(parsed);
+    const TCivilInstant resolved = ResolveCivilTime(*parsed, timeZone);
+    QCOMPARE(int(resolved.kind), kind);
+    QStringList found;
+    for (const QDateTime &instant : resolved.instants)
+        found << instant.toUTC().toString("yyyy-MM-dd HH:mm");
+    QCOMPARE(found, instants);
+    if (!gap.isEmpty())
+        QCOMPARE(resolved.lastBefore.toString("HH:mm") + " " + resolved.firstAfter.toString("HH:mm"), gap);
+    const QString problem = CivilTimeProblem(*parsed, timeZone, resolved);
+    QCOMPARE(problem.isEmpty(), kind == int(TCivilInstant::Kind::Exact));
+    if (kind == int(TCivilInstant::Kind::Repeated))
+        QVERIFY2(problem.contains(instants[0]) && problem.contains(instants[1]), qPrintable(problem));
+}
+
+void TestMoments::civilTimeText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("parsed"); // empty: refused
+    QTest::newRow("space") << "2026-12-24 21:00"
+                           << "2026-12-24 21:00";
+    QTest::newRow("ISO T") << "2026-12-24T21:00"
+                           << "2026-12-24 21:00";
+    QTest::newRow("spaces around") << "  1999-01-01 00:05 "
+                                   << "1999-01-01 00:05";
+    QTest::newRow("no such month") << "2026-13-01 10:00"
+                                   << "";
+    QTest::newRow("no such day") << "2026-02-30 10:00"
+                                 << "";
+    QTest::newRow("no such hour") << "2026-02-03 24:00"
+                                  << "";
+    QTest::newRow("seconds") << "2026-02-03 10:00:00"
+                             << "";
+    QTest::newRow("date alone") << "2026-02-03"
+                                << "";
+    QTest::newRow("words") << "tonight at nine"
+                           << "";
+}
+
+void TestMoments::civilTimeText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, parsed);
+    const std::optional<QDateTime> civil = ParseCivilTime(text);
+    QCOMPARE(civil ? civil->toString("yyyy-MM-dd HH:mm") : QString(), parsed);
+}
+
+void TestMoments::nowUsesTheClock()
+{
+    TForm1 form;
+    form.SetPlace({"Berlin", "Europe/Berlin", 52.5, 13.4});
+    const QDateTime clock = Utc("2026-02-15 20:00");
+    form.Clock = [clock] { return clock; };
+    form.now1->trigger();
+    QCOMPARE(*form.Instant(), clock);
+    const long double expected = AngleOf(clock, 13.4);
+    QVERIFY2(std::fabs(double(form.TimeAngle() - expected)) < 1e-9,
+             qPrintable(QString::number(double(form.TimeAngle()))));
+    QCOMPARE(form.TrackBar1->value(), int(std::lround(double(expected))) % 360);
+    // The exact angle stays: the slider only shows it.
+    QVERIFY(form.TimeAngle() != form.TrackBar1->value());
+    // Read back in the zone's own time, on the chart, the slider and for
+    // screen readers.
+    const QString said = form.ReadBack();
+    QVERIFY2(said.contains("Sun 15 Feb 2026 21:00 CET (UTC+01:00)"), qPrintable(said));
+    QCOMPARE(form.RotateImage1->toolTip(), said);
+    QCOMPARE(form.TrackBar1->toolTip(), said);
+    QCOMPARE(form.RotateImage1->accessibleDescription(), said);
+    // A click turns one degree on from the exact angle and moves the time by
+    // a 360th of a sidereal day.
+    form.Button1->click();
+    QVERIFY(std::fabs(double(form.TimeAngle() - expected - 1)) < 1e-9);
+    QCOMPARE(form.Instant()->toMSecsSinceEpoch() - clock.toMSecsSinceEpoch(), qint64(239345));
+}
+
+void TestMoments::followingTheClockStepsAndStopsOnAManualTurn()
+{
+    TForm1 form;
+    QDateTime clock = Utc("2026-06-21 22:00");
+    form.Clock = [&clock] { return clock; };
+    form.followtheclock1->trigger();
+    QVERIFY(form.followtheclock1->isChecked());
+    QVERIFY(form.ClockTimer->isActive());
+    QVERIFY(form.ClockTimer->interval() <= 60000);
+    QCOMPARE(*form.Instant(), clock);
+    const long double first = form.TimeAngle();
+    clock = clock.addSecs(600);
+    form.ClockTimerTimer(); // the timer's tick, without waiting for it
+    QCOMPARE(*form.Instant(), clock);
+    // Ten minutes of time turn the chart by about 2.5 degrees.
+    QVERIFY2(std::fabs(double(form.TimeAngle() - first) - 2.5068) < 0.001,
+             qPrintable(QString::number(double(form.TimeAngle() - first))));
+    form.Button1->click();
+    QVERIFY(!form.followtheclock1->isChecked());
+    QVERIFY(!form.ClockTimer->isActive());
+    // Unticking stops it too.
+    form.followtheclock1->trigger();
+    QVERIFY(form.ClockTimer->isActive());
+    form.followtheclock1->trigger();
+    QVERIFY(!form.ClockTimer->isActive());
+}
+
+void TestMoments::dialogOpensOnTheShownInstantAndSetsIt()
+{
+    TForm1 form;
+    form.SetPlace({"New York", "America/New_York", 40.7, -74.0});
+    form.SetInstant(Utc("2026-07-05 02:00"));
+    const QDateTime clock = Utc("2026-12-15 12:34");
+    form.Clock = [clock] { return clock; };
+    WhenModal([&](QWidget *modal) {
+        auto *dialog = qobject_cast<TDateTimeDialog *>(modal);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->Date->date(), QDate(2026, 7, 4));
+        QCOMPARE(dialog->Time->time(), QTime(22, 0));
+        QCOMPARE(dialog->Zone->currentText(), QString("America/New_York"));
+        dialog->findChild<QPushButton *>("Now")->click();
+        QCOMPARE(dialog->Date->date(), QDate(2026, 12, 15));
+        QCOMPARE(dialog->Time->time(), QTime(7, 34));
+        dialog->Zone->setCurrentText("Asia/Tokyo");
+        dialog->Date->setDate(QDate(2027, 1, 1));
+        dialog->Time->setTime(QTime(0, 15));
+        dialog->accept();
+    });
+    form.dateandtime1->trigger();
+    QCOMPARE(*form.Instant(), Utc("2026-12-31 15:15"));
+    QVERIFY(std::fabs(double(form.TimeAngle() - AngleOf(Utc("2026-12-31 15:15"), -74.0))) < 1e-9);
+}
+
+void TestMoments::dialogRefusesASkippedTimeAndAsksForARepeatedOne()
+{
+    TForm1 form;
+    form.SetPlace({"Berlin", "Europe/Berlin", 52.5, 13.4});
+    form.SetInstant(Utc("2026-01-01 12:00"));
+    QString refusal;
+    bool stayedOpen = false;
+    WhenModal([&](QWidget *modal) {
+        auto *dialog = qobject_cast<TDateTimeDialog *>(modal);
+        QVERIFY(dialog);
+        dialog->Date->setDate(QDate(2026, 3, 29));
+        dialog->Time->setTime(QTime(2, 30));
+        WhenModal([&](QWidget *box) {
+            refusal = qobject_cast<QMessageBox *>(box)->text();
+            qobject_cast<QMessageBox *>(box)->accept();
+        });
+        dialog->accept();
+        stayedOpen = dialog->isVisible();
+        // The autumn's repeated hour: the second one.
+        dialog->Date->setDate(QDate(2026, 10, 25));
+        WhenModal([&](QWidget *box) {
+            auto *which = qobject_cast<QMessageBox *>(box);
+            QVERIFY(which && which->objectName() == "WhichHour");
+            which->findChild<QPushButton *>("Second")->click();
+        });
+        dialog->accept();
+    });
+    form.dateandtime1->trigger();
+    QVERIFY2(refusal.contains("does not exist in Europe/Berlin") && refusal.contains("01:59") &&
+                 refusal.contains("03:00"),
+             qPrintable(refusal));
+    QVERIFY(stayedOpen);
+    QCOMPARE(*form.Instant(), Utc("2026-10-25 01:30"));
+}
+
+QTEST_MAIN(TestMoments)
+#include "test_moments.moc"

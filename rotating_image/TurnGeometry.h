@@ -164,8 +164,9 @@ inline NearQuarterBlock BlockAt(const Fetch &fetch, std::int32_t u, std::int32_t
 // the other: the lower reads the other halves of the cache lines the upper
 // has just brought in.
 template <typename Block>
-inline void ForEachNearQuarterBlock(const Fetch &fetch, std::int32_t u, std::int32_t v, TPixel *out,
-                                    std::ptrdiff_t stride, int count, int blocksDown, Block &&block)
+[[gnu::always_inline]] inline void ForEachNearQuarterBlock(const Fetch &fetch, std::int32_t u, std::int32_t v,
+                                                           TPixel *out, std::ptrdiff_t stride, int count,
+                                                           int blocksDown, Block &&block)
 {
     for (int k = 0; k < count; ++k, u += 8 * fetch.C, v += 8 * fetch.S, out += 8)
         for (int b = 0; b < blocksDown; ++b)

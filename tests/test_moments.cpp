@@ -5,6 +5,7 @@
 #include "DateTimeDialog.h"
 #include "Observer.h"
 #include "quorvel1.h"
+#include "support/WhenModal.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,16 +27,6 @@ QDateTime Utc(const QString &text)
 long double AngleOf(const QDateTime &utc, double longitude)
 {
     return sky::TimeAngleOfSiderealTime(sky::LocalSiderealTime(sky::JulianDate(utc.toMSecsSinceEpoch()), longitude));
-}
-
-// Runs checks inside the next modal box or dialog, once it shows.
-void WhenModal(const std::function<void(QWidget *)> &check)
-{
-    QTimer::singleShot(0, [check] {
-        QWidget *modal = QApplication::activeModalWidget();
-        QVERIFY(modal);
-        check(modal);
-    });
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "quorvel1.h"
 #include "support/GreyGround.h"
 #include "support/ImageDifference.h"
+#include "support/WhenModal.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -59,16 +60,6 @@ bool Covered(const QImage &window, sky::Point client)
 {
     const int x = int(std::floor(client.x)), y = int(std::floor(client.y));
     return x >= 0 && y >= 0 && x < window.width() && y < window.height() && (window.pixel(x, y) | 0xFF000000u) != kGrey;
-}
-
-// Runs a modal dialog's checks from inside its own event loop.
-void WhenModal(const std::function<void(QWidget *)> &check)
-{
-    QTimer::singleShot(0, [check] {
-        QWidget *modal = QApplication::activeModalWidget();
-        QVERIFY(modal);
-        check(modal);
-    });
 }
 
 } // namespace

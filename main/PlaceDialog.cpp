@@ -76,10 +76,10 @@ TPlaceDialog::TPlaceDialog(const sky::Place &current, QWidget *parent) : QDialog
 
 void TPlaceDialog::ShowPlace(const sky::Place &place)
 {
-    mPlace = place;
     Latitude->setText(Degrees(place.latitude));
     Longitude->setText(Degrees(place.longitude));
-    mPlace = place; // the fields' own edits cleared the city
+    // After the fields, whose edits clear a city typed over.
+    mPlace = place;
 }
 
 void TPlaceDialog::FilterCities(const QString &text)

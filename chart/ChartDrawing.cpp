@@ -112,11 +112,6 @@ double StarRadius(double magnitude)
     return magnitude < 0.5 ? 3.0 : magnitude < 1.5 ? 2.5 : magnitude < 2.5 ? 2.0 : magnitude < 3.5 ? 1.5 : 1.0;
 }
 
-bool Shown(const sky::Planisphere &planisphere, const sky::Star &star)
-{
-    return star.magnitude <= 4.5 && planisphere.Folded(star.declination) > planisphere.FieldLimit();
-}
-
 // Names go where they collide with no other name and no bright star, trying
 // nudges ever further around their catalogue place; in the north Puppis's
 // place lies off the field.
@@ -124,7 +119,7 @@ int DrawNames(QPainter &p, const sky::Planisphere &planisphere, const sky::Catal
 {
     std::vector<QRectF> taken;
     for (const sky::Star &star : catalogue.stars)
-        if (Shown(planisphere, star) && star.magnitude < 3.5) {
+        if (planisphere.Charts(star) && star.magnitude < 3.5) {
             const double r = StarRadius(star.magnitude) + 0.5;
             taken.emplace_back(ToQt(planisphere.Project(star.rightAscension, star.declination)) - QPointF(r, r),
                                QSizeF(2 * r, 2 * r));
@@ -196,7 +191,7 @@ int DrawStarField(QPainter &p, const sky::Planisphere &planisphere, const sky::C
     }
     p.setPen(Qt::NoPen);
     for (const sky::Star &star : catalogue.stars) {
-        if (!Shown(planisphere, star))
+        if (!planisphere.Charts(star))
             continue;
         const QPointF at = ToQt(planisphere.Project(star.rightAscension, star.declination));
         const double r = StarRadius(star.magnitude);

@@ -14,9 +14,11 @@
 #include "DateTimeDialog.h"
 #include "Observer.h"
 
+#include <QHelpEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QSignalBlocker>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -136,6 +138,10 @@ TForm1::TForm1(QWidget *parent)
     followtheclock1->setObjectName("followtheclock1");
     followtheclock1->setCheckable(true);
     connect(followtheclock1, &QAction::triggered, this, Guarded(this, &TForm1::followtheclock1Click));
+    Sky1->addSeparator();
+    whatisup1 = Sky1->addAction("what is up\u2026");
+    whatisup1->setObjectName("whatisup1");
+    connect(whatisup1, &QAction::triggered, this, Guarded(this, &TForm1::whatisup1Click));
     Help1 = menuBar()->addMenu("Help");
     Help1->setObjectName("Help1");
     about1 = Help1->addAction("about");
@@ -157,6 +163,15 @@ TForm1::TForm1(QWidget *parent)
     ClockTimer->setObjectName("ClockTimer");
     ClockTimer->setInterval(10000);
     connect(ClockTimer, &QTimer::timeout, this, Guarded(this, &TForm1::ClockTimerTimer));
+
+    ListTimer = new QTimer(this);
+    ListTimer->setObjectName("ListTimer");
+    ListTimer->setSingleShot(true);
+    ListTimer->setInterval(50);
+    connect(ListTimer, &QTimer::timeout, this, Guarded(this, &TForm1::FillSkyList));
+
+    mLookup.emplace(mPlanisphere, sky::BuiltInCatalogue(), sky::BuiltInBoundaries());
+    RotateImage1->installEventFilter(this);
     ShowReadBack();
 }
 
@@ -166,6 +181,10 @@ void TForm1::CreateMarks()
     Shape1->setObjectName("Shape1");
     Shape1->SetBounds(160, 80, 313, 273);
     Shape1->SetParentControl(ClientArea);
+    // The pointer reaches the chart through the sky window and the ring.
+    Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    StarRing1 = new TStarRing(ClientArea);
+    StarRing1->hide();
 
     const auto createMark = [this](const MarkDesign &design, int pixelSize) {
         TLabel *label = CreateLabel(ClientArea, design.name, design.caption, design.box);
@@ -317,6 +336,70 @@ long double TForm1::TimeAngle() const
 void TForm1::SetTimeAngle(long double angle)
 {
     RotateImage1->SetAngle(mPlanisphere.South() ? -angle : angle);
+    ChartMoved();
+}
+
+void TForm1::ChartMoved()
+{
+    MarkStar(mMarked);
+    if (SkyList1 && SkyList1->isVisible() && !ListTimer->isActive())
+        ListTimer->start();
+}
+
+void TForm1::MarkStar(const sky::Star *star)
+{
+    mMarked = star;
+    StarRing1->setVisible(star);
+    if (!star)
+        return;
+    const sky::Point picture = mPlanisphere.Project(star->rightAscension, star->declination);
+    const TPlanePoint at = RotateImage1->ShownAt({picture.x, picture.y});
+    StarRing1->SetCentre(RotateImage1->mapTo(ClientArea, QPointF(at.x, at.y)));
+}
+
+void TForm1::whatisup1Click()
+{
+    if (!SkyList1) {
+        SkyList1 = new TSkyList(this);
+        connect(SkyList1, &TSkyList::StarSelected, this, [this](const sky::Star *star) { MarkStar(star); });
+    }
+    FillSkyList();
+    SkyList1->show();
+    SkyList1->raise();
+    SkyList1->activateWindow();
+}
+
+void TForm1::FillSkyList()
+{
+    if (SkyList1)
+        SkyList1->Fill(sky::BuiltInCatalogue(), mPlace.latitude, sky::SiderealTimeAt(double(TimeAngle())));
+}
+
+QString TForm1::PointerText(QPoint client) const
+{
+    // The pointer's pixel, by its centre, back through the turn as drawn.
+    const QPointF pointer = RotateImage1->mapFrom(ClientArea, QPointF(client) + QPointF(0.5, 0.5));
+    const TPlanePoint picture = RotateImage1->PictureAt({pointer.x(), pointer.y()});
+    const std::optional<sky::ChartFinding> found = mLookup->At({picture.x, picture.y});
+    if (!found)
+        return {};
+    const sky::Horizontal at = sky::HorizontalPosition(found->position.rightAscension, found->position.declination,
+                                                       sky::SiderealTimeAt(double(TimeAngle())), mPlace.latitude);
+    return QString::fromStdString(sky::DescribeFinding(sky::BuiltInCatalogue(), *found, at));
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != RotateImage1 || event->type() != QEvent::ToolTip)
+        return QMainWindow::eventFilter(watched, event);
+    // Off the star field the chart's own tooltip, the read-back, shows.
+    const auto *help = static_cast<QHelpEvent *>(event);
+    const QString said = PointerText(RotateImage1->mapTo(ClientArea, help->pos()));
+    if (said.isEmpty())
+        return false;
+    // The tip goes as soon as the pointer moves, and the next one follows at once.
+    QToolTip::showText(help->globalPos(), said, RotateImage1, QRect(help->pos(), QSize(1, 1)));
+    return true;
 }
 
 void TForm1::SetPlace(const sky::Place &place)
@@ -339,6 +422,7 @@ void TForm1::SetPlace(const sky::Place &place)
     RotateImage1->Picture().SetGraphic(std::move(picture));
     mPlace = place;
     mPlanisphere = planisphere;
+    mLookup.emplace(mPlanisphere, sky::BuiltInCatalogue(), sky::BuiltInBoundaries());
     // The instant shown stays; its sky depends on the new longitude.
     if (mInstant)
         SetInstant(*mInstant);

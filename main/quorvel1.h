@@ -3,6 +3,7 @@
 // with the close command and the about box.
 #pragma once
 
+#include "ChartLookup.h"
 #include "GraphicControl.h"
 #include "Label.h"
 #include "Places.h"
@@ -10,6 +11,8 @@
 #include "ProPanel.h"
 #include "RotImg.h"
 #include "Shape.h"
+#include "SkyList.h"
+#include "StarRing.h"
 #include "TrackBar.h"
 
 #include <QAction>
@@ -34,6 +37,8 @@ public:
     TWinControl *ClientArea;
     TRotateImage *RotateImage1;
     TShape *Shape1;
+    // Marks the star selected in the list; hidden while none is.
+    TStarRing *StarRing1;
     // Label2 ... Label14 are the hours from midnight round to 6AM; Label16 ...
     // Label19 the compass letters N, E, W, S.
     std::vector<TLabel *> HourLabels;
@@ -51,11 +56,16 @@ public:
     QAction *dateandtime1;
     QAction *now1;
     QAction *followtheclock1;
+    QAction *whatisup1;
     QMenu *Help1;
     QAction *about1;
     QTimer *Timer1;
     // Sets the chart to the clock's instant while "follow the clock" is on.
     QTimer *ClockTimer;
+    // Refills the list once a turn has been painted, at most every 50 ms.
+    QTimer *ListTimer;
+    // "what is up", made when first asked for.
+    TSkyList *SkyList1 = nullptr;
 
     // The clock "now" and "follow the clock" read (UTC); tests set their own.
     std::function<QDateTime()> Clock = [] { return QDateTime::currentDateTimeUtc(); };
@@ -71,6 +81,7 @@ public:
     void now1Click();
     void followtheclock1Click();
     void ClockTimerTimer();
+    void whatisup1Click();
     void about1Click();
     void Timer1Timer();
 
@@ -98,6 +109,17 @@ public:
     // What the chart shows, in words: the tooltip of the chart and the
     // slider and the chart's accessible description.
     QString ReadBack() const;
+    // What the chart's tooltip says at a client point: the star there with
+    // where it stands at the time shown, else the constellation; empty off
+    // the star field.
+    QString PointerText(QPoint client) const;
+    // Rings a star on the chart (null: none) and keeps the ring on it as the
+    // chart turns.
+    void MarkStar(const sky::Star *star);
+    const sky::Star *MarkedStar() const { return mMarked; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void CreateMarks();
@@ -106,8 +128,14 @@ private:
     // A turn by hand: stops following the clock and moves the instant.
     void TurnedByHand(long double previousTimeAngle);
     void ShowReadBack();
+    // After every turn and change of place: the ring follows its star, and
+    // the list is refilled soon.
+    void ChartMoved();
+    void FillSkyList();
 
     sky::Place mPlace;
     sky::Planisphere mPlanisphere;
     std::optional<QDateTime> mInstant;
+    std::optional<sky::ChartLookup> mLookup;
+    const sky::Star *mMarked = nullptr;
 };

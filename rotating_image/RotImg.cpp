@@ -67,6 +67,27 @@ TRect TRotateImage::PaintRect() const
     return ::PaintRect(Width(), Height(), mCache.Bitmap().Width(), mCache.Bitmap().Height(), mStretch, mCenter);
 }
 
+TPlanePoint TRotateImage::ShownAt(TPlanePoint picture) const
+{
+    const TPlanePoint shown = mCache.ShownAt(picture);
+    const TRect paint = PaintRect();
+    const TBitmap &cache = mCache.Bitmap();
+    if (cache.Empty())
+        return shown;
+    return {paint.left + shown.x * paint.width() / cache.Width(),
+            paint.top + shown.y * paint.height() / cache.Height()};
+}
+
+TPlanePoint TRotateImage::PictureAt(TPlanePoint control) const
+{
+    const TRect paint = PaintRect();
+    const TBitmap &cache = mCache.Bitmap();
+    if (cache.Empty() || paint.width() < 1 || paint.height() < 1)
+        return control;
+    return mCache.PictureAt({(control.x - paint.left) * cache.Width() / paint.width(),
+                             (control.y - paint.top) * cache.Height() / paint.height()});
+}
+
 void TRotateImage::Loaded()
 {
     TGraphicControl::Loaded();

@@ -49,6 +49,11 @@ public:
     // paint behind it.
     bool Opaque() const { return testAttribute(Qt::WA_OpaquePaintEvent); }
     TRect PaintRect() const;
+    // Where a point of the picture shows in the control, and which point of
+    // the picture shows at a point of the control: the exact inverses of the
+    // turn as painted, in edge coordinates with y down.
+    TPlanePoint ShownAt(TPlanePoint picture) const;
+    TPlanePoint PictureAt(TPlanePoint control) const;
 
     // Called before every rebuild of the cache; what it throws stands for a
     // rebuild that failed, so that tests can check what a failure leaves.

@@ -34,6 +34,19 @@ struct TTurnPlan {
     int cy = 0;
 };
 
+// A point of a turn's source or output in edge coordinates, y down: pixel
+// (i, j) covers [i, i + 1) x [j, j + 1).
+struct TPlanePoint {
+    double x = 0;
+    double y = 0;
+};
+// The exact pair of maps under the sampling: an output pixel shows the source
+// pixel that holds SourcePoint of its centre (with its bottom edge rather
+// than its top, as source rows count from the bottom), and TurnedPoint is
+// the inverse.
+TPlanePoint SourcePoint(const TTurnPlan &plan, TPlanePoint output);
+TPlanePoint TurnedPoint(const TTurnPlan &plan, TPlanePoint source);
+
 // Throws std::invalid_argument for an empty source or a non-finite angle, and
 // std::length_error when the turned extent reaches 32768 pixels.
 TTurnPlan PlanTurn(int sourceWidth, int sourceHeight, long double degrees);

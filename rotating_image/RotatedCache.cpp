@@ -76,6 +76,7 @@ void TRotatedCache::Rebuild(TPicture &picture, TColor controlColor, const TRotat
     if (pictureWidth < 1 || pictureHeight < 1) {
         mBitmap = std::make_unique<TBitmap>();
         mShown = {};
+        mTurn.reset();
         return;
     }
 
@@ -96,13 +97,17 @@ void TRotatedCache::Rebuild(TPicture &picture, TColor controlColor, const TRotat
 
     if (!options.uniqueSize) {
         std::unique_ptr<TBitmap> result;
-        if (turned)
+        std::optional<TTurnPlan> turn;
+        if (turned) {
+            turn = PlanTurn(pictureWidth, pictureHeight, options.angle);
             result = RotateBitmap(*source, background, options.angle);
-        else
+        } else {
             result = drawnGraphic ? std::move(drawnGraphic) : source->Copy();
+        }
         result->SetTransparent(options.transparent);
         result->SetTransparentColor(background);
         mShown = {0, 0, result->Width(), result->Height()};
+        mTurn = turn;
         mBitmap = std::move(result);
         return;
     }
@@ -140,12 +145,26 @@ void TRotatedCache::Rebuild(TPicture &picture, TColor controlColor, const TRotat
     if (fresh)
         mBitmap = std::move(fresh);
     mShown = placed;
+    mTurn = turned ? std::optional(plan) : std::nullopt;
 }
 
 std::unique_ptr<TBitmap> TRotatedCache::Take()
 {
     mShown = {};
+    mTurn.reset();
     return std::exchange(mBitmap, std::make_unique<TBitmap>());
+}
+
+TPlanePoint TRotatedCache::ShownAt(TPlanePoint picture) const
+{
+    const TPlanePoint turned = mTurn ? TurnedPoint(*mTurn, picture) : picture;
+    return {turned.x + mShown.left, turned.y + mShown.top};
+}
+
+TPlanePoint TRotatedCache::PictureAt(TPlanePoint shown) const
+{
+    const TPlanePoint placed{shown.x - mShown.left, shown.y - mShown.top};
+    return mTurn ? SourcePoint(*mTurn, placed) : placed;
 }
 
 std::unique_ptr<TBitmap> BuildRotatedBitmap(TPicture &picture, TColor controlColor, const TRotateOptions &options)

@@ -4,8 +4,10 @@
 #pragma once
 
 #include "Graphics.h"
+#include "RotateBitmap.h"
 
 #include <memory>
+#include <optional>
 
 // The square holding the turned picture is at most this many pixels on a
 // side (a 1 GiB cache); larger pictures are refused.
@@ -49,10 +51,18 @@ public:
     // Hands the cache over, leaving an empty one.
     std::unique_ptr<TBitmap> Take();
 
+    // Where a point of the picture shows on the bitmap, and which point of
+    // the picture shows at a point of the bitmap: exact inverses of the turn
+    // as drawn.
+    TPlanePoint ShownAt(TPlanePoint picture) const;
+    TPlanePoint PictureAt(TPlanePoint shown) const;
+
 private:
     std::unique_ptr<TBitmap> mBitmap = std::make_unique<TBitmap>();
     // Where the picture lies on the bitmap; the rest is background.
     TRect mShown;
+    // How it was turned; none when it is shown as it is.
+    std::optional<TTurnPlan> mTurn;
 };
 
 // The cache for `picture` built afresh.

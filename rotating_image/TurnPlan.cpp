@@ -63,6 +63,24 @@ TTurnPlan PlanTurn(int sourceWidth, int sourceHeight, long double degrees)
     return plan;
 }
 
+TPlanePoint SourcePoint(const TTurnPlan &plan, TPlanePoint output)
+{
+    // Centred coordinates as the plan counts them, then the rotation in 16.16
+    // with its truncated sine and cosine; source rows count from the bottom.
+    const double x = plan.x0 - (plan.width - 1) + (output.x - 0.5), y = plan.y0 - (output.y - 0.5);
+    const double u = (x * plan.C - y * plan.S) / turn::kOne, v = (x * plan.S + y * plan.C) / turn::kOne;
+    return {u + plan.cx, plan.sourceHeight - (v + plan.cy)};
+}
+
+TPlanePoint TurnedPoint(const TTurnPlan &plan, TPlanePoint source)
+{
+    const double u = source.x - plan.cx, v = plan.sourceHeight - source.y - plan.cy;
+    const double determinant = double(plan.C) * plan.C + double(plan.S) * plan.S;
+    const double x = turn::kOne * (plan.C * u + plan.S * v) / determinant;
+    const double y = turn::kOne * (plan.C * v - plan.S * u) / determinant;
+    return {x - plan.x0 + (plan.width - 1) + 0.5, plan.y0 - y + 0.5};
+}
+
 namespace turn {
 
 RowWalk WalkRow(const TTurnPlan &plan, int row)

@@ -1,6 +1,7 @@
 // The star catalogue the chart is drawn from, built into the program: stars
 // with their magnitudes, constellation figures, and constellation names with
-// their label places. Positions are J2000.
+// their label places, and the constellations' boundaries. Positions are
+// J2000.
 #pragma once
 
 #include <string>
@@ -35,11 +36,20 @@ struct Constellation {
     std::string genitive; // "Orionis"
 };
 
+// One closed outline of a constellation's boundary, in J2000 positions
+// (Serpens has two). The boundaries run along hour circles and parallels of
+// the equinox of 1875.
+struct Boundary {
+    std::string constellation; // the id, "Ori"
+    std::vector<SkyPosition> outline;
+};
+
 struct Catalogue {
     std::vector<Star> stars;
     // Each figure is a polyline of vertices joined by great-circle arcs.
     std::vector<std::vector<SkyPosition>> figures;
     std::vector<Constellation> constellations;
+    std::vector<Boundary> boundaries;
 };
 
 // The catalogue's files give right ascension as a longitude in -180 ... 180
@@ -60,5 +70,7 @@ const Catalogue &BuiltInCatalogue();
 std::string StarName(const Catalogue &catalogue, const Star &star);
 // The designation alone ("α Orionis"), or nothing.
 std::string StarDesignation(const Catalogue &catalogue, const Star &star);
+// The constellation with this id ("Ori"), or null.
+const Constellation *FindConstellation(const Catalogue &catalogue, const std::string &id);
 
 } // namespace sky

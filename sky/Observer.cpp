@@ -82,4 +82,16 @@ std::vector<VisibleStar> StarsAboveHorizon(const Catalogue &catalogue, double la
     return visible;
 }
 
+std::vector<VisibleConstellation> ConstellationsAboveHorizon(const Catalogue &catalogue, double latitude, double lst)
+{
+    std::vector<VisibleConstellation> visible;
+    for (const Constellation &constellation : catalogue.constellations) {
+        const Horizontal at =
+            HorizontalPosition(constellation.label.rightAscension, constellation.label.declination, lst, latitude);
+        if (at.altitude > 0)
+            visible.push_back({&constellation, at});
+    }
+    return visible;
+}
+
 } // namespace sky

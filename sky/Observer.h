@@ -36,4 +36,12 @@ struct VisibleStar {
 // `latitude` and local sidereal time `lst`, brightest first.
 std::vector<VisibleStar> StarsAboveHorizon(const Catalogue &catalogue, double latitude, double lst, double faintest);
 
+struct VisibleConstellation {
+    const Constellation *constellation;
+    Horizontal at; // of its name's place on the chart, near its middle
+};
+// The constellations whose name's place is above the horizon, in the
+// catalogue's order.
+std::vector<VisibleConstellation> ConstellationsAboveHorizon(const Catalogue &catalogue, double latitude, double lst);
+
 } // namespace sky

@@ -73,6 +73,24 @@ Point Planisphere::Project(double rightAscensionHours, double declination) const
     return PolarPoint(RadiusOfDeclination(declination), PositionAngleOfRightAscension(rightAscensionHours));
 }
 
+std::optional<SkyPosition> Planisphere::SkyAt(Point picture) const
+{
+    const double dx = picture.x - kPivot.x, dy = picture.y - kPivot.y;
+    const double reach = std::hypot(dx, dy) / mScale;
+    if (reach > 1)
+        return std::nullopt;
+    const double folded = 90 - 2 * Degrees(std::asin(reach));
+    // Clockwise from the top; the south runs the other way round.
+    const double positionAngle = Degrees(std::atan2(dx, -dy));
+    const double north = South() ? -positionAngle : positionAngle;
+    return SkyPosition{Wrap((north - kRightAscensionOffset) / 15, 24), Folded(folded)};
+}
+
+bool Planisphere::Charts(const Star &star) const
+{
+    return star.magnitude <= 4.5 && Folded(star.declination) > mFieldLimit;
+}
+
 Point Planisphere::ClientPosition(Point picture, double timeAngle) const
 {
     // Counter-clockwise on the screen, where y grows downward.

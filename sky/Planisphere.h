@@ -13,6 +13,9 @@
 // the chart turning clockwise as time goes on.
 #pragma once
 
+#include "Catalogue.h"
+
+#include <optional>
 #include <vector>
 
 namespace sky {
@@ -60,6 +63,12 @@ public:
     // Clockwise from the top of the picture at Angle 0.
     double PositionAngleOfRightAscension(double hours) const;
     Point Project(double rightAscensionHours, double declination) const;
+    // The inverse of Project; nothing for points beyond the projection's
+    // reach (farther than Scale from the pivot).
+    std::optional<SkyPosition> SkyAt(Point picture) const;
+    // Whether the chart draws this star: magnitude 4.5 or brighter, inside
+    // the star field.
+    bool Charts(const Star &star) const;
 
     // The chart's own turn, counter-clockwise on the screen, for a time angle
     // (the Angle the button and slider set): the same in the north, the

@@ -87,7 +87,12 @@ void TestForm::startsAsStored()
     QCOMPARE(menus[1]->text(), QString("Sky"));
     QCOMPARE(menus[2]->text(), QString("Help"));
     QCOMPARE(form.File1->actions(), QList<QAction *>{form.close1});
-    QCOMPARE(form.Sky1->actions(), (QList<QAction *>{form.place1, form.dateandtime1, form.now1, form.followtheclock1}));
+    const QList<QAction *> sky = form.Sky1->actions();
+    QCOMPARE(sky.size(), 6);
+    QCOMPARE(sky.mid(0, 4), (QList<QAction *>{form.place1, form.dateandtime1, form.now1, form.followtheclock1}));
+    QVERIFY(sky[4]->isSeparator());
+    QCOMPARE(sky[5], form.whatisup1);
+    QCOMPARE(form.whatisup1->text(), QString("what is up\u2026"));
     QCOMPARE(form.place1->text(), QString("place\u2026"));
     QCOMPARE(form.dateandtime1->text(), QString("date and time\u2026"));
     QCOMPARE(form.now1->text(), QString("now"));

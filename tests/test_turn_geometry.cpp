@@ -2,6 +2,7 @@
 // against a brute-force loop on seeded inputs: a wrong span shows here as a
 // failing case, not as a stray pixel in a turned picture.
 #include "TurnGeometry.h"
+#include "support/TestPictures.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +113,38 @@ TEST(TurnGeometry, BlockAtNamesTheStepsOfABlock)
         steppedBlocks += (block.uStep | block.vStep) != 0;
     }
     EXPECT_GT(steppedBlocks, 100); // the cases reach the blocks that step
+}
+
+// Every output pixel of real turns shows the source pixel under SourcePoint
+// of its centre, and TurnedPoint brings that point back.
+TEST(TurnGeometry, SourcePointAndTurnedPointAreTheTurnsOwnMaps)
+{
+    const struct {
+        int width, height;
+    } sizes[] = {{444, 443}, {7, 5}, {64, 64}};
+    for (const auto size : sizes)
+        for (const long double degrees : {0.0L, 90.0L, -90.0L, 180.0L, 1.0L, 37.5L, 89.9L, -123.4L, 200.7L}) {
+            auto source = NumberedBitmap(size.width, size.height);
+            const TTurnPlan plan = PlanTurn(size.width, size.height, degrees);
+            const auto turned = RotateBitmap(*source, clWhite, degrees);
+            int inside = 0;
+            for (int j = 0; j < plan.height; j += 3)
+                for (int i = 0; i < plan.width; i += 3) {
+                    const TPlanePoint at = SourcePoint(plan, {i + 0.5, j + 0.5});
+                    const int column = int(std::floor(at.x)), row = int(std::ceil(at.y)) - 1;
+                    const TPixel shown = turned->Pixel(i, j);
+                    if (column < 0 || column >= size.width || row < 0 || row >= size.height) {
+                        ASSERT_EQ(shown & 0xFFFFFF, 0xFFFFFFu) << degrees << ": (" << i << ", " << j << ")";
+                        continue;
+                    }
+                    ++inside;
+                    ASSERT_EQ(shown, source->Pixel(column, row)) << degrees << ": (" << i << ", " << j << ")";
+                    const TPlanePoint back = TurnedPoint(plan, at);
+                    ASSERT_NEAR(back.x, i + 0.5, 1e-9);
+                    ASSERT_NEAR(back.y, j + 0.5, 1e-9);
+                }
+            EXPECT_GT(inside, 0);
+        }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
-// Turns the catalogue's GeoJSON files and its star names into a C++ source that builds the same
-// catalogue with no file to read: catalogue2cpp DATA_DIR OUT.cpp. The files
-// hold points and multi-line strings of [longitude, latitude] in degrees,
+// Turns the catalogue's GeoJSON files and its star names into a C++ source
+// that builds the same catalogue with no file to read: catalogue2cpp DATA_DIR
+// OUT.cpp. The files hold points, multi-line strings and polygons (the
+// constellation boundaries) of [longitude, latitude] in degrees,
 // written out to the last bit so that the program's catalogue equals the
 // files' exactly.
 #include <QCoreApplication>
@@ -66,7 +67,9 @@ void Write(const QString &folder, QTextStream &out)
         << "    const char *name, *bayer, *flamsteed, *constellation;\n};\n\n"
         << "struct VertexRecord {\n    int figure;\n    double longitude, latitude;\n};\n\n"
         << "struct ConstellationRecord {\n    const char *id, *name;\n    int rank;\n"
-        << "    double longitude, latitude;\n    const char *genitive;\n};\n\n";
+        << "    double longitude, latitude;\n    const char *genitive;\n};\n\n"
+        << "struct BoundaryRecord {\n    int ring;\n    const char *constellation;\n    double longitude, "
+           "latitude;\n};\n\n";
 
     const QJsonObject names = Document(folder + "/starnames.json").object();
     int stars = 0;
@@ -107,6 +110,21 @@ void Write(const QString &folder, QTextStream &out)
                    .arg(Exact(at.at(0).toDouble()), Exact(at.at(1).toDouble()),
                         Literal(properties.value("gen").toString()));
     }
+    out << "};\n\nconst BoundaryRecord kBoundaries[] = {\n";
+    int ring = 0;
+    for (const QJsonValue &feature : Features(folder + "/constellations.bounds.json")) {
+        const QJsonObject object = feature.toObject();
+        for (const QJsonValue &outline : object.value("geometry").toObject().value("coordinates").toArray()) {
+            for (const QJsonValue &vertex : outline.toArray()) {
+                const QJsonArray pair = vertex.toArray();
+                out << QString("    {%1, %2, %3, %4},\n")
+                           .arg(ring)
+                           .arg(Literal(object.value("id").toString()), Exact(pair.at(0).toDouble()),
+                                Exact(pair.at(1).toDouble()));
+            }
+            ++ring;
+        }
+    }
     out << "};\n\n} // namespace\n\n"
         << "const Catalogue &BuiltInCatalogue()\n{\n"
         << "    static const Catalogue catalogue = [] {\n"
@@ -123,10 +141,15 @@ void Write(const QString &folder, QTextStream &out)
         << "        for (const ConstellationRecord &r : kConstellations)\n"
         << "            c.constellations.push_back({r.id, r.name, r.rank, FromLongitudeLatitude(r.longitude, "
            "r.latitude), r.genitive});\n"
+        << "        for (const BoundaryRecord &r : kBoundaries) {\n"
+        << "            if (std::size_t(r.ring) == c.boundaries.size())\n"
+        << "                c.boundaries.push_back({r.constellation, {}});\n"
+        << "            c.boundaries.back().outline.push_back(FromLongitudeLatitude(r.longitude, r.latitude));\n"
+        << "        }\n"
         << "        return c;\n"
         << "    }();\n"
         << "    return catalogue;\n}\n\n} // namespace sky\n";
-    if (stars == 0 || figure == 0)
+    if (stars == 0 || figure == 0 || ring == 0)
         throw std::runtime_error("The catalogue in " + folder.toStdString() + " is empty");
 }
 

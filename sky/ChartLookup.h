@@ -1,0 +1,55 @@
+// What the chart shows at a point of its picture (the window maps the
+// pointer back through the turn to it): through the projection to the sky,
+// the brightest star the chart draws near it, else the constellation there;
+// and that in words.
+#pragma once
+
+#include "Boundaries.h"
+#include "Catalogue.h"
+#include "Observer.h"
+#include "Planisphere.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sky {
+
+struct ChartFinding {
+    const Star *star = nullptr; // null: empty sky
+    const Constellation *constellation = nullptr;
+    SkyPosition position{}; // the star's, else the point's
+};
+
+class ChartLookup
+{
+public:
+    // How near, in pixels, the pointer must be to a star's centre to name it.
+    static constexpr double kReach = 4;
+
+    // Keeps references to the catalogue and boundaries, which must outlive it.
+    ChartLookup(const Planisphere &planisphere, const Catalogue &catalogue, const ConstellationBoundaries &boundaries);
+
+    // What shows at a point of the picture; nothing off the star field.
+    std::optional<ChartFinding> At(Point picture) const;
+
+private:
+    struct ChartedStar {
+        const Star *star;
+        Point picture;
+    };
+    Planisphere mPlanisphere;
+    const ConstellationBoundaries &mBoundaries;
+    std::vector<ChartedStar> mStars; // brightest first
+};
+
+// "N", "NNE", ... "NNW": the nearest of the sixteen compass points.
+const char *CompassPoint(double azimuth);
+
+// The finding in words, for an observer who sees it at `at`: the star's
+// name and designation ("Betelgeuse, α Orionis"), its magnitude, and where
+// it stands ("alt 35°, az 152° SSE"), or that it is below the horizon; for
+// empty sky the constellation. Lines are separated by '\n'; UTF-8.
+std::string DescribeFinding(const Catalogue &catalogue, const ChartFinding &finding, const Horizontal &at);
+
+} // namespace sky

@@ -1,0 +1,166 @@
+// Naming what the chart shows, without a window system: the constellation at
+// a point of the sky, the way back from the window to the sky, the star the
+// pointer names and what is said of it.
+#include "Boundaries.h"
+#include "ChartLookup.h"
+#include "Planisphere.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+const sky::Star *Hip(int hip)
+{
+    for (const sky::Star &star : sky::BuiltInCatalogue().stars)
+        if (star.hip == hip)
+            return &star;
+    return nullptr;
+}
+
+std::string ConstellationAt(double rightAscension, double declination)
+{
+    const sky::Constellation *found = sky::BuiltInBoundaries().At({rightAscension, declination});
+    return found ? found->id : "none";
+}
+
+TEST(Boundaries, PointsOfTheSky)
+{
+    const struct {
+        double rightAscension, declination;
+        const char *id;
+    } rows[] = {
+        {5.9195, 7.407, "Ori"},   // Betelgeuse
+        {6.7525, -16.716, "CMa"}, // Sirius
+        {0, 90, "UMi"},           // the north pole
+        {13, -89.9, "Oct"},       // the south pole
+        {0, 0, "Psc"},            // the equinox
+        {15.737, 6.426, "Ser"},   // α Serpentis, in the head
+        {18.355, -2.899, "Ser"},  // η Serpentis, in the tail, across Ophiuchus
+        {17.5, -10, "Oph"},       // between the two
+        {23.9, 60, "Cas"},        // just short of 0h
+        {0.1, 60, "Cas"},         //   and just past it
+        {12, -60, "Cru"},         // the smallest
+        {9.5, -5, "Hya"},         // the largest
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(ConstellationAt(row.rightAscension, row.declination), row.id)
+            << row.rightAscension << "h " << row.declination << "\u00b0";
+}
+
+// Every star the names file gives a Greek Bayer letter lies in that letter's
+// constellation. Flamsteed numbers (and a few Latin letters) are older than
+// the boundaries, and some famous ones ended up outside their namesakes.
+TEST(Boundaries, StarsLieInTheirConstellations)
+{
+    int lettered = 0;
+    for (const sky::Star &star : sky::BuiltInCatalogue().stars) {
+        const bool greek = !star.bayer.empty() && (star.bayer[0] == '\xce' || star.bayer[0] == '\xcf');
+        if (!greek)
+            continue;
+        ++lettered;
+        EXPECT_EQ(ConstellationAt(star.rightAscension, star.declination), star.constellation) << "HIP " << star.hip;
+    }
+    EXPECT_GT(lettered, 1000);
+    const struct {
+        int hip;
+        const char *flamsteed, *id;
+    } strays[] = {{44248, "10 UMa", "Lyn"},
+                  {5372, "2 UMi", "Cep"},
+                  {30717, "77 Ori", "Mon"},
+                  {81724, "24 Sco", "Oph"},
+                  {73193, "1 Ser", "Vir"}};
+    for (const auto &stray : strays)
+        EXPECT_EQ(ConstellationAt(Hip(stray.hip)->rightAscension, Hip(stray.hip)->declination), stray.id)
+            << stray.flamsteed;
+}
+
+TEST(Boundaries, TheEquinoxOf1875)
+{
+    // Boundary corners come back to the hour circles and parallels they were
+    // laid along: Andromeda's first corner is 22h 52m, +34.5 deg in 1875.
+    const sky::SkyPosition corner = sky::ToEquinox1875({(360 - 15.5347) / 15, 35.1682});
+    EXPECT_NEAR(corner.rightAscension, 22 + 52.0 / 60, 0.5 / 3600);
+    EXPECT_NEAR(corner.declination, 34.5, 1.0 / 3600);
+}
+
+TEST(Planisphere, FromThePictureBackToTheSky)
+{
+    for (const double latitude : {47.0, 35.0, 60.0, 0.0, -33.9, -60.0})
+        for (const sky::SkyPosition star : {sky::SkyPosition{5.92, 7.4}, {14.26, 19.2}, {1.0, -30.0}, {23.99, 0.0}}) {
+            const sky::Planisphere planisphere(latitude);
+            const std::optional<sky::SkyPosition> sky =
+                planisphere.SkyAt(planisphere.Project(star.rightAscension, star.declination));
+            ASSERT_TRUE(sky);
+            EXPECT_NEAR(std::remainder(sky->rightAscension - star.rightAscension, 24), 0, 1e-9) << latitude;
+            EXPECT_NEAR(sky->declination, star.declination, 1e-9) << latitude;
+        }
+    // Beyond the projection's reach, past the opposite pole.
+    EXPECT_FALSE(sky::Planisphere().SkyAt({sky::kPivot.x + 206, sky::kPivot.y}));
+}
+
+TEST(ChartLookup, TheBrightestStarWithinReachElseTheConstellation)
+{
+    // Two stars in Orion about six pixels apart, and between them one too
+    // faint to be drawn.
+    sky::Catalogue catalogue;
+    catalogue.stars = {{1, 5.60, -2.5, 3.0}, {2, 5.60, 2.5, 1.7}, {3, 5.60, 0.0, 5.0}};
+    const sky::Planisphere planisphere;
+    const sky::ChartLookup lookup(planisphere, catalogue, sky::BuiltInBoundaries());
+    const auto at = [&](double rightAscension, double declination) {
+        return planisphere.Project(rightAscension, declination);
+    };
+    // Between the two: both within reach, the brighter wins.
+    auto found = lookup.At(at(5.60, 0.0));
+    ASSERT_TRUE(found && found->star);
+    EXPECT_EQ(found->star->hip, 2);
+    EXPECT_EQ(found->constellation->id, "Ori");
+    // On the fainter one, away from the brighter.
+    found = lookup.At(at(5.60, -3.0));
+    ASSERT_TRUE(found && found->star);
+    EXPECT_EQ(found->star->hip, 1);
+    // Beyond reach of both: the sky there, and its constellation.
+    const sky::Point away = at(5.60, -9);
+    found = lookup.At(away);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->star, nullptr);
+    EXPECT_EQ(found->constellation->id, "Ori");
+    EXPECT_NEAR(found->position.declination, -9, 1e-6);
+    // The hour and date rings are not sky.
+    EXPECT_FALSE(lookup.At(at(5.60, -50)));
+}
+
+TEST(ChartLookup, WhatIsSaid)
+{
+    const sky::Catalogue &catalogue = sky::BuiltInCatalogue();
+    const auto said = [&](const sky::Star *star, const char *constellation, sky::Horizontal at) {
+        sky::ChartFinding finding;
+        finding.star = star;
+        finding.constellation = sky::FindConstellation(catalogue, constellation);
+        return sky::DescribeFinding(catalogue, finding, at);
+    };
+    EXPECT_EQ(said(Hip(27989), "Ori", {35.4, 152.3}),
+              "Betelgeuse, \u03b1 Orionis\nmagnitude 0.45\nalt 35\u00b0, az 152\u00b0 SSE");
+    EXPECT_EQ(said(Hip(24436), "Ori", {-12.2, 289.6}),
+              "Rigel, \u03b2 Orionis\nmagnitude 0.18\nbelow the horizon (alt \u221212\u00b0, az 290\u00b0 WNW)");
+    EXPECT_EQ(said(nullptr, "Ori", {20, 359.7}), "Orion (constellation)\nalt 20\u00b0, az 0\u00b0 N");
+    EXPECT_EQ(said(Hip(32349), "CMa", {-0.4, 142}),
+              "Sirius, \u03b1 Canis Majoris\nmagnitude \u22121.44\nbelow the horizon (alt 0\u00b0, az 142\u00b0 SE)");
+    // A star with neither name nor designation is named by its number.
+    sky::Star plain{4242, 5.6, -6, 4.4};
+    EXPECT_EQ(said(&plain, "Ori", {1, 90}), "HIP 4242 in Orion\nmagnitude 4.40\nalt 1\u00b0, az 90\u00b0 E");
+}
+
+TEST(ChartLookup, CompassPoints)
+{
+    const struct {
+        double azimuth;
+        const char *point;
+    } rows[] = {{0, "N"},   {11.2, "N"},    {11.3, "NNE"}, {45, "NE"},     {90, "E"},    {152, "SSE"},
+                {180, "S"}, {247.5, "WSW"}, {270, "W"},    {348.7, "NNW"}, {348.8, "N"}, {359.9, "N"}};
+    for (const auto &row : rows)
+        EXPECT_STREQ(sky::CompassPoint(row.azimuth), row.point) << row.azimuth;
+}
+
+} // namespace

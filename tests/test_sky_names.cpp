@@ -1,0 +1,295 @@
+// Names for what the window shows, on the offscreen platform: the chart's
+// tooltip at window positions of a fixed place and moment, the "what is up"
+// list against an independent computation of the sky, and the ring that
+// marks a listed star on the chart as it turns.
+#include "Observer.h"
+#include "quorvel1.h"
+#include "support/IndependentSky.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QToolTip>
+
+#include <cmath>
+#include <set>
+
+namespace {
+
+// 47 degrees north, 8.5 east, 2026-01-15 21:00 in Zurich: Orion high in the
+// south-east, Arcturus and Altair below the horizon.
+const sky::Place kZurich{"Zurich", "Europe/Zurich", 47, 8.5};
+const QDateTime kEvening(QDate(2026, 1, 15), QTime(20, 0), Qt::UTC);
+
+const sky::Star &Hip(int hip)
+{
+    for (const sky::Star &star : sky::BuiltInCatalogue().stars)
+        if (star.hip == hip)
+            return star;
+    throw std::invalid_argument("no such star");
+}
+
+double IndependentLst(const QDateTime &utc, double longitude)
+{
+    const double gmst = independent::GmstHours(2440587.5 + utc.toMSecsSinceEpoch() / 86400000.0);
+    return std::fmod(gmst + longitude / 15 + 24, 24);
+}
+
+// The whole degrees the tooltip gives for altitude and azimuth.
+std::pair<int, int> SaidAltitudeAzimuth(const QString &said)
+{
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("alt (\u2212?\\d+)\u00b0, az (\\d+)\u00b0")).match(said);
+    if (!match.hasMatch())
+        return {999, 999};
+    return {match.captured(1).replace(QChar(0x2212), '-').toInt(), match.captured(2).toInt()};
+}
+
+// The centre of the star drawn nearest `near` on the chart: the mean of its
+// ink pixels within a few pixels.
+QPointF DrawnCentre(const TRotateImage &chart, QPointF near)
+{
+    const QImage image = const_cast<TRotateImage &>(chart).grab().toImage();
+    double x = 0, y = 0;
+    int count = 0;
+    for (int j = int(near.y()) - 4; j <= int(near.y()) + 4; ++j)
+        for (int i = int(near.x()) - 4; i <= int(near.x()) + 4; ++i)
+            if (std::hypot(i + 0.5 - near.x(), j + 0.5 - near.y()) <= 4 && qGray(image.pixel(i, j)) < 60) {
+                x += i + 0.5;
+                y += j + 0.5;
+                ++count;
+            }
+    return count ? QPointF(x / count, y / count) : QPointF(-100, -100);
+}
+
+} // namespace
+
+class TestSkyNames : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void tooltipAtWindowPositions_data();
+    void tooltipAtWindowPositions();
+    void tooltipOffTheStarFieldReadsBack();
+    void listHoldsWhatIsUp_data();
+    void listHoldsWhatIsUp();
+    void listFollowsTheButtonAndFilters();
+    void ringMarksTheDrawnStarAsTheChartTurns();
+};
+
+void TestSkyNames::initTestCase()
+{
+    QApplication::setStyle("Fusion");
+}
+
+void TestSkyNames::tooltipAtWindowPositions_data()
+{
+    QTest::addColumn<QPoint>("client");
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<int>("hip"); // 0: empty sky
+    QTest::addColumn<bool>("up");
+    // Positions read off the window at that moment.
+    QTest::newRow("Betelgeuse") << QPoint(372, 145) << "Betelgeuse, \u03b1 Orionis" << 27989 << true;
+    QTest::newRow("Rigel") << QPoint(355, 118) << "Rigel, \u03b2 Orionis" << 24436 << true;
+    QTest::newRow("Sirius, a pixel off") << QPoint(416, 139) << "Sirius, \u03b1 Canis Majoris" << 32349 << true;
+    QTest::newRow("Capella") << QPoint(335, 194) << "Capella, \u03b1 Aurigae" << 24608 << true;
+    QTest::newRow("Vega, low in the north-west") << QPoint(263, 340) << "Vega, \u03b1 Lyrae" << 91262 << true;
+    QTest::newRow("Arcturus, below") << QPoint(374, 371) << "Arcturus, \u03b1 Bo\u00f6tis" << 69673 << false;
+    QTest::newRow("empty sky in Aries") << QPoint(277, 156) << "Aries (constellation)" << 0 << true;
+    QTest::newRow("empty sky in Ursa Major") << QPoint(363, 291) << "Ursa Major (constellation)" << 0 << true;
+    QTest::newRow("empty sky in Aquila, below") << QPoint(228, 367) << "Aquila (constellation)" << 0 << false;
+}
+
+void TestSkyNames::tooltipAtWindowPositions()
+{
+    QFETCH(QPoint, client);
+    QFETCH(QString, named);
+    QFETCH(int, hip);
+    QFETCH(bool, up);
+    TForm1 form;
+    form.SetPlace(kZurich);
+    form.SetInstant(kEvening);
+    form.ProPanel1->hide();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    // The pointer there rests on the chart, through the sky window.
+    QCOMPARE(form.ClientArea->childAt(client), form.RotateImage1);
+    QHelpEvent help(QEvent::ToolTip, client, form.RotateImage1->mapToGlobal(client));
+    QApplication::sendEvent(form.RotateImage1, &help);
+    const QString said = QToolTip::text();
+    QCOMPARE(said, form.PointerText(client));
+    QCOMPARE(said.section('\n', 0, 0), named);
+    QCOMPARE(said.contains("below the horizon"), !up);
+
+    // Altitude and azimuth as the independent computation gives them.
+    const double lst = IndependentLst(kEvening, kZurich.longitude);
+    if (hip) {
+        const sky::Star &star = Hip(hip);
+        const independent::AltAz truth = independent::Horizontal(star.rightAscension, star.declination, lst, 47);
+        const auto [altitude, azimuth] = SaidAltitudeAzimuth(said);
+        QVERIFY2(std::fabs(altitude - truth.altitude) <= 0.51, qPrintable(said));
+        QVERIFY2(std::fabs(std::remainder(azimuth - truth.azimuth, 360.0)) <= 0.51, qPrintable(said));
+        QVERIFY(
+            said.contains(QStringLiteral("magnitude %1").arg(star.magnitude, 0, 'f', 2).replace('-', QChar(0x2212))));
+    }
+    QToolTip::hideText();
+}
+
+void TestSkyNames::tooltipOffTheStarFieldReadsBack()
+{
+    TForm1 form;
+    form.SetPlace(kZurich);
+    form.SetInstant(kEvening);
+    form.ProPanel1->hide();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    for (const QPoint client : {QPoint(315, 62), QPoint(600, 500)}) { // the date ring, a corner
+        QVERIFY(form.PointerText(client).isEmpty());
+        QHelpEvent help(QEvent::ToolTip, client, form.RotateImage1->mapToGlobal(client));
+        QApplication::sendEvent(form.RotateImage1, &help);
+        QCOMPARE(QToolTip::text(), form.ReadBack());
+        QToolTip::hideText();
+    }
+}
+
+void TestSkyNames::listHoldsWhatIsUp_data()
+{
+    QTest::addColumn<double>("latitude");
+    QTest::addColumn<double>("longitude");
+    QTest::addColumn<QDateTime>("utc");
+    QTest::newRow("Zurich, January evening") << 47.0 << 8.5 << kEvening;
+    QTest::newRow("Sydney, June midnight") << -33.87 << 151.21 << QDateTime(QDate(2026, 6, 21), QTime(14, 0), Qt::UTC);
+    QTest::newRow("Tromso, polar night") << 69.65 << 18.96 << QDateTime(QDate(2026, 12, 15), QTime(6, 30), Qt::UTC);
+    QTest::newRow("Quito, the equator") << -0.18 << -78.47 << QDateTime(QDate(2026, 9, 1), QTime(3, 0), Qt::UTC);
+}
+
+// The list against the sky computed independently: the same stars (a star
+// within a hundredth of a degree of the horizon may go either way) and the
+// same constellations.
+void CheckListIsUp(const TForm1 &form, const QDateTime &utc)
+{
+    const double lst = IndependentLst(utc, form.Place().longitude), latitude = form.Place().latitude;
+    std::set<int> listed, expected, either;
+    std::set<QString> listedConstellations, expectedConstellations;
+    const TSkyListModel &model = *form.SkyList1->Model;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        if (model.At(row).star)
+            listed.insert(model.At(row).star->hip);
+        else
+            listedConstellations.insert(model.At(row).name);
+    }
+    for (const sky::Star &star : sky::BuiltInCatalogue().stars) {
+        if (star.magnitude > 4.5)
+            continue;
+        const double altitude = independent::Horizontal(star.rightAscension, star.declination, lst, latitude).altitude;
+        if (std::fabs(altitude) < 0.01)
+            either.insert(star.hip);
+        else if (altitude > 0)
+            expected.insert(star.hip);
+    }
+    for (const int hip : either)
+        listed.erase(hip);
+    QCOMPARE(listed, expected);
+    for (const sky::Constellation &constellation : sky::BuiltInCatalogue().constellations)
+        if (independent::Horizontal(constellation.label.rightAscension, constellation.label.declination, lst, latitude)
+                .altitude > 0)
+            expectedConstellations.insert(QString::fromStdString(constellation.name) + " (constellation)");
+    QCOMPARE(listedConstellations, expectedConstellations);
+}
+
+void TestSkyNames::listHoldsWhatIsUp()
+{
+    QFETCH(double, latitude);
+    QFETCH(double, longitude);
+    QFETCH(QDateTime, utc);
+    TForm1 form;
+    form.SetPlace({"", "UTC", latitude, longitude});
+    form.SetInstant(utc);
+    form.whatisup1->trigger();
+    QVERIFY(form.SkyList1 && form.SkyList1->isVisible());
+    QVERIFY(form.SkyList1->Model->rowCount() > 0);
+    CheckListIsUp(form, utc);
+}
+
+void TestSkyNames::listFollowsTheButtonAndFilters()
+{
+    TForm1 form;
+    form.SetPlace(kZurich);
+    form.SetInstant(kEvening);
+    form.show();
+    form.whatisup1->trigger();
+    // Two degrees of turn: eight minutes of sidereal time later.
+    for (int click = 0; click < 2; ++click)
+        QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QVERIFY(form.Instant());
+    QTRY_VERIFY(!form.ListTimer->isActive());
+    CheckListIsUp(form, *form.Instant());
+
+    // Filtered by constellation, Orion's stars stay; sorted by altitude.
+    QTest::keyClicks(form.SkyList1->Filter, "orion");
+    const QAbstractItemModel &shown = *form.SkyList1->Table->model();
+    QVERIFY(shown.rowCount() > 5);
+    QStringList names;
+    for (int row = 0; row < shown.rowCount(); ++row)
+        names << shown.index(row, TSkyListModel::Name).data().toString();
+    QVERIFY2(names.contains("Betelgeuse") && names.contains("Orion (constellation)"), qPrintable(names.join(", ")));
+    QVERIFY(!names.contains("Sirius"));
+    form.SkyList1->Table->sortByColumn(TSkyListModel::Altitude, Qt::DescendingOrder);
+    for (int row = 1; row < shown.rowCount(); ++row)
+        QVERIFY(shown.index(row - 1, TSkyListModel::Altitude).data(TSkyListModel::SortRole).toDouble() >=
+                shown.index(row, TSkyListModel::Altitude).data(TSkyListModel::SortRole).toDouble());
+    QVERIFY(!form.SkyList1->Table->accessibleName().isEmpty());
+}
+
+void TestSkyNames::ringMarksTheDrawnStarAsTheChartTurns()
+{
+    TForm1 form;
+    form.SetPlace(kZurich);
+    form.SetInstant(kEvening);
+    form.ProPanel1->hide();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.whatisup1->trigger();
+    const QImage unmarked = BitmapView(form.RotateImage1->RotatedBitmap()).copy();
+
+    TSkyList &list = *form.SkyList1;
+    const QModelIndexList betelgeuse =
+        list.Table->model()->match(list.Table->model()->index(0, TSkyListModel::Name), Qt::DisplayRole, "Betelgeuse");
+    QCOMPARE(betelgeuse.size(), 1);
+    list.Table->selectRow(betelgeuse.front().row());
+    QCOMPARE(form.MarkedStar(), &Hip(27989));
+    QVERIFY(form.StarRing1->isVisible());
+
+    for (const int turns : {0, 25, 90}) {
+        for (int click = 0; click < turns; ++click)
+            QTest::mouseClick(form.Button1, Qt::LeftButton);
+        QTRY_VERIFY(!form.ListTimer->isActive());
+        QCOMPARE(form.MarkedStar(), &Hip(27989)); // still up, still selected
+        const QPointF ring = form.StarRing1->Centre();
+        const QPointF drawn = DrawnCentre(*form.RotateImage1, ring);
+        QVERIFY2(std::hypot(ring.x() - drawn.x(), ring.y() - drawn.y()) <= 1,
+                 qPrintable(QStringLiteral("after %1 turns the ring is at %2, %3 and the star at %4, %5")
+                                .arg(turns)
+                                .arg(ring.x())
+                                .arg(ring.y())
+                                .arg(drawn.x())
+                                .arg(drawn.y())));
+        // The pointer still reaches the chart under the ring.
+        QCOMPARE(form.ClientArea->childAt(ring.toPoint()), form.RotateImage1);
+    }
+    // The ring is drawn over the chart, never into its picture.
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    form.SetInstant(kEvening);
+    QCOMPARE(BitmapView(form.RotateImage1->RotatedBitmap()), unmarked);
+
+    list.Table->clearSelection();
+    QCOMPARE(form.MarkedStar(), nullptr);
+    QVERIFY(!form.StarRing1->isVisible());
+}
+
+QTEST_MAIN(TestSkyNames)
+#include "test_sky_names.moc"

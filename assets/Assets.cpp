@@ -19,5 +19,10 @@ std::unique_ptr<TBitmap> LoadAssetBitmap(const QString &name)
 
 QIcon ProgramIcon()
 {
-    return QIcon(":/assets/icon.png");
+    // The 32-pixel icon, and for finer screens the sizes it is drawn at on
+    // them (1.5, 2 and up to 4 times).
+    QIcon icon(":/assets/icon.png");
+    for (const char *size : {"48", "64", "128"})
+        icon.addFile(QStringLiteral(":/assets/icon-%1.png").arg(size));
+    return icon;
 }

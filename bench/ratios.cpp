@@ -1,6 +1,6 @@
-// Prints the turning goals from a Google Benchmark JSON file: each ratio,
-// measured in the same run, against its target.
-// Usage: bench_ratios RESULTS.json
+// Prints the speed goals from Google Benchmark JSON files: each ratio,
+// measured in the same run, against its target, and the goals in time.
+// Usage: bench_ratios RESULTS.json...
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -52,21 +52,38 @@ void Row(const QMap<QString, double> &times, const QString &goal, const QString 
                 met ? "met" : "NOT MET");
 }
 
+// A goal in time: the median of `name` under `limit` microseconds.
+void Time(const QMap<QString, double> &times, const QString &goal, const QString &what, const QString &name,
+          double limit)
+{
+    if (!times.contains(name)) {
+        ++gNotRun;
+        std::printf("%-6s %-44s %7s  < %5.0f us not run\n", qPrintable(goal), qPrintable(what), "-", limit);
+        return;
+    }
+    const bool met = times[name] < limit;
+    (met ? gMet : gMissed) += 1;
+    std::printf("%-6s %-44s %7.1f  < %5.0f us %s\n", qPrintable(goal), qPrintable(what), times[name], limit,
+                met ? "met" : "NOT MET");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: bench_ratios RESULTS.json\n");
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: bench_ratios RESULTS.json...\n");
         return 2;
     }
-    QFile file(QString::fromLocal8Bit(argv[1]));
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "bench_ratios: cannot read %s\n", argv[1]);
-        return 1;
+    QMap<QString, double> t;
+    for (int i = 1; i < argc; ++i) {
+        QFile file(QString::fromLocal8Bit(argv[i]));
+        if (!file.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "bench_ratios: cannot read %s\n", argv[i]);
+            return 1;
+        }
+        t.insert(Medians(QJsonDocument::fromJson(file.readAll()).object().value("benchmarks").toArray()));
     }
-    const QMap<QString, double> t =
-        Medians(QJsonDocument::fromJson(file.readAll()).object().value("benchmarks").toArray());
     const QStringList chart = {"chart_1", "chart_45", "chart_89", "chart_90", "chart_180", "chart_359"};
     const QStringList big = {"big_1", "big_30"};
 
@@ -96,11 +113,13 @@ int main(int argc, char **argv)
         if (const QString over = "BM_RenderTurn/" + c, under = "BM_Memcpy/" + c; t.contains(over) && t.contains(under))
             std::printf("%-6s %-44s %7.2f  (kernel into reused storage)\n", "", qPrintable(c + ": RenderTurn / memcpy"),
                         t[over] / t[under]);
-    if (t.contains("BM_Repaint"))
-        std::printf("%-6s %-44s %7.0f  <  1000 us %s\n", "6", "repaint after a turn, median (us)", t["BM_Repaint"],
-                    t["BM_Repaint"] < 1000 ? "met" : "NOT MET");
-    else
-        std::printf("%-6s %-44s %7s  <  1000 us not run\n", "6", "repaint after a turn, median (us)", "-");
-    std::printf("\n%d ratios met, %d not met, %d not run\n", gMet, gMissed, gNotRun);
+    Time(t, "6", "repaint after a turn, median (us)", "BM_Repaint", 1000);
+    Time(t, "7", "button turn + repaint, list open (us)", "BM_ButtonTurn/list_open", 1000);
+    Row(t, "7", "the same / with no list and no ring", "BM_ButtonTurn/list_open", "BM_ButtonTurn/plain", "<=", 1.25);
+    Time(t, "8", "tooltip text at a pointer position (us)", "BM_PointerText", 50);
+    if (t.contains("BM_ListRefill"))
+        std::printf("%-6s %-44s %7.0f  (after the turn is painted)\n", "", "list refill, median (us)",
+                    t["BM_ListRefill"]);
+    std::printf("\n%d goals met, %d not met, %d not run\n", gMet, gMissed, gNotRun);
     return 0;
 }

@@ -263,28 +263,33 @@ void DrawDateRing(QPainter &p, const sky::Planisphere &planisphere, int supersam
 
 } // namespace
 
-QImage DrawChart(const sky::Planisphere &planisphere, const sky::Catalogue &catalogue, int supersampling,
-                 int *namesPlaced)
+QSize PictureSize(double ratio)
 {
-    QImage big(kPictureSize.width() * supersampling, kPictureSize.height() * supersampling, QImage::Format_RGB32);
+    return {int(std::lround(kPictureSize.width() * ratio)), int(std::lround(kPictureSize.height() * ratio))};
+}
+
+QImage DrawChart(const sky::Planisphere &planisphere, const sky::Catalogue &catalogue, int supersampling,
+                 int *namesPlaced, double ratio)
+{
+    const QSize size = PictureSize(ratio);
+    QImage big(size.width() * supersampling, size.height() * supersampling, QImage::Format_RGB32);
     big.fill(Qt::white);
     QPainter p(&big);
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(supersampling, supersampling);
+    p.scale(supersampling * ratio, supersampling * ratio);
     const int names = DrawStarField(p, planisphere, catalogue, supersampling);
     DrawHourRing(p, planisphere, supersampling);
     DrawDateRing(p, planisphere, supersampling);
     p.end();
     if (namesPlaced)
         *namesPlaced = names;
-    return big.scaled(kPictureSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .convertToFormat(QImage::Format_RGB888);
+    return big.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB888);
 }
 
-QImage Thumbnail(const QImage &chart)
+QImage Thumbnail(const QImage &chart, double ratio)
 {
-    return chart.scaled(kThumbnailSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-        .convertToFormat(QImage::Format_RGB888);
+    const QSize size(int(std::lround(kThumbnailSize.width() * ratio)), int(std::lround(kThumbnailSize.height() * ratio)));
+    return chart.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB888);
 }
 
 } // namespace chart

@@ -19,12 +19,17 @@ inline constexpr int kBuiltInSupersampling = 4;
 inline constexpr int kRunTimeSupersampling = 3;
 
 // The chart for `planisphere`, 444 x 443 in 24 bits: black and greys on
-// white. `namesPlaced`, when given, receives how many constellation names
-// found a place.
+// white; at a pixel `ratio` above 1, the same chart drawn with that many
+// pixels to each of those (kPictureSize * ratio, rounded). `namesPlaced`, when
+// given, receives how many constellation names found a place.
 QImage DrawChart(const sky::Planisphere &planisphere, const sky::Catalogue &catalogue,
-                 int supersampling = kRunTimeSupersampling, int *namesPlaced = nullptr);
+                 int supersampling = kRunTimeSupersampling, int *namesPlaced = nullptr, double ratio = 1);
 
-// The 200 x 206 reduction of a chart picture shown on the start-up panel.
-QImage Thumbnail(const QImage &chart);
+// The size of the chart picture at a pixel ratio.
+QSize PictureSize(double ratio);
+
+// The 200 x 206 reduction of a chart picture shown on the start-up panel, at
+// a pixel ratio.
+QImage Thumbnail(const QImage &chart, double ratio = 1);
 
 } // namespace chart

@@ -54,9 +54,10 @@ void TProPanel::paintEvent(QPaintEvent *)
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-void TImage::SetPicture(const TBitmap &picture)
+void TImage::SetPicture(const TBitmap &picture, double ratio)
 {
     mPicture = BitmapView(picture).copy();
+    mPicture.setDevicePixelRatio(ratio);
     update();
 }
 

@@ -39,7 +39,8 @@ class TImage : public TGraphicControl
     Q_OBJECT
 
 public:
-    void SetPicture(const TBitmap &picture);
+    // A picture drawn with `ratio` device pixels to each of the control's.
+    void SetPicture(const TBitmap &picture, double ratio = 1);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

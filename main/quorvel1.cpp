@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QSignalBlocker>
 #include <QToolTip>
+#include <QWindow>
 
 #include <cmath>
 
@@ -402,33 +403,70 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
+TForm1::ChartPictures TForm1::MakeChartPictures(const sky::Planisphere &planisphere) const
+{
+    if (planisphere.Latitude() == sky::kDefaultLatitude && mPixelRatio == 1)
+        return {LoadAssetBitmap("chart.bmp"), LoadAssetBitmap("thumbnail.bmp")};
+    // Finer screens have pixels enough to need less supersampling.
+    const int supersampling = mPixelRatio >= 2 ? 2 : chart::kRunTimeSupersampling;
+    const QImage drawn = chart::DrawChart(planisphere, sky::BuiltInCatalogue(), supersampling, nullptr, mPixelRatio);
+    return {BitmapFromImage(drawn), BitmapFromImage(chart::Thumbnail(drawn, mPixelRatio))};
+}
+
+void TForm1::ShowChartPictures(ChartPictures pictures)
+{
+    RotateImage1->Picture().SetGraphic(std::move(pictures.chart));
+    Image1->SetPicture(*pictures.thumbnail, mPixelRatio);
+}
+
+void TForm1::UsePixelRatio(double ratio)
+{
+    if (ratio == mPixelRatio || !(ratio > 0))
+        return;
+    const double previous = mPixelRatio;
+    mPixelRatio = ratio;
+    ChartPictures pictures;
+    try {
+        pictures = MakeChartPictures(mPlanisphere);
+    } catch (...) {
+        mPixelRatio = previous;
+        throw;
+    }
+    RotateImage1->SetPixelRatio(ratio);
+    ShowChartPictures(std::move(pictures));
+    MarkStar(mMarked);
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    UsePixelRatio(devicePixelRatioF());
+    if (QWindow *window = windowHandle(); window && !mFollowsScreens) {
+        mFollowsScreens = true;
+        connect(window, &QWindow::screenChanged, this,
+                [this] { RunGuarded([this] { UsePixelRatio(devicePixelRatioF()); }); });
+    }
+}
+
 void TForm1::SetPlace(const sky::Place &place)
 {
     // Everything new is made before anything changes.
     const sky::Planisphere planisphere(place.latitude);
-    std::unique_ptr<TBitmap> picture, thumbnail;
+    ChartPictures pictures = MakeChartPictures(planisphere);
     QPolygonF horizon;
-    if (IsDefaultChart(place)) {
-        picture = LoadAssetBitmap("chart.bmp");
-        thumbnail = LoadAssetBitmap("thumbnail.bmp");
-    } else {
-        const QImage drawn = chart::DrawChart(planisphere, sky::BuiltInCatalogue());
-        picture = BitmapFromImage(drawn);
-        thumbnail = BitmapFromImage(chart::Thumbnail(drawn));
+    if (!IsDefaultChart(place))
         for (const sky::Point &point : planisphere.HorizonInClient())
             horizon << QPointF(point.x, point.y);
-    }
     const long double timeAngle = TimeAngle();
-    RotateImage1->Picture().SetGraphic(std::move(picture));
     mPlace = place;
     mPlanisphere = planisphere;
     mLookup.emplace(mPlanisphere, sky::BuiltInCatalogue(), sky::BuiltInBoundaries());
+    ShowChartPictures(std::move(pictures));
     // The instant shown stays; its sky depends on the new longitude.
     if (mInstant)
         SetInstant(*mInstant);
     else
         SetTimeAngle(timeAngle);
-    Image1->SetPicture(*thumbnail);
     if (horizon.isEmpty()) {
         Shape1->SetBounds(160, 80, 313, 273);
     } else {

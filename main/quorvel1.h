@@ -113,6 +113,12 @@ public:
     // where it stands at the time shown, else the constellation; empty off
     // the star field.
     QString PointerText(QPoint client) const;
+    // Draws the chart, its thumbnail and the icon for a screen with this many
+    // device pixels per pixel (the built-in pictures at 1 and the default
+    // latitude); the layout stays in logical pixels. The window calls it when
+    // it moves to a screen of another density.
+    void UsePixelRatio(double ratio);
+    double PixelRatio() const { return mPixelRatio; }
     // Rings a star on the chart (null: none) and keeps the ring on it as the
     // chart turns.
     void MarkStar(const sky::Star *star);
@@ -120,6 +126,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void CreateMarks();
@@ -132,10 +139,18 @@ private:
     // the list is refilled soon.
     void ChartMoved();
     void FillSkyList();
+    struct ChartPictures {
+        std::unique_ptr<TBitmap> chart, thumbnail;
+    };
+    // The chart and thumbnail of a planisphere at the window's pixel ratio.
+    ChartPictures MakeChartPictures(const sky::Planisphere &planisphere) const;
+    void ShowChartPictures(ChartPictures pictures);
 
     sky::Place mPlace;
     sky::Planisphere mPlanisphere;
     std::optional<QDateTime> mInstant;
     std::optional<sky::ChartLookup> mLookup;
     const sky::Star *mMarked = nullptr;
+    double mPixelRatio = 1;
+    bool mFollowsScreens = false;
 };

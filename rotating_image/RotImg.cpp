@@ -62,9 +62,21 @@ void TRotateImage::SetUniqueSize(bool uniqueSize)
     SetOption(mUniqueSize, uniqueSize);
 }
 
+void TRotateImage::SetPixelRatio(double ratio)
+{
+    if (!(ratio > 0) || ratio == mPixelRatio)
+        return;
+    mPixelRatio = ratio;
+    mPaintImage.setDevicePixelRatio(ratio);
+    AdjustSize();
+    UpdateOpacity();
+    update();
+}
+
 TRect TRotateImage::PaintRect() const
 {
-    return ::PaintRect(Width(), Height(), mCache.Bitmap().Width(), mCache.Bitmap().Height(), mStretch, mCenter);
+    return ::PaintRect(int(std::lround(Width() * mPixelRatio)), int(std::lround(Height() * mPixelRatio)),
+                       mCache.Bitmap().Width(), mCache.Bitmap().Height(), mStretch, mCenter);
 }
 
 TPlanePoint TRotateImage::ShownAt(TPlanePoint picture) const
@@ -84,8 +96,13 @@ TPlanePoint TRotateImage::PictureAt(TPlanePoint control) const
     const TBitmap &cache = mCache.Bitmap();
     if (cache.Empty() || paint.width() < 1 || paint.height() < 1)
         return control;
-    return mCache.PictureAt({(control.x - paint.left) * cache.Width() / paint.width(),
-                             (control.y - paint.top) * cache.Height() / paint.height()});
+    return mCache.PictureAt({(control.x * mPixelRatio - paint.left) * cache.Width() / paint.width(),
+                             (control.y * mPixelRatio - paint.top) * cache.Height() / paint.height()});
+}
+
+int TRotateImage::LogicalSize(int devicePixels) const
+{
+    return int(std::lround(devicePixels / mPixelRatio));
 }
 
 void TRotateImage::Loaded()
@@ -104,9 +121,9 @@ void TRotateImage::AutoSizeQuery(int &newWidth, int &newHeight)
 {
     const TAlign align = Align();
     if (align == TAlign::alNone || align == TAlign::alLeft || align == TAlign::alRight)
-        newWidth = mCache.Bitmap().Width();
+        newWidth = LogicalSize(mCache.Bitmap().Width());
     if (align == TAlign::alNone || align == TAlign::alTop || align == TAlign::alBottom)
-        newHeight = mCache.Bitmap().Height();
+        newHeight = LogicalSize(mCache.Bitmap().Height());
 }
 
 void TRotateImage::HandlePictureChange()
@@ -118,7 +135,7 @@ void TRotateImage::HandlePictureChange()
         graphic->SetTransparent(mTransparent);
     RebuildRotated();
     if (AutoSize() && mPicture.Width() > 0 && mPicture.Height() > 0)
-        SetBounds(Left(), Top(), mCache.Bitmap().Width(), mCache.Bitmap().Height());
+        SetBounds(Left(), Top(), LogicalSize(mCache.Bitmap().Width()), LogicalSize(mCache.Bitmap().Height()));
     UpdateOpacity();
     if (!mInPaint)
         update();
@@ -137,6 +154,7 @@ void TRotateImage::RebuildRotated()
     const QImage view = BitmapView(cache);
     if (!cache.Transparent()) {
         mPaintImage = view;
+        mPaintImage.setDevicePixelRatio(mPixelRatio);
     } else {
         mPaintImage = view.convertToFormat(QImage::Format_ARGB32);
         const TPixel key = PixelFromColor(cache.TransparentColor()) & 0x00FFFFFF;
@@ -146,6 +164,7 @@ void TRotateImage::RebuildRotated()
                 if ((line[x] & 0x00FFFFFF) == key)
                     line[x] = 0;
         }
+        mPaintImage.setDevicePixelRatio(mPixelRatio);
     }
     AdjustSize();
 }
@@ -156,8 +175,9 @@ void TRotateImage::UpdateOpacity()
 {
     const TGraphic *graphic = mPicture.Graphic();
     const TRect paintRect = PaintRect();
-    const bool covers = mStretch || (paintRect.left <= 0 && paintRect.top <= 0 && paintRect.right >= Width() &&
-                                     paintRect.bottom >= Height());
+    const bool covers = mStretch || (paintRect.left <= 0 && paintRect.top <= 0 &&
+                                     paintRect.right >= std::lround(Width() * mPixelRatio) &&
+                                     paintRect.bottom >= std::lround(Height() * mPixelRatio));
     setAttribute(Qt::WA_OpaquePaintEvent, graphic && !graphic->Transparent() && !mCache.Bitmap().Empty() && covers);
 }
 
@@ -183,5 +203,11 @@ void TRotateImage::paintEvent(QPaintEvent *)
     const TRect target = PaintRect();
     Q_ASSERT(mPaintImage.width() == RotatedBitmap().Width() && mPaintImage.height() == RotatedBitmap().Height());
     QPainter painter(this);
-    painter.drawImage(QRect(target.left, target.top, target.width(), target.height()), mPaintImage);
+    if (mPixelRatio == 1) {
+        painter.drawImage(QRect(target.left, target.top, target.width(), target.height()), mPaintImage);
+        return;
+    }
+    // One image pixel to one device pixel.
+    const double r = mPixelRatio;
+    painter.drawImage(QRectF(target.left / r, target.top / r, target.width() / r, target.height() / r), mPaintImage);
 }

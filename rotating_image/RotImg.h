@@ -32,6 +32,11 @@ public:
     void SetUniqueSize(bool uniqueSize);
     bool IncrementalDisplay() const { return mIncrementalDisplay; }
     void SetIncrementalDisplay(bool incrementalDisplay) { mIncrementalDisplay = incrementalDisplay; }
+    // Device pixels per pixel of the control: the picture is taken to be drawn
+    // at this ratio and is painted one to one on the screen's pixels, its
+    // square and placement counted in device pixels. 1 unless set.
+    double PixelRatio() const { return mPixelRatio; }
+    void SetPixelRatio(double ratio);
 
     // The control's own picture; changing it rebuilds the cache. A graphic too
     // large to serve (see kMaxSquareSide) is refused with std::length_error
@@ -48,10 +53,12 @@ public:
     // Whether the control covers its whole rectangle, so its parent need not
     // paint behind it.
     bool Opaque() const { return testAttribute(Qt::WA_OpaquePaintEvent); }
+    // Where the cache is painted, in device pixels.
     TRect PaintRect() const;
     // Where a point of the picture shows in the control, and which point of
     // the picture shows at a point of the control: the exact inverses of the
-    // turn as painted, in edge coordinates with y down.
+    // turn as painted, in edge coordinates with y down, the picture's in its
+    // own pixels and the control's in its logical ones.
     TPlanePoint ShownAt(TPlanePoint picture) const;
     TPlanePoint PictureAt(TPlanePoint control) const;
 
@@ -75,8 +82,10 @@ private:
     void HandleProgress(TPicture &sender, TProgressStage stage, int percentDone, bool redrawNow, const TRect &rect,
                         const std::string &message);
     void UpdateOpacity();
+    int LogicalSize(int devicePixels) const;
 
     long double mAngle = 0;
+    double mPixelRatio = 1;
     bool mCenter = false;
     bool mStretch = false;
     bool mTransparent = false;

@@ -265,7 +265,13 @@ void DrawDateRing(QPainter &p, const sky::Planisphere &planisphere, int supersam
 
 QSize PictureSize(double ratio)
 {
-    return {int(std::lround(kPictureSize.width() * ratio)), int(std::lround(kPictureSize.height() * ratio))};
+    if (ratio == 1)
+        return kPictureSize;
+    // An even width and an odd height, as 444 x 443, so that the turn (about
+    // the pixel right of and below the middle) turns about the scaled centre
+    // of the 444 x 443 chart's turn; the rows the rounding adds are paper.
+    const int width = 2 * int(std::lround(ratio * (kPictureSize.width() / 2)));
+    return {width, width - 1};
 }
 
 QImage DrawChart(const sky::Planisphere &planisphere, const sky::Catalogue &catalogue, int supersampling,
@@ -288,7 +294,8 @@ QImage DrawChart(const sky::Planisphere &planisphere, const sky::Catalogue &cata
 
 QImage Thumbnail(const QImage &chart, double ratio)
 {
-    const QSize size(int(std::lround(kThumbnailSize.width() * ratio)), int(std::lround(kThumbnailSize.height() * ratio)));
+    const QSize size(int(std::lround(kThumbnailSize.width() * ratio)),
+                     int(std::lround(kThumbnailSize.height() * ratio)));
     return chart.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB888);
 }
 

@@ -20,7 +20,7 @@ inline constexpr int kRunTimeSupersampling = 3;
 
 // The chart for `planisphere`, 444 x 443 in 24 bits: black and greys on
 // white; at a pixel `ratio` above 1, the same chart drawn with that many
-// pixels to each of those (kPictureSize * ratio, rounded). `namesPlaced`, when
+// pixels to each of those, on PictureSize(ratio). `namesPlaced`, when
 // given, receives how many constellation names found a place.
 QImage DrawChart(const sky::Planisphere &planisphere, const sky::Catalogue &catalogue,
                  int supersampling = kRunTimeSupersampling, int *namesPlaced = nullptr, double ratio = 1);

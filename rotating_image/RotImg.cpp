@@ -66,11 +66,7 @@ void TRotateImage::SetPixelRatio(double ratio)
 {
     if (!(ratio > 0) || ratio == mPixelRatio)
         return;
-    mPixelRatio = ratio;
-    mPaintImage.setDevicePixelRatio(ratio);
-    AdjustSize();
-    UpdateOpacity();
-    update();
+    StoreAndRebuild(mPixelRatio, ratio);
 }
 
 TRect TRotateImage::PaintRect() const
@@ -86,8 +82,8 @@ TPlanePoint TRotateImage::ShownAt(TPlanePoint picture) const
     const TBitmap &cache = mCache.Bitmap();
     if (cache.Empty())
         return shown;
-    return {paint.left + shown.x * paint.width() / cache.Width(),
-            paint.top + shown.y * paint.height() / cache.Height()};
+    return {(paint.left + shown.x * paint.width() / cache.Width()) / mPixelRatio,
+            (paint.top + shown.y * paint.height() / cache.Height()) / mPixelRatio};
 }
 
 TPlanePoint TRotateImage::PictureAt(TPlanePoint control) const
@@ -147,7 +143,7 @@ void TRotateImage::RebuildRotated()
         BeforeRebuild();
     // Turning may convert the picture to 32 bits, which re-enters through the
     // change notification; the pass that finishes last leaves its cache.
-    mCache.Rebuild(mPicture, Color(), {mAngle, mCenter, mUniqueSize, mTransparent});
+    mCache.Rebuild(mPicture, Color(), {mAngle, mCenter, mUniqueSize, mTransparent, mPixelRatio});
     ++mRebuildCount;
 
     const TBitmap &cache = mCache.Bitmap();

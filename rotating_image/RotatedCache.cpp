@@ -21,11 +21,23 @@ std::int64_t SquareSide(int pictureWidth, int pictureHeight)
     return std::llround(std::sqrt(static_cast<long double>(w * w + h * h)));
 }
 
+// How many pixels at ratio 1 `pixels` at a pixel ratio stand for: whole ones,
+// as a picture drawn at a ratio is its size at ratio 1 scaled and rounded up.
+int LogicalPixels(int pixels, double pixelRatio)
+{
+    return std::max(1, int(std::floor(pixels / pixelRatio + 1e-9)));
+}
+
 } // namespace
 
-int UniqueSquareSide(int pictureWidth, int pictureHeight)
+int UniqueSquareSide(int pictureWidth, int pictureHeight, double pixelRatio)
 {
-    return int(SquareSide(pictureWidth, pictureHeight));
+    const int side = int(SquareSide(pictureWidth, pictureHeight));
+    if (pixelRatio == 1)
+        return side;
+    return std::max(side, int(std::lround(SquareSide(LogicalPixels(pictureWidth, pixelRatio),
+                                                     LogicalPixels(pictureHeight, pixelRatio)) *
+                                          pixelRatio)));
 }
 
 void CheckPictureServed(int pictureWidth, int pictureHeight)
@@ -66,6 +78,20 @@ void FillBetween(TBitmap &target, const TRect &outer, const TRect &inner, TPixel
             std::fill(row.begin() + std::clamp(inner.right, outer.left, outer.right), row.begin() + outer.right, pixel);
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// Where `shown` pixels lie centred on `side`: the offset at ratio 1, in whole
+// pixels of ratio 1, scaled, so that a picture drawn at a pixel ratio lies
+// where it lies at ratio 1.
+int CentredOffset(int side, int shown, double pixelRatio)
+{
+    if (pixelRatio == 1)
+        return (side - shown) / 2;
+    return int(std::lround((LogicalPixels(side, pixelRatio) - LogicalPixels(shown, pixelRatio)) / 2 * pixelRatio));
 }
 
 } // namespace
@@ -119,7 +145,7 @@ void TRotatedCache::Rebuild(TPicture &picture, TColor controlColor, const TRotat
         plan = PlanTurn(pictureWidth, pictureHeight, options.angle);
         source->SetPixelFormat(TPixelFormat::pf32bit);
     }
-    const int side = UniqueSquareSide(pictureWidth, pictureHeight);
+    const int side = UniqueSquareSide(pictureWidth, pictureHeight, options.pixelRatio);
     const TRect square{0, 0, side, side};
     const bool reused = mBitmap->Width() == side && mBitmap->Height() == side;
     std::unique_ptr<TBitmap> fresh = reused ? nullptr : TBitmap::WithoutFill(side, side, background);
@@ -129,8 +155,8 @@ void TRotatedCache::Rebuild(TPicture &picture, TColor controlColor, const TRotat
     const TRect stale = reused && result.TransparentColor() == background ? Intersection(square, mShown) : square;
     result.SetFillColor(background);
     const int shownWidth = turned ? plan.width : pictureWidth, shownHeight = turned ? plan.height : pictureHeight;
-    const int left = options.center ? (side - shownWidth) / 2 : 0;
-    const int top = options.center ? (side - shownHeight) / 2 : 0;
+    const int left = options.center ? CentredOffset(side, shownWidth, options.pixelRatio) : 0;
+    const int top = options.center ? CentredOffset(side, shownHeight, options.pixelRatio) : 0;
     const TRect placed{left, top, left + shownWidth, top + shownHeight};
     const TPixel backgroundPixel = PixelFromColor(background);
     FillBetween(result, stale, placed, backgroundPixel);

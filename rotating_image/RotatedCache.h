@@ -15,8 +15,10 @@ inline constexpr int kMaxSquareSide = 16384;
 
 // Side of the square that holds the picture turned by any angle: the diagonal
 // of the picture enlarged by two pixels each way, rounded to nearest. Only
-// for pictures the control serves.
-int UniqueSquareSide(int pictureWidth, int pictureHeight);
+// for pictures the control serves. A picture drawn at a pixel ratio above 1
+// gets the square of its size at ratio 1, scaled by the ratio, so that it
+// lies where it does at ratio 1.
+int UniqueSquareSide(int pictureWidth, int pictureHeight, double pixelRatio = 1);
 
 // Throws std::length_error naming the size when the control cannot serve a
 // picture of this size; empty pictures are always served.
@@ -31,6 +33,7 @@ struct TRotateOptions {
     bool center = false;
     bool uniqueSize = true;
     bool transparent = false;
+    double pixelRatio = 1;
 };
 
 // The chart control's cache: the picture turned by the angle (copied for

@@ -1,6 +1,8 @@
 // Colour takeover, alignment and automatic size of the window's controls.
 #include "GraphicControl.h"
 
+#include "NightColours.h"
+
 #include <QPalette>
 
 #include <algorithm>
@@ -8,7 +10,8 @@
 QColor ToQColor(TColor color)
 {
     const TColor rgb = ColorToRGB(color);
-    return QColor(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF));
+    const QColor day(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF));
+    return NightColours() ? NightColour(day) : day;
 }
 
 QImage BitmapView(const TBitmap &bitmap)

@@ -12,6 +12,7 @@
 
 #include <memory>
 
+// The colour as the controls draw it: in night colours while those are on.
 QColor ToQColor(TColor color);
 
 // The bitmap's rows seen as an image, without a copy; valid while the bitmap

@@ -74,7 +74,9 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const sky::Place &st
     const QCommandLineOption list("list",
                                   "Prints the stars of magnitude 4.5 or brighter above the horizon at the place and "
                                   "moment (--at or --now; now without either), brightest first, and ends.");
-    parser.addOptions({help, version, latitude, longitude, place, zone, at, nowOption, list, screenshot});
+    const QCommandLineOption night("night", "Shows the window and every window it opens in night colours, red on "
+                                            "black, for this run.");
+    parser.addOptions({help, version, latitude, longitude, place, zone, at, nowOption, list, screenshot, night});
 
     TCommandLine result;
     const auto refuse = [&](const QString &what) {
@@ -153,6 +155,7 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const sky::Place &st
         result.text = StarList(result.options.place, result.options.instant.value_or(now.toUTC()));
         return result;
     }
+    result.options.night = parser.isSet(night);
     if (parser.isSet(screenshot)) {
         result.options.screenshot = parser.value(screenshot);
         if (const QString why = UnwritableScreenshot(result.options.screenshot); !why.isEmpty())

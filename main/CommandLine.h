@@ -18,6 +18,8 @@ struct TRunOptions {
     std::optional<QDateTime> instant;
     // A PNG file to draw the window into, with no window on screen.
     QString screenshot;
+    // Night colours for this run (--night).
+    bool night = false;
 };
 
 struct TCommandLine {

@@ -71,3 +71,13 @@ QString DescribePlace(const sky::Place &place)
                                sky::FormatCoordinate(place.longitude, sky::Axis::Longitude));
     return place.city.empty() ? coordinates : QString::fromStdString(place.city) + ", " + coordinates;
 }
+
+bool SavedNight(QSettings &settings)
+{
+    return settings.value("display/night").toString() == "true";
+}
+
+void SaveNight(QSettings &settings, bool on)
+{
+    settings.setValue("display/night", on ? "true" : "false");
+}

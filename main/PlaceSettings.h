@@ -1,5 +1,6 @@
 // The place the chart is drawn for: the default one, the one kept in the
-// user's settings, and the cities of the system's time-zone table.
+// user's settings, and the cities of the system's time-zone table; and the
+// kept choice of night colours.
 #pragma once
 
 #include "Places.h"
@@ -22,6 +23,11 @@ bool IsDefaultChart(const sky::Place &place);
 // latitude kept without a valid longitude.
 sky::Place SavedPlace(QSettings &settings);
 void SavePlace(QSettings &settings, const sky::Place &place);
+
+// Whether night colours are kept on; off when nothing or no "true" or
+// "false" is kept.
+bool SavedNight(QSettings &settings);
+void SaveNight(QSettings &settings, bool on);
 
 // "Sydney, 33.87° S 151.22° E" or "33.87° S 151.22° E".
 QString DescribePlace(const sky::Place &place);

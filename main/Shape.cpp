@@ -1,5 +1,7 @@
 #include "Shape.h"
 
+#include "NightColours.h"
+
 #include <QPainter>
 
 void TShape::paintEvent(QPaintEvent *)
@@ -7,9 +9,27 @@ void TShape::paintEvent(QPaintEvent *)
     // The raster mix lives and dies with this painter, so it never reaches
     // the controls painted after this one.
     QPainter painter(this);
-    painter.setCompositionMode(QPainter::RasterOp_SourceAndNotDestination);
-    painter.setPen(QPen(ToQColor(clBlack), 1));
-    painter.setBrush(ToQColor(clAqua));
+    if (!NightColours()) {
+        painter.setCompositionMode(QPainter::RasterOp_SourceAndNotDestination);
+        painter.setPen(QPen(ToQColor(clBlack), 1));
+        painter.setBrush(ToQColor(clAqua));
+        DrawOutline(painter);
+        return;
+    }
+    // At night the window brightens the red chart under it 2.5 times, so
+    // that its stars are the brightest things, and the horizon is dim red.
+    painter.setCompositionMode(QPainter::CompositionMode_ColorDodge);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(153, 0, 0));
+    DrawOutline(painter);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setPen(QPen(QColor(kNightRed / 2, 0, 0), 1));
+    painter.setBrush(Qt::NoBrush);
+    DrawOutline(painter);
+}
+
+void TShape::DrawOutline(QPainter &painter) const
+{
     if (!mPolygon.isEmpty()) {
         painter.drawPolygon(mPolygon);
         return;

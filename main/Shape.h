@@ -1,11 +1,13 @@
 // The sky window: an ellipse, or the horizon of another latitude as a
 // polygon, that recolours what lies under it as a night sky. Each pixel
 // inside becomes aqua AND NOT the pixel, so white paper turns black and black
-// ink aqua; the outline is black AND NOT anything, black.
+// ink aqua; the outline is black AND NOT anything, black. In night colours
+// it brightens the red chart under it instead.
 #pragma once
 
 #include "GraphicControl.h"
 
+#include <QPainter>
 #include <QPolygonF>
 
 class TShape : public TGraphicControl
@@ -24,5 +26,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void DrawOutline(QPainter &painter) const;
+
     QPolygonF mPolygon;
 };

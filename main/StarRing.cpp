@@ -1,5 +1,7 @@
 #include "StarRing.h"
 
+#include "NightColours.h"
+
 #include <QPainter>
 
 #include <cmath>
@@ -29,7 +31,7 @@ void TStarRing::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::red, 2));
+    painter.setPen(QPen(NightColours() ? NightColour(Qt::red) : QColor(Qt::red), 2));
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(mCentre - QPointF(pos()), kRadius, kRadius);
 }

@@ -6,6 +6,8 @@
 #include "Failures.h"
 #include "Fonts.h"
 #include "MessageBox.h"
+#include "NightColours.h"
+#include "NightStyle.h"
 #include "PlaceDialog.h"
 #include "PlaceSettings.h"
 
@@ -143,6 +145,10 @@ TForm1::TForm1(QWidget *parent)
     whatisup1 = Sky1->addAction("what is up\u2026");
     whatisup1->setObjectName("whatisup1");
     connect(whatisup1, &QAction::triggered, this, Guarded(this, &TForm1::whatisup1Click));
+    nightcolours1 = Sky1->addAction("night colours");
+    nightcolours1->setObjectName("nightcolours1");
+    nightcolours1->setCheckable(true);
+    connect(nightcolours1, &QAction::triggered, this, Guarded(this, &TForm1::nightcolours1Click));
     Help1 = menuBar()->addMenu("Help");
     Help1->setObjectName("Help1");
     about1 = Help1->addAction("about");
@@ -405,12 +411,47 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 
 TForm1::ChartPictures TForm1::MakeChartPictures(const sky::Planisphere &planisphere) const
 {
-    if (planisphere.Latitude() == sky::kDefaultLatitude && mPixelRatio == 1)
-        return {LoadAssetBitmap("chart.bmp"), LoadAssetBitmap("thumbnail.bmp")};
-    // Finer screens have pixels enough to need less supersampling.
-    const int supersampling = mPixelRatio >= 2 ? 2 : chart::kRunTimeSupersampling;
-    const QImage drawn = chart::DrawChart(planisphere, sky::BuiltInCatalogue(), supersampling, nullptr, mPixelRatio);
-    return {BitmapFromImage(drawn), BitmapFromImage(chart::Thumbnail(drawn, mPixelRatio))};
+    ChartPictures pictures;
+    if (planisphere.Latitude() == sky::kDefaultLatitude && mPixelRatio == 1) {
+        pictures = {LoadAssetBitmap("chart.bmp"), LoadAssetBitmap("thumbnail.bmp")};
+    } else {
+        // Finer screens have pixels enough to need less supersampling.
+        const int supersampling = mPixelRatio >= 2 ? 2 : chart::kRunTimeSupersampling;
+        const QImage drawn =
+            chart::DrawChart(planisphere, sky::BuiltInCatalogue(), supersampling, nullptr, mPixelRatio);
+        pictures = {BitmapFromImage(drawn), BitmapFromImage(chart::Thumbnail(drawn, mPixelRatio))};
+    }
+    if (NightColours())
+        pictures = {NightBitmap(*pictures.chart), NightBitmap(*pictures.thumbnail)};
+    return pictures;
+}
+
+void TForm1::SetNight(bool on)
+{
+    if (on == NightColours())
+        return;
+    ApplyNightColours(on);
+    ChartPictures pictures;
+    try {
+        pictures = MakeChartPictures(mPlanisphere);
+    } catch (...) {
+        ApplyNightColours(!on);
+        throw;
+    }
+    nightcolours1->setChecked(on);
+    ClientArea->SetColor(ClientArea->Color());
+    for (auto *parent : findChildren<TWinControl *>())
+        parent->SetColor(parent->Color());
+    ShowChartPictures(std::move(pictures));
+    for (auto *widget : findChildren<QWidget *>())
+        widget->update();
+}
+
+void TForm1::nightcolours1Click()
+{
+    SetNight(nightcolours1->isChecked());
+    QSettings settings;
+    SaveNight(settings, NightColours());
 }
 
 void TForm1::ShowChartPictures(ChartPictures pictures)

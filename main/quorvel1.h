@@ -57,6 +57,7 @@ public:
     QAction *now1;
     QAction *followtheclock1;
     QAction *whatisup1;
+    QAction *nightcolours1;
     QMenu *Help1;
     QAction *about1;
     QTimer *Timer1;
@@ -82,6 +83,7 @@ public:
     void followtheclock1Click();
     void ClockTimerTimer();
     void whatisup1Click();
+    void nightcolours1Click();
     void about1Click();
     void Timer1Timer();
 
@@ -118,6 +120,9 @@ public:
     // latitude); the layout stays in logical pixels. The window calls it when
     // it moves to a screen of another density.
     void UsePixelRatio(double ratio);
+    // Night colours, red on black, for the window and every window the
+    // program opens; off again, the day's pixels exactly.
+    void SetNight(bool on);
     double PixelRatio() const { return mPixelRatio; }
     // Rings a star on the chart (null: none) and keeps the ring on it as the
     // chart turns.

@@ -55,6 +55,8 @@ int main(int argc, char *argv[])
     QApplication::setStyle("Fusion");
     TForm1 form;
     form.SetPlace(commandLine.options.place);
+    QSettings settings;
+    form.SetNight(commandLine.options.night || SavedNight(settings));
     if (commandLine.options.instant)
         form.SetInstant(*commandLine.options.instant);
     if (!commandLine.options.screenshot.isEmpty())

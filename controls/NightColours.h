@@ -1,0 +1,27 @@
+// Night colours: the whole program in red on black, so that eyes adapted to
+// the dark stay so. Colours and pictures made for the day turn into their
+// night forms by one rule: the darker, the redder (white paper black, black
+// ink red, at most kNightRed), with no green or blue at all.
+#pragma once
+
+#include "Graphics.h"
+
+#include <QColor>
+#include <QPalette>
+
+#include <memory>
+
+// The brightest red a day colour becomes; the sky window brightens its stars
+// above it.
+inline constexpr int kNightRed = 204;
+
+bool NightColours();
+// Switches the colours the controls draw with; the window redraws them.
+void SetNightColours(bool on);
+
+TPixel NightPixel(TPixel day);
+QColor NightColour(const QColor &day);
+// A copy of the picture in night colours.
+std::unique_ptr<TBitmap> NightBitmap(const TBitmap &day);
+// Every colour of every group turned by the same rule.
+QPalette NightPalette(const QPalette &day);

@@ -1,0 +1,135 @@
+#include "NightStyle.h"
+
+#include "NightColours.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QToolTip>
+
+#include <algorithm>
+
+namespace {
+
+// Draws through `draw` onto a transparent layer over `rect`, turns the layer
+// red and puts it where the drawing would have gone.
+template <typename Draw> void DrawRed(QPainter *painter, const QRect &rect, Draw &&draw)
+{
+    if (!NightColours() || rect.isEmpty()) {
+        draw(painter);
+        return;
+    }
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    QImage layer((QSizeF(rect.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(ratio);
+    layer.fill(Qt::transparent);
+    {
+        QPainter onLayer(&layer);
+        onLayer.translate(-rect.topLeft());
+        onLayer.setFont(painter->font());
+        onLayer.setPen(painter->pen());
+        onLayer.setBrush(painter->brush());
+        onLayer.setRenderHints(painter->renderHints());
+        onLayer.setLayoutDirection(painter->layoutDirection());
+        draw(&onLayer);
+    }
+    painter->drawImage(rect.topLeft(), RedOnly(layer));
+}
+
+struct DayLook {
+    QPalette palette;
+    QPalette toolTips;
+};
+
+DayLook &Day()
+{
+    static DayLook day;
+    return day;
+}
+
+} // namespace
+
+QImage RedOnly(const QImage &image)
+{
+    QImage red = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < red.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(red.scanLine(y));
+        for (int x = 0; x < red.width(); ++x) {
+            const QRgb pixel = line[x];
+            const int brightest = std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)});
+            line[x] = qRgba(brightest, 0, 0, qAlpha(pixel));
+        }
+    }
+    return red;
+}
+
+TNightStyle::TNightStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+void TNightStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                                const QWidget *widget) const
+{
+    DrawRed(painter, option->rect, [&](QPainter *p) { QProxyStyle::drawPrimitive(element, option, p, widget); });
+}
+
+void TNightStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                              const QWidget *widget) const
+{
+    DrawRed(painter, option->rect, [&](QPainter *p) { QProxyStyle::drawControl(element, option, p, widget); });
+}
+
+void TNightStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                                     const QWidget *widget) const
+{
+    DrawRed(painter, option->rect, [&](QPainter *p) { QProxyStyle::drawComplexControl(control, option, p, widget); });
+}
+
+void TNightStyle::drawItemPixmap(QPainter *painter, const QRect &rect, int alignment, const QPixmap &pixmap) const
+{
+    if (!NightColours()) {
+        QProxyStyle::drawItemPixmap(painter, rect, alignment, pixmap);
+        return;
+    }
+    QPixmap red = QPixmap::fromImage(RedOnly(pixmap.toImage()));
+    red.setDevicePixelRatio(pixmap.devicePixelRatio());
+    QProxyStyle::drawItemPixmap(painter, rect, alignment, red);
+}
+
+int TNightStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                           QStyleHintReturn *returnData) const
+{
+    const int value = QProxyStyle::styleHint(hint, option, widget, returnData);
+    if (hint == SH_Table_GridLineColor && NightColours()) {
+        const QColor grid = QColor::fromRgba(QRgb(value));
+        return int(qRgba(std::max({grid.red(), grid.green(), grid.blue()}), 0, 0, grid.alpha()));
+    }
+    return value;
+}
+
+void ApplyNightColours(bool on)
+{
+    if (on == NightColours())
+        return;
+    SetNightColours(on);
+    DayLook &day = Day();
+    if (on) {
+        day = {QApplication::palette(), QToolTip::palette()};
+        // Installed once and kept: by day it draws as the style it wraps, so
+        // that switching back repolishes nothing.
+        if (!qobject_cast<TNightStyle *>(QApplication::style()))
+            QApplication::setStyle(new TNightStyle);
+        QApplication::setPalette(NightPalette(day.palette));
+        QToolTip::setPalette(NightPalette(day.toolTips));
+    } else {
+        // A palette never set goes back to being the style's own.
+        QApplication::setPalette(day.palette.resolveMask() ? day.palette : QPalette());
+        QToolTip::setPalette(day.toolTips);
+    }
+    // The new palette reaches the widgets through posted events: now, so
+    // that what is drawn next is drawn in it; and the style's cached pieces
+    // of the other colours go.
+    QCoreApplication::sendPostedEvents();
+    QPixmapCache::clear();
+}

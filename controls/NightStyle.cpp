@@ -118,13 +118,16 @@ void ApplyNightColours(bool on)
         day = {QApplication::palette(), QToolTip::palette()};
         // Installed once and kept: by day it draws as the style it wraps, so
         // that switching back repolishes nothing.
-        if (!qobject_cast<TNightStyle *>(QApplication::style()))
+        if (!qobject_cast<TNightStyle *>(QApplication::style())) {
             QApplication::setStyle(new TNightStyle);
+            // The widgets take the new style before they hear of the new
+            // palette, as they would across two turns of the event loop.
+            QCoreApplication::sendPostedEvents();
+        }
         QApplication::setPalette(NightPalette(day.palette));
         QToolTip::setPalette(NightPalette(day.toolTips));
     } else {
-        // A palette never set goes back to being the style's own.
-        QApplication::setPalette(day.palette.resolveMask() ? day.palette : QPalette());
+        QApplication::setPalette(day.palette);
         QToolTip::setPalette(day.toolTips);
     }
     // The new palette reaches the widgets through posted events: now, so

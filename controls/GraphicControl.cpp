@@ -3,6 +3,8 @@
 
 #include "NightColours.h"
 
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPalette>
 
 #include <algorithm>
@@ -45,6 +47,14 @@ void TWinControl::SetColor(TColor color)
     setPalette(palette);
     for (auto *child : findChildren<TGraphicControl *>(Qt::FindDirectChildrenOnly))
         child->ParentColorChanged();
+}
+
+void TWinControl::paintEvent(QPaintEvent *event)
+{
+    // The palette keeps the day's colour, which the children's own colours
+    // come from; at night the control paints its night colour over it.
+    if (NightColours())
+        QPainter(this).fillRect(event->rect(), ToQColor(mColor));
 }
 
 void TWinControl::AlignControls()

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPixmap>
-#include <QPixmapCache>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QToolTip>
@@ -131,8 +130,7 @@ void ApplyNightColours(bool on)
         QToolTip::setPalette(day.toolTips);
     }
     // The new palette reaches the widgets through posted events: now, so
-    // that what is drawn next is drawn in it; and the style's cached pieces
-    // of the other colours go.
+    // that what is drawn next is drawn in it. The style's cached pieces stay:
+    // at night they are turned red like everything it draws.
     QCoreApplication::sendPostedEvents();
-    QPixmapCache::clear();
 }

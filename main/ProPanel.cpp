@@ -10,8 +10,9 @@ public:
     using TWinControl::TWinControl;
 
 protected:
-    void paintEvent(QPaintEvent *) override
+    void paintEvent(QPaintEvent *event) override
     {
+        TWinControl::paintEvent(event);
         QPainter painter(this);
         const int right = width() - 1, bottom = height() - 1;
         const QColor highlight = ToQColor(clBtnHighlight), shadow = ToQColor(clBtnShadow);

@@ -439,9 +439,6 @@ void TForm1::SetNight(bool on)
         throw;
     }
     nightcolours1->setChecked(on);
-    ClientArea->SetColor(ClientArea->Color());
-    for (auto *parent : findChildren<TWinControl *>())
-        parent->SetColor(parent->Color());
     ShowChartPictures(std::move(pictures));
     for (auto *widget : findChildren<QWidget *>())
         widget->update();

@@ -69,6 +69,7 @@ void TestNight::initTestCase()
 
 void TestNight::cleanup()
 {
+    ApplyNightColours(false);
     QSettings().clear();
 }
 
@@ -155,9 +156,8 @@ void TestNight::switchingBackRestoresTheDay()
         const QString difference = ImageDifference(day, again);
         QVERIFY2(difference.isEmpty(), qPrintable(QString(what) + ": " + difference));
     }
-    QEXPECT_FAIL("", "the slider's packed tick marks come back in the active highlight colour (open)", Continue);
-    QVERIFY2(ImageDifference(window, form.grab().toImage()).isEmpty(),
-             qPrintable(ImageDifference(window, form.grab().toImage())));
+    const QString difference = ImageDifference(window, form.grab().toImage());
+    QVERIFY2(difference.isEmpty(), qPrintable("the window: " + difference));
 }
 
 void TestNight::theChoiceIsKept()

@@ -37,9 +37,10 @@ private slots:
     void screenshotsShowThePlace();
     void optionsChangeNoSetting();
     void listIsTheIndependentSky();
+    void screenshotsHonourThePixelRatioAndNightColours();
 
 private:
-    Run Start(const QStringList &arguments);
+    Run Start(const QStringList &arguments, const QStringList &environment = {});
 
     QTemporaryDir mHome;
 };
@@ -53,7 +54,7 @@ void TestCommandLine::initTestCase()
     qputenv("XDG_CONFIG_HOME", mHome.filePath("config").toLocal8Bit());
 }
 
-Run TestCommandLine::Start(const QStringList &arguments)
+Run TestCommandLine::Start(const QStringList &arguments, const QStringList &extraEnvironment)
 {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -63,6 +64,8 @@ Run TestCommandLine::Start(const QStringList &arguments)
     environment.remove("QT_QPA_PLATFORM");
     environment.insert("XDG_CONFIG_HOME", mHome.filePath("config"));
     environment.insert("XDG_RUNTIME_DIR", mHome.path());
+    for (const QString &variable : extraEnvironment)
+        environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(QUORVEL_PROGRAM), arguments);
     if (!program.waitForFinished(60000))
@@ -237,6 +240,29 @@ void TestCommandLine::listIsTheIndependentSky()
     QVERIFY(lines.first().startsWith("32349\tSirius\t-1.44\t"));
     QVERIFY(run.out.contains("\tBetelgeuse\t"));
     QVERIFY(run.out.contains("\t\u03b3 Orionis\t") || run.out.contains("\tBellatrix\t"));
+}
+
+void TestCommandLine::screenshotsHonourThePixelRatioAndNightColours()
+{
+    const QString shot = mHome.filePath("shot.png");
+    Run run = Start({"--screenshot", shot}, {"QT_SCALE_FACTOR=2"});
+    QCOMPARE(run.exitCode, 0);
+    QImage written(shot);
+    QCOMPARE(written.size(), QSize(1260, 2 * 557));
+
+    run = Start({"--night", "--screenshot", shot});
+    QCOMPARE(run.exitCode, 0);
+    written = QImage(shot).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(written.size(), QSize(630, 557));
+    int withGreenOrBlue = 0;
+    for (int y = 0; y < written.height(); ++y)
+        for (int x = 0; x < written.width(); ++x)
+            withGreenOrBlue += (written.pixel(x, y) & 0xFFFF) != 0;
+    QCOMPARE(withGreenOrBlue, 0);
+    // For that run only.
+    QSettings settings;
+    QVERIFY(!SavedNight(settings));
+    QFile::remove(shot);
 }
 
 QTEST_MAIN(TestCommandLine)

@@ -33,9 +33,10 @@ private slots:
     void cleanupTestCase();
     void clickTurnsTheChartAndTheMenuCloses();
     void hammeringLeavesItResponsive();
+    void nightColoursOnTheRealScreen();
 
 private:
-    void StartProgram();
+    void StartProgram(const QStringList &arguments = {});
     // Runs a command on the virtual display; its standard output or, when it
     // fails, nothing.
     std::optional<QString> Tool(const QStringList &command, int timeoutMs = 10000);
@@ -113,10 +114,10 @@ QRect TestEndToEnd::WindowGeometry(const QString &window)
     return {values.value("X"), values.value("Y"), values.value("WIDTH"), values.value("HEIGHT")};
 }
 
-void TestEndToEnd::StartProgram()
+void TestEndToEnd::StartProgram(const QStringList &arguments)
 {
     mProgram.setProcessEnvironment(mEnvironment);
-    mProgram.start(QStringLiteral(QUORVEL_PROGRAM), {});
+    mProgram.start(QStringLiteral(QUORVEL_PROGRAM), arguments);
     mSinceStart.start();
     if (!mProgram.waitForStarted())
         return;
@@ -356,6 +357,59 @@ void TestEndToEnd::hammeringLeavesItResponsive()
     x.Button(1, false);
     QVERIFY2(mProgram.exitStatus() == QProcess::NormalExit, mProgram.readAllStandardError().right(3000).constData());
     QCOMPARE(mProgram.exitCode(), 0);
+}
+
+// Started with --night, the window and its open Sky menu, read back from the
+// X server: not one pixel with green or blue.
+void TestEndToEnd::nightColoursOnTheRealScreen()
+{
+    if (mProgram.state() != QProcess::NotRunning) {
+        mProgram.kill();
+        mProgram.waitForFinished();
+    }
+    StartProgram({"--night"});
+    QVERIFY2(!mWindow.isEmpty(), "the window did not appear");
+    const auto coloured = [](const QImage &image) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (const QRgb pixel = image.pixel(x, y); qGreen(pixel) || qBlue(pixel))
+                    return QStringLiteral("pixel %1,%2 is %3").arg(x).arg(y).arg(pixel, 8, 16, QChar('0'));
+        return QString();
+    };
+    const QImage window = WindowImage();
+    QVERIFY(!window.isNull());
+    QString found = coloured(window);
+    QVERIFY2(found.isEmpty(), qPrintable("the window: " + found));
+
+    const int menuBar = window.height() - kClientHeight;
+    const int sky = mReference->menuBar()->actionGeometry(mReference->Sky1->menuAction()).center().x();
+    const QStringList before = Tool({"xdotool", "search", "--onlyvisible", "--class", "Quorvel800x600"})
+                                   .value_or("")
+                                   .split('\n', Qt::SkipEmptyParts);
+    QVERIFY(Tool({"xdotool", "mousemove", "--window", mWindow, QString::number(sky), QString::number(menuBar / 2),
+                  "click", "1"}));
+    QStringList menus;
+    QTRY_VERIFY_WITH_TIMEOUT(!(menus = Tool({"xdotool", "search", "--onlyvisible", "--class", "Quorvel800x600"})
+                                           .value_or("")
+                                           .split('\n', Qt::SkipEmptyParts))
+                                     .isEmpty() &&
+                                 menus.size() > before.size(),
+                             5000);
+    for (const QString &id : menus) {
+        if (before.contains(id))
+            continue;
+        QProcess xwd;
+        xwd.setProcessEnvironment(mEnvironment);
+        xwd.start("xwd", {"-silent", "-id", id});
+        QVERIFY(xwd.waitForFinished(10000));
+        const QImage menu = ReadXwd(xwd.readAllStandardOutput());
+        QVERIFY(menu.width() > 50 && menu.height() > 50);
+        found = coloured(menu);
+        QVERIFY2(found.isEmpty(), qPrintable("the Sky menu: " + found));
+    }
+    QVERIFY(Tool({"xdotool", "key", "Escape"}));
+    mProgram.kill();
+    mProgram.waitForFinished();
 }
 
 QTEST_MAIN(TestEndToEnd)

@@ -117,6 +117,14 @@ int main(int argc, char **argv)
     Time(t, "7", "button turn + repaint, list open (us)", "BM_ButtonTurn/list_open", 1000);
     Row(t, "7", "the same / with no list and no ring", "BM_ButtonTurn/list_open", "BM_ButtonTurn/plain", "<=", 1.25);
     Time(t, "8", "tooltip text at a pointer position (us)", "BM_PointerText", 50);
+    Time(t, "9", "turn of the 888-pixel chart at ratio 2 (us)", "BM_RatioTurn/2", 2000);
+    Time(t, "9", "repaint of the chart at ratio 2 (us)", "BM_RatioRepaint/2", 2000);
+    for (const char *ratio : {"1", "1.5", "2"})
+        if (const QString turn = QString("BM_RatioTurn/") + ratio, smooth = QString("BM_QtSmooth/") + ratio;
+            t.contains(turn) && t.contains(smooth))
+            std::printf("%-6s %-44s %7.2f  (turn %.0f us, repaint %.0f us, Qt smooth %.0f us)\n", "",
+                        qPrintable(QString("ratio %1: Qt smooth / our turn").arg(ratio)), t[smooth] / t[turn], t[turn],
+                        t.value(QString("BM_RatioRepaint/") + ratio), t[smooth]);
     if (t.contains("BM_ListRefill"))
         std::printf("%-6s %-44s %7.0f  (after the turn is painted)\n", "", "list refill, median (us)",
                     t["BM_ListRefill"]);

@@ -123,37 +123,21 @@ TForm1::TForm1(QWidget *parent)
 
     File1 = menuBar()->addMenu("File");
     File1->setObjectName("File1");
-    close1 = File1->addAction("close");
-    close1->setObjectName("close1");
-    connect(close1, &QAction::triggered, this, Guarded(this, &TForm1::close1Click));
+    close1 = AddMenuItem(File1, "close1", "close", &TForm1::close1Click);
     Sky1 = menuBar()->addMenu("Sky");
     Sky1->setObjectName("Sky1");
-    place1 = Sky1->addAction("place\u2026");
-    place1->setObjectName("place1");
-    connect(place1, &QAction::triggered, this, Guarded(this, &TForm1::place1Click));
-    dateandtime1 = Sky1->addAction("date and time\u2026");
-    dateandtime1->setObjectName("dateandtime1");
-    connect(dateandtime1, &QAction::triggered, this, Guarded(this, &TForm1::dateandtime1Click));
-    now1 = Sky1->addAction("now");
-    now1->setObjectName("now1");
-    connect(now1, &QAction::triggered, this, Guarded(this, &TForm1::now1Click));
-    followtheclock1 = Sky1->addAction("follow the clock");
-    followtheclock1->setObjectName("followtheclock1");
+    place1 = AddMenuItem(Sky1, "place1", "place\u2026", &TForm1::place1Click);
+    dateandtime1 = AddMenuItem(Sky1, "dateandtime1", "date and time\u2026", &TForm1::dateandtime1Click);
+    now1 = AddMenuItem(Sky1, "now1", "now", &TForm1::now1Click);
+    followtheclock1 = AddMenuItem(Sky1, "followtheclock1", "follow the clock", &TForm1::followtheclock1Click);
     followtheclock1->setCheckable(true);
-    connect(followtheclock1, &QAction::triggered, this, Guarded(this, &TForm1::followtheclock1Click));
     Sky1->addSeparator();
-    whatisup1 = Sky1->addAction("what is up\u2026");
-    whatisup1->setObjectName("whatisup1");
-    connect(whatisup1, &QAction::triggered, this, Guarded(this, &TForm1::whatisup1Click));
-    nightcolours1 = Sky1->addAction("night colours");
-    nightcolours1->setObjectName("nightcolours1");
+    whatisup1 = AddMenuItem(Sky1, "whatisup1", "what is up\u2026", &TForm1::whatisup1Click);
+    nightcolours1 = AddMenuItem(Sky1, "nightcolours1", "night colours", &TForm1::nightcolours1Click);
     nightcolours1->setCheckable(true);
-    connect(nightcolours1, &QAction::triggered, this, Guarded(this, &TForm1::nightcolours1Click));
     Help1 = menuBar()->addMenu("Help");
     Help1->setObjectName("Help1");
-    about1 = Help1->addAction("about");
-    about1->setObjectName("about1");
-    connect(about1, &QAction::triggered, this, Guarded(this, &TForm1::about1Click));
+    about1 = AddMenuItem(Help1, "about1", "about", &TForm1::about1Click);
 
     setTabOrder(Button1, TrackBar1);
     Button1->setFocus();
@@ -180,6 +164,14 @@ TForm1::TForm1(QWidget *parent)
     mLookup.emplace(mPlanisphere, sky::BuiltInCatalogue(), sky::BuiltInBoundaries());
     RotateImage1->installEventFilter(this);
     ShowReadBack();
+}
+
+QAction *TForm1::AddMenuItem(QMenu *menu, const char *name, const QString &caption, void (TForm1::*handler)())
+{
+    QAction *item = menu->addAction(caption);
+    item->setObjectName(name);
+    connect(item, &QAction::triggered, this, Guarded(this, handler));
+    return item;
 }
 
 void TForm1::CreateMarks()

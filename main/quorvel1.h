@@ -134,6 +134,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    QAction *AddMenuItem(QMenu *menu, const char *name, const QString &caption, void (TForm1::*handler)());
     void CreateMarks();
     void CreateStartUpPanel();
     void ShowMarksOfHemisphere(bool south);

@@ -63,6 +63,16 @@ QPointF DrawnCentre(const TRotateImage &chart, QPointF near)
     return count ? QPointF(x / count, y / count) : QPointF(-100, -100);
 }
 
+// The window at that place and moment, on screen, the title panel gone.
+bool ShowZurichEvening(TForm1 &form)
+{
+    form.SetPlace(kZurich);
+    form.SetInstant(kEvening);
+    form.ProPanel1->hide();
+    form.show();
+    return QTest::qWaitForWindowExposed(&form);
+}
+
 } // namespace
 
 class TestSkyNames : public QObject
@@ -110,11 +120,7 @@ void TestSkyNames::tooltipAtWindowPositions()
     QFETCH(int, hip);
     QFETCH(bool, up);
     TForm1 form;
-    form.SetPlace(kZurich);
-    form.SetInstant(kEvening);
-    form.ProPanel1->hide();
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(ShowZurichEvening(form));
 
     // The pointer there rests on the chart, through the sky window.
     QCOMPARE(form.ClientArea->childAt(client), form.RotateImage1);
@@ -142,11 +148,7 @@ void TestSkyNames::tooltipAtWindowPositions()
 void TestSkyNames::tooltipOffTheStarFieldReadsBack()
 {
     TForm1 form;
-    form.SetPlace(kZurich);
-    form.SetInstant(kEvening);
-    form.ProPanel1->hide();
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(ShowZurichEvening(form));
     for (const QPoint client : {QPoint(315, 62), QPoint(600, 500)}) { // the date ring, a corner
         QVERIFY(form.PointerText(client).isEmpty());
         QHelpEvent help(QEvent::ToolTip, client, form.RotateImage1->mapToGlobal(client));
@@ -248,11 +250,7 @@ void TestSkyNames::listFollowsTheButtonAndFilters()
 void TestSkyNames::ringMarksTheDrawnStarAsTheChartTurns()
 {
     TForm1 form;
-    form.SetPlace(kZurich);
-    form.SetInstant(kEvening);
-    form.ProPanel1->hide();
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(ShowZurichEvening(form));
     form.whatisup1->trigger();
     const QImage unmarked = BitmapView(form.RotateImage1->RotatedBitmap()).copy();
 

@@ -265,12 +265,12 @@ void DrawDateRing(QPainter &p, const sky::Planisphere &planisphere, int supersam
 
 QSize PictureSize(double ratio)
 {
-    if (ratio == 1)
-        return kPictureSize;
-    // An even width and an odd height, as 444 x 443, so that the turn (about
-    // the pixel right of and below the middle) turns about the scaled centre
-    // of the 444 x 443 chart's turn; the rows the rounding adds are paper.
-    const int width = 2 * int(std::lround(ratio * (kPictureSize.width() / 2)));
+    // The smallest width that holds the chart at the ratio, and one row
+    // less, as 444 x 443: a whole number of 1x pixels each way when rounded
+    // down (which is how the chart control reads the size), and the turn's
+    // centre pixel within half a pixel of the 1x one's, scaled. At 2 that is
+    // 888 x 887, a row of paper more than the chart needs.
+    const int width = int(std::ceil(kPictureSize.width() * ratio - 1e-9));
     return {width, width - 1};
 }
 

@@ -84,14 +84,41 @@ void FillBetween(TBitmap &target, const TRect &outer, const TRect &inner, TPixel
 
 namespace {
 
-// Where `shown` pixels lie centred on `side`: the offset at ratio 1, in whole
-// pixels of ratio 1, scaled, so that a picture drawn at a pixel ratio lies
-// where it lies at ratio 1.
-int CentredOffset(int side, int shown, double pixelRatio)
+// Where, in what a turn shows, the point it turns about lies: the centre of
+// its centre pixel. That point is the same point of the chart at every pixel
+// ratio.
+TPlanePoint TurnCentre(const TTurnPlan &plan)
 {
-    if (pixelRatio == 1)
-        return (side - shown) / 2;
-    return int(std::lround((LogicalPixels(side, pixelRatio) - LogicalPixels(shown, pixelRatio)) / 2 * pixelRatio));
+    return {plan.width - 1 - plan.x0 + 0.5, plan.y0 + 0.5};
+}
+
+// Where the shown picture lies on a square of `side`, centred: at ratio 1
+// the classic centring of its extent; at a pixel ratio above 1, where the
+// picture at ratio 1 lies, scaled: unturned, by its corner; turned, by the
+// point the turn turns about (within the square).
+TRect Centred(int side, int pictureWidth, int pictureHeight, const TTurnPlan *plan, long double angle,
+              double pixelRatio)
+{
+    const int width = plan ? plan->width : pictureWidth, height = plan ? plan->height : pictureHeight;
+    if (pixelRatio == 1) {
+        const int left = (side - width) / 2, top = (side - height) / 2;
+        return {left, top, left + width, top + height};
+    }
+    const int logicalWidth = LogicalPixels(pictureWidth, pixelRatio);
+    const int logicalHeight = LogicalPixels(pictureHeight, pixelRatio);
+    const int logicalSide = UniqueSquareSide(logicalWidth, logicalHeight);
+    const TTurnPlan logicalPlan = plan ? PlanTurn(logicalWidth, logicalHeight, angle) : TTurnPlan{};
+    const TRect atOne = Centred(logicalSide, logicalWidth, logicalHeight, plan ? &logicalPlan : nullptr, angle, 1);
+    // Unturned, the picture at ratio 1's place, scaled; turned, its centre.
+    const TPlanePoint centreAtOne = plan ? TurnCentre(logicalPlan) : TPlanePoint{};
+    const TPlanePoint centre = plan ? TurnCentre(*plan) : TPlanePoint{};
+    const auto offset = [&](int placed, double atOneCentre, double here) {
+        return int(std::lround((placed + atOneCentre) * pixelRatio - here));
+    };
+    // Never past the square's edges, which the rounding could otherwise reach.
+    const int left = std::clamp(offset(atOne.left, centreAtOne.x, centre.x), 0, side - width);
+    const int top = std::clamp(offset(atOne.top, centreAtOne.y, centre.y), 0, side - height);
+    return {left, top, left + width, top + height};
 }
 
 } // namespace
@@ -154,10 +181,11 @@ void TRotatedCache::Rebuild(TPicture &picture, TColor controlColor, const TRotat
     // What may hold something other than the background.
     const TRect stale = reused && result.TransparentColor() == background ? Intersection(square, mShown) : square;
     result.SetFillColor(background);
-    const int shownWidth = turned ? plan.width : pictureWidth, shownHeight = turned ? plan.height : pictureHeight;
-    const int left = options.center ? CentredOffset(side, shownWidth, options.pixelRatio) : 0;
-    const int top = options.center ? CentredOffset(side, shownHeight, options.pixelRatio) : 0;
-    const TRect placed{left, top, left + shownWidth, top + shownHeight};
+    const TTurnPlan *turn = turned ? &plan : nullptr;
+    const TRect placed = options.center
+                             ? Centred(side, pictureWidth, pictureHeight, turn, options.angle, options.pixelRatio)
+                             : TRect{0, 0, turned ? plan.width : pictureWidth, turned ? plan.height : pictureHeight};
+    const int left = placed.left, top = placed.top, shownWidth = placed.width(), shownHeight = placed.height();
     const TPixel backgroundPixel = PixelFromColor(background);
     FillBetween(result, stale, placed, backgroundPixel);
     TPixel *origin = result.Bits() + std::ptrdiff_t(top) * side + left;

@@ -2,6 +2,7 @@
 // offscreen platform): its layout in logical pixels as at ratio 1, the chart
 // and thumbnail drawn sharp at the screen's resolution, and the sky window
 // still the horizon.
+#include "ChartDrawing.h"
 #include "Observer.h"
 #include "quorvel1.h"
 
@@ -47,6 +48,7 @@ private slots:
     void chartAndThumbnailAreDrawnAtTheRatio();
     void skyWindowIsStillTheHorizon();
     void ratioOneIsTheBuiltInChart();
+    void everyRatioTurnsAboutTheScaledPivot();
 };
 
 void TestPixelRatio::initTestCase()
@@ -173,6 +175,40 @@ void TestPixelRatio::ratioOneIsTheBuiltInChart()
              BitmapView(*reference.RotateImage1->Picture().Bitmap()));
     QCOMPARE(form.RotateImage1->PaintRect().left, 0);
     QCOMPARE(form.RotateImage1->PaintRect().top, -46);
+}
+
+// At the ratios screens have, the chart picture's size stands for 444 x 443
+// pixels at ratio 1, and the control shows the chart's pivot where ratio 1
+// shows it, to within two device pixels (the centre pixel of the turn can
+// only lie on whole device pixels), however it is turned.
+void TestPixelRatio::everyRatioTurnsAboutTheScaledPivot()
+{
+    const auto pivotShown = [](double ratio, int angle) {
+        const QSize size = chart::PictureSize(ratio);
+        TRotateImage control;
+        control.SetCenter(true);
+        control.SetBounds(0, 0, 630, 538);
+        control.SetPixelRatio(ratio);
+        control.Picture().SetGraphic(std::make_unique<TBitmap>(size.width(), size.height(), clWhite));
+        control.SetAngle(angle);
+        return control.ShownAt({sky::kPivot.x * ratio, sky::kPivot.y * ratio});
+    };
+    double worst = 0;
+    for (const double ratio : {1.25, 1.5, 1.75, 2.0, 2.5, 3.0}) {
+        const QSize size = chart::PictureSize(ratio);
+        QCOMPARE(int(std::floor(size.width() / ratio + 1e-9)), 444);
+        QCOMPARE(int(std::floor(size.height() / ratio + 1e-9)), 443);
+        for (int angle = 0; angle < 360; angle += 15) {
+            const TPlanePoint atOne = pivotShown(1, angle), there = pivotShown(ratio, angle);
+            const double apart = std::hypot(there.x - atOne.x, there.y - atOne.y) * ratio;
+            worst = std::max(worst, apart);
+            QVERIFY2(
+                apart <= 2,
+                qPrintable(
+                    QStringLiteral("ratio %1, %2 degrees: %3 device pixels apart").arg(ratio).arg(angle).arg(apart)));
+        }
+    }
+    qInfo("the pivot at ratios 1.25 to 3 shows within %.2f device pixels of where ratio 1 shows it", worst);
 }
 
 int main(int argc, char **argv)

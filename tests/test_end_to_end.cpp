@@ -40,7 +40,7 @@ private:
     // Runs a command on the virtual display; its standard output or, when it
     // fails, nothing.
     std::optional<QString> Tool(const QStringList &command, int timeoutMs = 10000);
-    QImage WindowImage();
+    QImage WindowImage(const QString &window = {});
     // Clicks the menu bar at `x` and, once the menu's popup is on screen,
     // chooses its first item with the keyboard.
     bool ChooseFirstItem(int x, int menuBarHeight);
@@ -127,11 +127,11 @@ void TestEndToEnd::StartProgram(const QStringList &arguments)
                   .first();
 }
 
-QImage TestEndToEnd::WindowImage()
+QImage TestEndToEnd::WindowImage(const QString &window)
 {
     QProcess xwd;
     xwd.setProcessEnvironment(mEnvironment);
-    xwd.start("xwd", {"-silent", "-id", mWindow});
+    xwd.start("xwd", {"-silent", "-id", window.isEmpty() ? mWindow : window});
     return xwd.waitForFinished(10000) ? ReadXwd(xwd.readAllStandardOutput()) : QImage();
 }
 
@@ -359,8 +359,10 @@ void TestEndToEnd::hammeringLeavesItResponsive()
     QCOMPARE(mProgram.exitCode(), 0);
 }
 
-// Started with --night, the window and its open Sky menu, read back from the
-// X server: not one pixel with green or blue.
+// Started with --night, the window, its open Sky menu and the tooltip of a
+// star under the pointer, read back from the X server: not one pixel with
+// green or blue. The tooltip is the star's, three lines high, not the chart's
+// one-line read-back.
 void TestEndToEnd::nightColoursOnTheRealScreen()
 {
     if (mProgram.state() != QProcess::NotRunning) {
@@ -376,38 +378,68 @@ void TestEndToEnd::nightColoursOnTheRealScreen()
                     return QStringLiteral("pixel %1,%2 is %3").arg(x).arg(y).arg(pixel, 8, 16, QChar('0'));
         return QString();
     };
+    const auto shown = [&] {
+        return Tool({"xdotool", "search", "--onlyvisible", "--class", "Quorvel800x600"})
+            .value_or("")
+            .split('\n', Qt::SkipEmptyParts);
+    };
+    // The window that comes up after `act`, read back.
+    const auto cameUp = [&](const std::function<bool()> &act) {
+        const QStringList before = shown();
+        if (!act())
+            return QImage();
+        QStringList now;
+        QElapsedTimer waited;
+        waited.start();
+        while ((now = shown()).size() <= before.size() && waited.elapsed() < 5000)
+            QTest::qWait(50);
+        for (const QString &id : now)
+            if (!before.contains(id))
+                return WindowImage(id);
+        return QImage();
+    };
+
     const QImage window = WindowImage();
     QVERIFY(!window.isNull());
     QString found = coloured(window);
     QVERIFY2(found.isEmpty(), qPrintable("the window: " + found));
-
     const int menuBar = window.height() - kClientHeight;
+
     const int sky = mReference->menuBar()->actionGeometry(mReference->Sky1->menuAction()).center().x();
-    const QStringList before = Tool({"xdotool", "search", "--onlyvisible", "--class", "Quorvel800x600"})
-                                   .value_or("")
-                                   .split('\n', Qt::SkipEmptyParts);
-    QVERIFY(Tool({"xdotool", "mousemove", "--window", mWindow, QString::number(sky), QString::number(menuBar / 2),
-                  "click", "1"}));
-    QStringList menus;
-    QTRY_VERIFY_WITH_TIMEOUT(!(menus = Tool({"xdotool", "search", "--onlyvisible", "--class", "Quorvel800x600"})
-                                           .value_or("")
-                                           .split('\n', Qt::SkipEmptyParts))
-                                     .isEmpty() &&
-                                 menus.size() > before.size(),
-                             5000);
-    for (const QString &id : menus) {
-        if (before.contains(id))
-            continue;
-        QProcess xwd;
-        xwd.setProcessEnvironment(mEnvironment);
-        xwd.start("xwd", {"-silent", "-id", id});
-        QVERIFY(xwd.waitForFinished(10000));
-        const QImage menu = ReadXwd(xwd.readAllStandardOutput());
-        QVERIFY(menu.width() > 50 && menu.height() > 50);
-        found = coloured(menu);
-        QVERIFY2(found.isEmpty(), qPrintable("the Sky menu: " + found));
-    }
+    const QImage menu = cameUp([&] {
+        return Tool({"xdotool", "mousemove", "--window", mWindow, QString::number(sky), QString::number(menuBar / 2),
+                     "click", "1"})
+            .has_value();
+    });
+    QVERIFY2(menu.width() > 50 && menu.height() > 50, "the Sky menu did not open");
+    found = coloured(menu);
+    QVERIFY2(found.isEmpty(), qPrintable("the Sky menu: " + found));
     QVERIFY(Tool({"xdotool", "key", "Escape"}));
+
+    // A bright star clear of the title panel, on the unturned chart.
+    const sky::Planisphere &planisphere = mReference->Planisphere();
+    QPoint star(-1, -1);
+    for (const sky::Star &candidate : sky::BuiltInCatalogue().stars) {
+        const sky::Point picture = planisphere.Project(candidate.rightAscension, candidate.declination);
+        const TPlanePoint at = mReference->RotateImage1->ShownAt({picture.x, picture.y});
+        const QPoint client(int(at.x), int(at.y));
+        if (candidate.magnitude < 1 && planisphere.Charts(candidate) &&
+            !mReference->ProPanel1->geometry().adjusted(-10, -10, 10, 10).contains(client) &&
+            mReference->ClientArea->childAt(client) == mReference->RotateImage1) {
+            star = client;
+            break;
+        }
+    }
+    QVERIFY(star.x() >= 0);
+    const QImage tip = cameUp([&] {
+        return Tool({"xdotool", "mousemove", "--window", mWindow, QString::number(star.x()),
+                     QString::number(star.y() + menuBar)})
+            .has_value();
+    });
+    QVERIFY2(tip.height() >= 40,
+             qPrintable(QStringLiteral("the tooltip is %1 x %2").arg(tip.width()).arg(tip.height())));
+    found = coloured(tip);
+    QVERIFY2(found.isEmpty(), qPrintable("the tooltip: " + found));
     mProgram.kill();
     mProgram.waitForFinished();
 }

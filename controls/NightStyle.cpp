@@ -13,11 +13,27 @@
 
 namespace {
 
+// Layers being drawn: what the style draws inside another element (a
+// control draws its frame and its label) lands on the outer element's layer,
+// which is turned red once.
+int gLayers = 0;
+
+// Whether what is drawn now must be turned red on its own.
+bool TurnsRed()
+{
+    return NightColours() && gLayers == 0;
+}
+
+QRgb RedPixel(QRgb pixel)
+{
+    return qRgba(std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}), 0, 0, qAlpha(pixel));
+}
+
 // Draws through `draw` onto a transparent layer over `rect`, turns the layer
 // red and puts it where the drawing would have gone.
 template <typename Draw> void DrawRed(QPainter *painter, const QRect &rect, Draw &&draw)
 {
-    if (!NightColours() || rect.isEmpty()) {
+    if (!TurnsRed() || rect.isEmpty()) {
         draw(painter);
         return;
     }
@@ -33,6 +49,10 @@ template <typename Draw> void DrawRed(QPainter *painter, const QRect &rect, Draw
         onLayer.setBrush(painter->brush());
         onLayer.setRenderHints(painter->renderHints());
         onLayer.setLayoutDirection(painter->layoutDirection());
+        ++gLayers;
+        struct Done {
+            ~Done() { --gLayers; }
+        } done;
         draw(&onLayer);
     }
     painter->drawImage(rect.topLeft(), RedOnly(layer));
@@ -56,11 +76,8 @@ QImage RedOnly(const QImage &image)
     QImage red = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < red.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(red.scanLine(y));
-        for (int x = 0; x < red.width(); ++x) {
-            const QRgb pixel = line[x];
-            const int brightest = std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)});
-            line[x] = qRgba(brightest, 0, 0, qAlpha(pixel));
-        }
+        for (int x = 0; x < red.width(); ++x)
+            line[x] = RedPixel(line[x]);
     }
     return red;
 }
@@ -87,7 +104,7 @@ void TNightStyle::drawComplexControl(ComplexControl control, const QStyleOptionC
 
 void TNightStyle::drawItemPixmap(QPainter *painter, const QRect &rect, int alignment, const QPixmap &pixmap) const
 {
-    if (!NightColours()) {
+    if (!TurnsRed()) {
         QProxyStyle::drawItemPixmap(painter, rect, alignment, pixmap);
         return;
     }
@@ -100,11 +117,7 @@ int TNightStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWi
                            QStyleHintReturn *returnData) const
 {
     const int value = QProxyStyle::styleHint(hint, option, widget, returnData);
-    if (hint == SH_Table_GridLineColor && NightColours()) {
-        const QColor grid = QColor::fromRgba(QRgb(value));
-        return int(qRgba(std::max({grid.red(), grid.green(), grid.blue()}), 0, 0, grid.alpha()));
-    }
-    return value;
+    return hint == SH_Table_GridLineColor && NightColours() ? int(RedPixel(QRgb(value))) : value;
 }
 
 void ApplyNightColours(bool on)

@@ -401,19 +401,19 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
-TForm1::ChartPictures TForm1::MakeChartPictures(const sky::Planisphere &planisphere) const
+TForm1::ChartPictures TForm1::MakeChartPictures(const sky::Place &place, double ratio, bool night)
 {
     ChartPictures pictures;
-    if (planisphere.Latitude() == sky::kDefaultLatitude && mPixelRatio == 1) {
+    if (IsDefaultChart(place) && ratio == 1) {
         pictures = {LoadAssetBitmap("chart.bmp"), LoadAssetBitmap("thumbnail.bmp")};
     } else {
         // Finer screens have pixels enough to need less supersampling.
-        const int supersampling = mPixelRatio >= 2 ? 2 : chart::kRunTimeSupersampling;
+        const int supersampling = ratio >= 2 ? 2 : chart::kRunTimeSupersampling;
         const QImage drawn =
-            chart::DrawChart(planisphere, sky::BuiltInCatalogue(), supersampling, nullptr, mPixelRatio);
-        pictures = {BitmapFromImage(drawn), BitmapFromImage(chart::Thumbnail(drawn, mPixelRatio))};
+            chart::DrawChart(sky::Planisphere(place.latitude), sky::BuiltInCatalogue(), supersampling, nullptr, ratio);
+        pictures = {BitmapFromImage(drawn), BitmapFromImage(chart::Thumbnail(drawn, ratio))};
     }
-    if (NightColours())
+    if (night)
         pictures = {NightBitmap(*pictures.chart), NightBitmap(*pictures.thumbnail)};
     return pictures;
 }
@@ -422,18 +422,10 @@ void TForm1::SetNight(bool on)
 {
     if (on == NightColours())
         return;
+    ChartPictures pictures = MakeChartPictures(mPlace, mPixelRatio, on);
     ApplyNightColours(on);
-    ChartPictures pictures;
-    try {
-        pictures = MakeChartPictures(mPlanisphere);
-    } catch (...) {
-        ApplyNightColours(!on);
-        throw;
-    }
     nightcolours1->setChecked(on);
     ShowChartPictures(std::move(pictures));
-    for (auto *widget : findChildren<QWidget *>())
-        widget->update();
 }
 
 void TForm1::nightcolours1Click()
@@ -453,15 +445,8 @@ void TForm1::UsePixelRatio(double ratio)
 {
     if (ratio == mPixelRatio || !(ratio > 0))
         return;
-    const double previous = mPixelRatio;
+    ChartPictures pictures = MakeChartPictures(mPlace, ratio, NightColours());
     mPixelRatio = ratio;
-    ChartPictures pictures;
-    try {
-        pictures = MakeChartPictures(mPlanisphere);
-    } catch (...) {
-        mPixelRatio = previous;
-        throw;
-    }
     RotateImage1->SetPixelRatio(ratio);
     ShowChartPictures(std::move(pictures));
     MarkStar(mMarked);
@@ -482,7 +467,7 @@ void TForm1::SetPlace(const sky::Place &place)
 {
     // Everything new is made before anything changes.
     const sky::Planisphere planisphere(place.latitude);
-    ChartPictures pictures = MakeChartPictures(planisphere);
+    ChartPictures pictures = MakeChartPictures(place, mPixelRatio, NightColours());
     QPolygonF horizon;
     if (!IsDefaultChart(place))
         for (const sky::Point &point : planisphere.HorizonInClient())

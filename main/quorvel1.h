@@ -148,8 +148,10 @@ private:
     struct ChartPictures {
         std::unique_ptr<TBitmap> chart, thumbnail;
     };
-    // The chart and thumbnail of a planisphere at the window's pixel ratio.
-    ChartPictures MakeChartPictures(const sky::Planisphere &planisphere) const;
+    // The chart and thumbnail for a place at a pixel ratio, by day or by
+    // night: the built-in ones at the default latitude and ratio 1, else
+    // drawn.
+    static ChartPictures MakeChartPictures(const sky::Place &place, double ratio, bool night);
     void ShowChartPictures(ChartPictures pictures);
 
     sky::Place mPlace;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace sky {
 
@@ -50,8 +51,8 @@ std::string Number(double value, int decimals)
 {
     char text[32];
     std::snprintf(text, sizeof text, "%.*f", decimals, std::fabs(value));
-    const bool negative = std::string(text).find_first_not_of("0.") != std::string::npos && value < 0;
-    return (negative ? "\u2212" : "") + std::string(text);
+    // No sign on what rounds to zero.
+    return (value < 0 && std::strtod(text, nullptr) != 0 ? "\u2212" : "") + std::string(text);
 }
 
 std::string Degrees(double value)

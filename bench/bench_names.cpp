@@ -17,8 +17,8 @@ void ShowForm(TForm1 &form, bool listOpen)
 {
     form.Timer1->stop();
     form.ProPanel1->hide();
-    form.SetPlace(kZurich);
-    form.SetInstant(kEvening);
+    form.SkyState1->SetPlace(kZurich);
+    form.SkyState1->SetInstant(kEvening);
     form.show();
     if (listOpen) {
         form.whatisup1->trigger();
@@ -48,7 +48,7 @@ void ListRefillCase(benchmark::State &state)
     for (auto _ : state) {
         form.Button1Click();
         form.ListTimer->stop();
-        form.SkyList1->Fill(sky::BuiltInCatalogue(), form.Place().latitude,
+        form.SkyList1->Fill(sky::BuiltInCatalogue(), form.SkyState1->Place().latitude,
                             sky::SiderealTimeAt(double(form.TimeAngle())));
     }
 }

@@ -32,7 +32,7 @@ void PlaceChangeCase(benchmark::State &state)
     const sky::Place places[] = {{"", "", -34, 151}, {"", "", 60, 25}};
     int round = 0;
     for (auto _ : state) {
-        form.SetPlace(places[++round % 2]);
+        form.SkyState1->SetPlace(places[++round % 2]);
         form.ClientArea->repaint();
     }
 }

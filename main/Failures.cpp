@@ -26,8 +26,7 @@ void ReportFailure(const QString &message)
             return;
         showing = true;
         QWidget *window = QApplication::activeWindow();
-        TMessageBox box(QMessageBox::Critical, QStringLiteral("Quorvel 0.1b"), message,
-                        window ? window->screen() : nullptr);
+        TMessageBox box(QMessageBox::Critical, QString(kProgramCaption), message, window ? window->screen() : nullptr);
         box.setObjectName("FailureBox");
         box.exec();
         showing = false;

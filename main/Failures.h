@@ -8,6 +8,9 @@
 
 #include <exception>
 
+// The caption of the main window and of the program's message boxes.
+inline constexpr char kProgramCaption[] = "Quorvel " QUORVEL_VERSION;
+
 // The sentence shown for a failure.
 QString FailureMessage(const std::exception &error);
 

@@ -10,9 +10,9 @@
 #include "NightStyle.h"
 #include "PlaceDialog.h"
 #include "PlaceSettings.h"
+#include "Settings.h"
 
 #include "ChartDrawing.h"
-#include "CivilTime.h"
 #include "DateTimeDialog.h"
 #include "Observer.h"
 
@@ -26,8 +26,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr char kCaption[] = "Quorvel 0.1b";
 
 struct MarkDesign {
     const char *name;
@@ -62,6 +60,33 @@ const MarkDesign kCompassMarks[] = {
     {"Label19", "S", {288, 24, 38, 29}, Qt::AlignHCenter, true},
 };
 
+// The window's points come in three kinds: the chart picture's (sky), the
+// turn's (TPlanePoint) and Qt's; these are the only conversions between them.
+QPointF ToQt(TPlanePoint point)
+{
+    return {point.x, point.y};
+}
+
+QPointF ToQt(sky::Point point)
+{
+    return {point.x, point.y};
+}
+
+TPlanePoint ToPlane(sky::Point point)
+{
+    return {point.x, point.y};
+}
+
+TPlanePoint ToPlane(QPointF point)
+{
+    return {point.x(), point.y()};
+}
+
+sky::Point ToSky(TPlanePoint point)
+{
+    return {point.x, point.y};
+}
+
 TLabel *CreateLabel(TWinControl *parent, const char *name, const QString &caption, const QRect &box)
 {
     auto *label = new TLabel(caption);
@@ -75,12 +100,16 @@ TLabel *CreateLabel(TWinControl *parent, const char *name, const QString &captio
 
 TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      mPlace(DefaultPlace())
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setObjectName("Form1");
-    setWindowTitle(kCaption);
+    setWindowTitle(kProgramCaption);
     setWindowIcon(ProgramIcon());
+
+    SkyState1 = new TSkyState(this);
+    SkyState1->setObjectName("SkyState1");
+    connect(SkyState1, &TSkyState::PlaceChanged, this, &TForm1::ShowPlace);
+    connect(SkyState1, &TSkyState::InstantChanged, this, &TForm1::ShowInstant);
 
     ClientArea = new TWinControl(this);
     ClientArea->setObjectName("ClientArea");
@@ -161,7 +190,6 @@ TForm1::TForm1(QWidget *parent)
     ListTimer->setInterval(50);
     connect(ListTimer, &QTimer::timeout, this, Guarded(this, &TForm1::FillSkyList));
 
-    mLookup.emplace(mPlanisphere, sky::BuiltInCatalogue(), sky::BuiltInBoundaries());
     RotateImage1->installEventFilter(this);
     ShowReadBack();
 }
@@ -210,7 +238,7 @@ void TForm1::CreateStartUpPanel()
 
     // The title: four shadows toward the lower right, a highlight pass that
     // the face then covers.
-    ProLabel1 = CreateLabel(panel, "ProLabel1", kCaption, {32, 72, 233, 41});
+    ProLabel1 = CreateLabel(panel, "ProLabel1", kProgramCaption, {32, 72, 233, 41});
     ProLabel1->SetAlignment(Qt::AlignHCenter);
     ProLabel1->SetLabelFont(ArialCyr(24, true, true), clBtnFace);
     ProLabel1->SetPasses({{{1, 1}, clBtnShadow},
@@ -252,44 +280,24 @@ void TForm1::TurnedByHand(long double previousTimeAngle)
 {
     followtheclock1->setChecked(false);
     ClockTimer->stop();
-    if (mInstant) {
-        // The nearer way round; one degree of turn is a 360th of a sidereal day.
-        const double turned = std::remainder(double(TimeAngle() - previousTimeAngle), 360.0);
-        mInstant = mInstant->addMSecs(std::llround(turned * 86164090.5 / 360));
-    }
+    SkyState1->FollowTurn(previousTimeAngle, TimeAngle());
     ShowReadBack();
 }
 
-void TForm1::SetInstant(const QDateTime &utc)
+void TForm1::ShowInstant()
 {
-    const double lst = sky::LocalSiderealTime(sky::JulianDate(utc.toMSecsSinceEpoch()), mPlace.longitude);
-    const long double angle = sky::TimeAngleOfSiderealTime(lst);
+    const long double angle = SkyState1->TimeAngleOf(*SkyState1->Instant());
     SetTimeAngle(angle);
     {
         const QSignalBlocker quiet(TrackBar1); // the slider only shows the nearest degree
         TrackBar1->setValue(int(std::lround(double(angle))) % 360);
     }
-    mInstant = utc.toUTC();
     ShowReadBack();
-}
-
-QTimeZone TForm1::Zone() const
-{
-    const QTimeZone placeZone(QByteArray::fromStdString(mPlace.zone));
-    return placeZone.isValid() ? placeZone : QTimeZone::systemTimeZone();
 }
 
 QString TForm1::ReadBack() const
 {
-    const QString where = DescribePlace(mPlace);
-    const double lst = sky::SiderealTimeAt(double(TimeAngle()));
-    const QString sidereal = QStringLiteral("sidereal time %1:%2")
-                                 .arg(int(lst), 2, 10, QChar('0'))
-                                 .arg(int(std::fmod(lst, 1.0) * 60), 2, 10, QChar('0'));
-    if (!mInstant)
-        return QStringLiteral("The sky at %1, %2 (Sky \u2192 date and time\u2026 sets an instant)")
-            .arg(where, sidereal);
-    return QStringLiteral("The sky of %1 at %2, %3").arg(DescribeInstant(*mInstant, Zone()), where, sidereal);
+    return SkyState1->ReadBack(TimeAngle());
 }
 
 void TForm1::ShowReadBack()
@@ -302,14 +310,15 @@ void TForm1::ShowReadBack()
 
 void TForm1::dateandtime1Click()
 {
-    TDateTimeDialog dialog(mInstant.value_or(Clock()), Zone(), Clock, this);
+    TDateTimeDialog dialog(SkyState1->Instant().value_or(SkyState1->Clock()), SkyState1->Zone(), SkyState1->Clock,
+                           this);
     if (dialog.exec() == QDialog::Accepted)
-        SetInstant(dialog.Instant());
+        SkyState1->SetInstant(dialog.Instant());
 }
 
 void TForm1::now1Click()
 {
-    SetInstant(Clock());
+    SkyState1->SetInstant(SkyState1->Clock());
 }
 
 void TForm1::followtheclock1Click()
@@ -318,23 +327,23 @@ void TForm1::followtheclock1Click()
         ClockTimer->stop();
         return;
     }
-    SetInstant(Clock());
+    SkyState1->SetInstant(SkyState1->Clock());
     ClockTimer->start();
 }
 
 void TForm1::ClockTimerTimer()
 {
-    SetInstant(Clock());
+    SkyState1->SetInstant(SkyState1->Clock());
 }
 
 long double TForm1::TimeAngle() const
 {
-    return mPlanisphere.South() ? -RotateImage1->Angle() : RotateImage1->Angle();
+    return SkyState1->ChartTurn(RotateImage1->Angle());
 }
 
 void TForm1::SetTimeAngle(long double angle)
 {
-    RotateImage1->SetAngle(mPlanisphere.South() ? -angle : angle);
+    RotateImage1->SetAngle(SkyState1->ChartTurn(angle));
     ChartMoved();
 }
 
@@ -351,9 +360,8 @@ void TForm1::MarkStar(const sky::Star *star)
     StarRing1->setVisible(star);
     if (!star)
         return;
-    const sky::Point picture = mPlanisphere.Project(star->rightAscension, star->declination);
-    const TPlanePoint at = RotateImage1->ShownAt({picture.x, picture.y});
-    StarRing1->SetCentre(RotateImage1->mapTo(ClientArea, QPointF(at.x, at.y)));
+    const sky::Point picture = SkyState1->Planisphere().Project(star->rightAscension, star->declination);
+    StarRing1->SetCentre(RotateImage1->mapTo(ClientArea, ToQt(RotateImage1->ShownAt(ToPlane(picture)))));
 }
 
 void TForm1::whatisup1Click()
@@ -371,19 +379,20 @@ void TForm1::whatisup1Click()
 void TForm1::FillSkyList()
 {
     if (SkyList1)
-        SkyList1->Fill(sky::BuiltInCatalogue(), mPlace.latitude, sky::SiderealTimeAt(double(TimeAngle())));
+        SkyList1->Fill(sky::BuiltInCatalogue(), SkyState1->Place().latitude, sky::SiderealTimeAt(double(TimeAngle())));
 }
 
 QString TForm1::PointerText(QPoint client) const
 {
     // The pointer's pixel, by its centre, back through the turn as drawn.
     const QPointF pointer = RotateImage1->mapFrom(ClientArea, QPointF(client) + QPointF(0.5, 0.5));
-    const TPlanePoint picture = RotateImage1->PictureAt({pointer.x(), pointer.y()});
-    const std::optional<sky::ChartFinding> found = mLookup->At({picture.x, picture.y});
+    const TPlanePoint picture = RotateImage1->PictureAt(ToPlane(pointer));
+    const std::optional<sky::ChartFinding> found = SkyState1->Lookup().At(ToSky(picture));
     if (!found)
         return {};
-    const sky::Horizontal at = sky::HorizontalPosition(found->position.rightAscension, found->position.declination,
-                                                       sky::SiderealTimeAt(double(TimeAngle())), mPlace.latitude);
+    const sky::Horizontal at =
+        sky::HorizontalPosition(found->position.rightAscension, found->position.declination,
+                                sky::SiderealTimeAt(double(TimeAngle())), SkyState1->Place().latitude);
     return QString::fromStdString(sky::DescribeFinding(sky::BuiltInCatalogue(), *found, at));
 }
 
@@ -422,7 +431,7 @@ void TForm1::SetNight(bool on)
 {
     if (on == NightColours())
         return;
-    ChartPictures pictures = MakeChartPictures(mPlace, mPixelRatio, on);
+    ChartPictures pictures = MakeChartPictures(SkyState1->Place(), mPixelRatio, on);
     ApplyNightColours(on);
     nightcolours1->setChecked(on);
     ShowChartPictures(std::move(pictures));
@@ -431,8 +440,9 @@ void TForm1::SetNight(bool on)
 void TForm1::nightcolours1Click()
 {
     SetNight(nightcolours1->isChecked());
-    QSettings settings;
-    SaveNight(settings, NightColours());
+    TSettings kept = ReadSettings();
+    kept.night = NightColours();
+    WriteSettings(kept);
 }
 
 void TForm1::ShowChartPictures(ChartPictures pictures)
@@ -445,7 +455,7 @@ void TForm1::UsePixelRatio(double ratio)
 {
     if (ratio == mPixelRatio || !(ratio > 0))
         return;
-    ChartPictures pictures = MakeChartPictures(mPlace, ratio, NightColours());
+    ChartPictures pictures = MakeChartPictures(SkyState1->Place(), ratio, NightColours());
     mPixelRatio = ratio;
     RotateImage1->SetPixelRatio(ratio);
     ShowChartPictures(std::move(pictures));
@@ -463,23 +473,21 @@ void TForm1::showEvent(QShowEvent *event)
     }
 }
 
-void TForm1::SetPlace(const sky::Place &place)
+void TForm1::ShowPlace(const sky::Place &previous)
 {
     // Everything new is made before anything changes.
-    const sky::Planisphere planisphere(place.latitude);
+    const sky::Place &place = SkyState1->Place();
+    const sky::Planisphere &planisphere = SkyState1->Planisphere();
     ChartPictures pictures = MakeChartPictures(place, mPixelRatio, NightColours());
     QPolygonF horizon;
     if (!IsDefaultChart(place))
         for (const sky::Point &point : planisphere.HorizonInClient())
-            horizon << QPointF(point.x, point.y);
-    const long double timeAngle = TimeAngle();
-    mPlace = place;
-    mPlanisphere = planisphere;
-    mLookup.emplace(mPlanisphere, sky::BuiltInCatalogue(), sky::BuiltInBoundaries());
+            horizon << ToQt(point);
+    const long double timeAngle = sky::Planisphere(previous.latitude).TurnOfTimeAngle(RotateImage1->Angle());
     ShowChartPictures(std::move(pictures));
     // The instant shown stays; its sky depends on the new longitude.
-    if (mInstant)
-        SetInstant(*mInstant);
+    if (SkyState1->Instant())
+        ShowInstant();
     else
         SetTimeAngle(timeAngle);
     if (horizon.isEmpty()) {
@@ -515,12 +523,13 @@ void TForm1::ShowMarksOfHemisphere(bool south)
 
 void TForm1::place1Click()
 {
-    TPlaceDialog dialog(mPlace, this);
+    TPlaceDialog dialog(SkyState1->Place(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    SetPlace(dialog.Place());
-    QSettings settings;
-    SavePlace(settings, mPlace);
+    SkyState1->SetPlace(dialog.Place());
+    TSettings kept = ReadSettings();
+    kept.place = SkyState1->Place();
+    WriteSettings(kept);
 }
 
 void TForm1::close1Click()
@@ -542,7 +551,7 @@ void TForm1::about1Click()
 {
     // No parent, so that the box is centred on the screen; exec() makes it
     // modal to the whole program.
-    TMessageBox box(QMessageBox::Information, "Information", QString(kCaption) + " (c) 2026 The Quorvel team",
+    TMessageBox box(QMessageBox::Information, "Information", QString(kProgramCaption) + " (c) 2026 The Quorvel team",
                     screen());
     box.setObjectName("AboutBox");
     box.exec();

@@ -1,30 +1,26 @@
 // The main window: the turning chart under its fixed sky window and hour
-// marks, the button and slider that turn it, the start-up panel, and the menu
-// with the close command and the about box.
+// marks, the button and slider that turn it, the start-up panel, and the
+// menus: close, the Sky menu's place, moment, list and night colours, and
+// the about box. The sky's state (SkyState1) says what the chart shows; the
+// window draws it, and keeps what belongs to the screen: the pixel ratio,
+// night colours, tooltips and the list.
 #pragma once
 
-#include "ChartLookup.h"
 #include "GraphicControl.h"
 #include "Label.h"
-#include "Places.h"
-#include "Planisphere.h"
 #include "ProPanel.h"
 #include "RotImg.h"
 #include "Shape.h"
 #include "SkyList.h"
+#include "SkyState.h"
 #include "StarRing.h"
 #include "TrackBar.h"
 
 #include <QAction>
-#include <QDateTime>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
-#include <QTimeZone>
 #include <QTimer>
-
-#include <functional>
-#include <optional>
 
 class TForm1 : public QMainWindow
 {
@@ -34,6 +30,7 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
 
     // The window's components, in creation order.
+    TSkyState *SkyState1;
     TWinControl *ClientArea;
     TRotateImage *RotateImage1;
     TShape *Shape1;
@@ -68,9 +65,6 @@ public:
     // "what is up", made when first asked for.
     TSkyList *SkyList1 = nullptr;
 
-    // The clock "now" and "follow the clock" read (UTC); tests set their own.
-    std::function<QDateTime()> Clock = [] { return QDateTime::currentDateTimeUtc(); };
-
     // Ticks of Timer1 counted toward hiding the start-up panel.
     int SplashTicks = 0;
 
@@ -87,27 +81,11 @@ public:
     void about1Click();
     void Timer1Timer();
 
-    // The place the chart is drawn for; the built-in chart and its ellipse
-    // at the default latitude, else a chart drawn for the latitude under its
-    // horizon, with the marks of its hemisphere. The time the chart shows
-    // stays. Throws (leaving the window as it was) if drawing fails.
-    void SetPlace(const sky::Place &place);
-    const sky::Place &Place() const { return mPlace; }
-    const sky::Planisphere &Planisphere() const { return mPlanisphere; }
     // The Angle the button and slider set: the chart's own turn in the
     // north, its opposite in the south, where the chart turns clockwise.
     long double TimeAngle() const;
     void SetTimeAngle(long double angle);
 
-    // Sets the chart, unrounded, to show the sky of an instant at the
-    // place; the slider shows the nearest whole degree.
-    void SetInstant(const QDateTime &utc);
-    // The instant the chart shows, once one has been set: turning by hand
-    // moves it by the turn (one degree is 3 min 59 s of time), the nearer
-    // way round.
-    const std::optional<QDateTime> &Instant() const { return mInstant; }
-    // The zone times are read and told in: the place's, else the system's.
-    QTimeZone Zone() const;
     // What the chart shows, in words: the tooltip of the chart and the
     // slider and the chart's accessible description.
     QString ReadBack() const;
@@ -135,6 +113,14 @@ protected:
 
 private:
     QAction *AddMenuItem(QMenu *menu, const char *name, const QString &caption, void (TForm1::*handler)());
+    // The place changed: the chart drawn for it (the built-in chart and its
+    // ellipse at the default latitude, else a chart drawn for the latitude
+    // under its horizon), with the marks of its hemisphere; the time shown
+    // stays. Throws, having changed nothing, if drawing fails.
+    void ShowPlace(const sky::Place &previous);
+    // The instant changed: the chart set to it, unrounded; the slider shows
+    // the nearest whole degree.
+    void ShowInstant();
     void CreateMarks();
     void CreateStartUpPanel();
     void ShowMarksOfHemisphere(bool south);
@@ -154,10 +140,6 @@ private:
     static ChartPictures MakeChartPictures(const sky::Place &place, double ratio, bool night);
     void ShowChartPictures(ChartPictures pictures);
 
-    sky::Place mPlace;
-    sky::Planisphere mPlanisphere;
-    std::optional<QDateTime> mInstant;
-    std::optional<sky::ChartLookup> mLookup;
     const sky::Star *mMarked = nullptr;
     double mPixelRatio = 1;
     bool mFollowsScreens = false;

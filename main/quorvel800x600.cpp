@@ -3,7 +3,6 @@
 #include "Assets.h"
 #include "CommandLine.h"
 #include "Failures.h"
-#include "PlaceSettings.h"
 #include "quorvel1.h"
 
 #include <cstdio>
@@ -31,16 +30,14 @@ int main(int argc, char *argv[])
     // settings live in ~/.config/Quorvel/Quorvel800x600.conf.
     QCoreApplication::setApplicationName("Quorvel800x600");
     QCoreApplication::setOrganizationName("Quorvel");
-    QCoreApplication::setApplicationVersion("0.1b");
+    QCoreApplication::setApplicationVersion(QUORVEL_VERSION);
 
     // The command line is read before any window system is asked for, so
     // that help, errors and screenshots need no display.
     TCommandLine commandLine;
     {
         QCoreApplication reading(argc, argv);
-        QSettings settings;
-        commandLine =
-            ParseCommandLine(QCoreApplication::arguments(), SavedPlace(settings), QDateTime::currentDateTimeUtc());
+        commandLine = ParseCommandLine(QCoreApplication::arguments(), QDateTime::currentDateTimeUtc());
     }
     if (commandLine.exitCode >= 0) {
         std::fputs(qPrintable(commandLine.text), commandLine.exitCode == 0 ? stdout : stderr);
@@ -54,11 +51,10 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(ProgramIcon());
     QApplication::setStyle("Fusion");
     TForm1 form;
-    form.SetPlace(commandLine.options.place);
-    QSettings settings;
-    form.SetNight(commandLine.options.night || SavedNight(settings));
+    form.SkyState1->SetPlace(commandLine.options.settings.Place());
+    form.SetNight(commandLine.options.settings.night);
     if (commandLine.options.instant)
-        form.SetInstant(*commandLine.options.instant);
+        form.SkyState1->SetInstant(*commandLine.options.instant);
     if (!commandLine.options.screenshot.isEmpty())
         return WriteScreenshot(form, commandLine.options.screenshot);
     form.show();

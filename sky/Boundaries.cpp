@@ -1,5 +1,7 @@
 #include "Boundaries.h"
 
+#include "Angles.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -8,14 +10,7 @@ namespace sky {
 
 namespace {
 
-constexpr double kDegree = std::numbers::pi / 180;
 constexpr double kArcsecond = kDegree / 3600;
-
-double Wrap360(double degrees)
-{
-    const double wrapped = std::fmod(degrees, 360.0);
-    return wrapped < 0 ? wrapped + 360 : wrapped;
-}
 
 // The shorter way from one right ascension to another, in degrees.
 double Toward(double from, double to)
@@ -36,7 +31,7 @@ SkyPosition ToEquinox1875(SkyPosition j2000)
     const double a = std::cos(dec) * std::sin(ra);
     const double b = std::cos(theta) * std::cos(dec) * std::cos(ra) - std::sin(theta) * std::sin(dec);
     const double c = std::sin(theta) * std::cos(dec) * std::cos(ra) + std::cos(theta) * std::sin(dec);
-    return {Wrap360((std::atan2(a, b) + z) / kDegree) / 15, std::asin(std::clamp(c, -1.0, 1.0)) / kDegree};
+    return {Wrap((std::atan2(a, b) + z) / kDegree, 360) / 15, std::asin(std::clamp(c, -1.0, 1.0)) / kDegree};
 }
 
 ConstellationBoundaries::ConstellationBoundaries(const Catalogue &catalogue)
@@ -78,7 +73,7 @@ const Constellation *ConstellationBoundaries::At(SkyPosition position) const
         if (at.declination < outline.south || at.declination > outline.north)
             continue;
         // The point's right ascension in the outline's own turn of x.
-        const double x = outline.west + Wrap360(at.rightAscension * 15 - outline.west), y = at.declination;
+        const double x = outline.west + Wrap(at.rightAscension * 15 - outline.west, 360), y = at.declination;
         bool inside = false;
         const std::vector<Vertex> &v = outline.vertices;
         for (std::size_t i = 0, j = v.size() - 1; i < v.size(); j = i++)

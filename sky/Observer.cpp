@@ -1,5 +1,6 @@
 #include "Observer.h"
 
+#include "Angles.h"
 #include "Planisphere.h"
 
 #include <algorithm>
@@ -7,24 +8,6 @@
 #include <numbers>
 
 namespace sky {
-
-namespace {
-
-double Radians(double degrees)
-{
-    return degrees * std::numbers::pi / 180;
-}
-
-double Wrap(double value, double period)
-{
-    const double wrapped = std::fmod(value, period);
-    return wrapped < 0 ? wrapped + period : wrapped;
-}
-
-constexpr double kUnixEpochJulianDate = 2440587.5;
-constexpr double kJ2000 = 2451545.0;
-
-} // namespace
 
 double JulianDate(std::int64_t unixMilliseconds)
 {
@@ -42,7 +25,7 @@ double GreenwichMeanSiderealTime(double julianDate)
 {
     const double T = (julianDate - kJ2000) / 36525;
     const double seconds = 67310.54841 + (876600.0 * 3600 + 8640184.812866) * T + 0.093104 * T * T - 6.2e-6 * T * T * T;
-    return Wrap(seconds, 86400) / 3600;
+    return Wrap(seconds, kDaySeconds) / 3600;
 }
 
 double LocalSiderealTime(double julianDate, double longitude)
@@ -60,12 +43,12 @@ Horizontal HorizontalPosition(double rightAscensionHours, double declination, do
     const double hourAngle = Radians(15 * (lst - rightAscensionHours));
     const double sinAltitude = std::sin(Radians(latitude)) * std::sin(Radians(declination)) +
                                std::cos(Radians(latitude)) * std::cos(Radians(declination)) * std::cos(hourAngle);
-    const double altitude = std::asin(std::clamp(sinAltitude, -1.0, 1.0)) * 180 / std::numbers::pi;
+    const double altitude = Degrees(std::asin(std::clamp(sinAltitude, -1.0, 1.0)));
     const double azimuth =
         std::atan2(-std::cos(Radians(declination)) * std::sin(hourAngle),
                    std::sin(Radians(declination)) * std::cos(Radians(latitude)) -
                        std::cos(Radians(declination)) * std::cos(hourAngle) * std::sin(Radians(latitude)));
-    return {altitude, Wrap(azimuth * 180 / std::numbers::pi, 360)};
+    return {altitude, Wrap(Degrees(azimuth), 360)};
 }
 
 std::vector<VisibleStar> StarsAboveHorizon(const Catalogue &catalogue, double latitude, double lst, double faintest)

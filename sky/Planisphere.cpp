@@ -1,5 +1,6 @@
 #include "Planisphere.h"
 
+#include "Angles.h"
 #include "Observer.h"
 
 #include <algorithm>
@@ -10,22 +11,6 @@
 namespace sky {
 
 namespace {
-
-double Radians(double degrees)
-{
-    return degrees * std::numbers::pi / 180;
-}
-
-double Degrees(double radians)
-{
-    return radians * 180 / std::numbers::pi;
-}
-
-double Wrap(double value, double period)
-{
-    const double wrapped = std::fmod(value, period);
-    return wrapped < 0 ? wrapped + period : wrapped;
-}
 
 // The built-in chart's scale and field edge, which every other latitude's
 // formula gives to within a hundredth of a pixel.

@@ -73,7 +73,7 @@ public:
     // The chart's own turn, counter-clockwise on the screen, for a time angle
     // (the Angle the button and slider set): the same in the north, the
     // opposite in the south, where the sky turns clockwise.
-    double TurnOfTimeAngle(double timeAngle) const { return South() ? -timeAngle : timeAngle; }
+    long double TurnOfTimeAngle(long double timeAngle) const { return South() ? -timeAngle : timeAngle; }
     // Where a point of the picture shows in the client area with the chart
     // set to `timeAngle` (to within a pixel: the turn keeps the pivot within
     // one pixel of its place).

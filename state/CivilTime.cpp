@@ -1,6 +1,10 @@
 #include "CivilTime.h"
 
+#include "Angles.h"
+#include "Observer.h"
+
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -77,4 +81,14 @@ QString DescribeInstant(const QDateTime &utc, const QTimeZone &zone)
         .arg(local.toString("ddd d MMM yyyy HH:mm"),
              zone.abbreviation(utc).isEmpty() ? QString::fromUtf8(zone.id()) : zone.abbreviation(utc),
              Offset(zone.offsetFromUtc(utc)));
+}
+
+double LocalSiderealTimeAt(const QDateTime &utc, double longitude)
+{
+    return sky::LocalSiderealTime(sky::JulianDate(utc.toMSecsSinceEpoch()), longitude);
+}
+
+QDateTime AfterSiderealTurn(const QDateTime &instant, double degrees)
+{
+    return instant.addMSecs(std::llround(degrees * (sky::kSiderealDaySeconds * 1000) / 360));
 }

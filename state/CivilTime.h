@@ -37,3 +37,10 @@ QString CivilTimeProblem(const QDateTime &civil, const QTimeZone &zone, const TC
 
 // "Tue 15 Dec 2026 21:00 CET" in the zone, and its offset from UTC.
 QString DescribeInstant(const QDateTime &utc, const QTimeZone &zone);
+
+// Local mean sidereal time in hours at an instant and a longitude (degrees,
+// east positive).
+double LocalSiderealTimeAt(const QDateTime &utc, double longitude);
+// The instant `degrees` of sidereal turn later (earlier when negative): the
+// sky turns once in a sidereal day.
+QDateTime AfterSiderealTurn(const QDateTime &instant, double degrees);

@@ -3,6 +3,7 @@
 #include "CivilTime.h"
 #include "Observer.h"
 #include "PlaceSettings.h"
+#include "Settings.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -34,7 +35,7 @@ QString UnwritableScreenshot(const QString &path)
 QString StarList(const sky::Place &place, const QDateTime &utc)
 {
     const sky::Catalogue &catalogue = sky::BuiltInCatalogue();
-    const double lst = sky::LocalSiderealTime(sky::JulianDate(utc.toMSecsSinceEpoch()), place.longitude);
+    const double lst = LocalSiderealTimeAt(utc, place.longitude);
     QString list = "hip\tname\tmagnitude\taltitude\tazimuth\n";
     for (const sky::VisibleStar &visible : sky::StarsAboveHorizon(catalogue, place.latitude, lst, 4.5))
         list += QStringLiteral("%1\t%2\t%3\t%4\t%5\n")
@@ -46,7 +47,7 @@ QString StarList(const sky::Place &place, const QDateTime &utc)
     return list;
 }
 
-TCommandLine ParseCommandLine(const QStringList &arguments, const sky::Place &start, const QDateTime &now)
+TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription("A planisphere: a turning star chart for any date, hour and latitude.");
@@ -96,18 +97,18 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const sky::Place &st
     }
     if (parser.isSet(version)) {
         result.exitCode = 0;
-        result.text = "quorvel800x600 0.1b\n";
+        result.text = "quorvel800x600 " QUORVEL_VERSION "\n";
         return result;
     }
 
-    result.options.place = start;
+    TSettingsOverride chosen;
     if (parser.isSet(place)) {
         const QString name = parser.value(place);
         const sky::Place *found = sky::FindPlace(ZonePlaces(), name.toStdString());
         if (!found)
             return refuse(QStringLiteral("--place %1: no such city or time zone in %2")
                               .arg(name, QString::fromStdString(sky::ZoneTablePath())));
-        result.options.place = *found;
+        chosen.place = *found;
     }
     const std::pair<const QCommandLineOption *, sky::Axis> coordinates[] = {{&latitude, sky::Axis::Latitude},
                                                                             {&longitude, sky::Axis::Longitude}};
@@ -119,8 +120,7 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const sky::Place &st
         if (!degrees)
             return refuse(QStringLiteral("--%1 %2: expected %3")
                               .arg(option->names().first(), text, QString::fromStdString(sky::CoordinateRule(axis))));
-        (axis == sky::Axis::Latitude ? result.options.place.latitude : result.options.place.longitude) = *degrees;
-        result.options.place.city.clear();
+        (axis == sky::Axis::Latitude ? chosen.latitude : chosen.longitude) = *degrees;
     }
     if (parser.isSet(zone)) {
         const QString id = parser.value(zone);
@@ -128,12 +128,12 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const sky::Place &st
             return refuse(QStringLiteral("--zone %1: not a time zone of the system's time-zone database (such as "
                                          "Europe/Berlin, America/New_York or UTC)")
                               .arg(id));
-        result.options.place.zone = id.toStdString();
+        chosen.zone = id.toStdString();
     }
-    const QTimeZone timeZone = [&] {
-        const QTimeZone placeZone(QByteArray::fromStdString(result.options.place.zone));
-        return placeZone.isValid() ? placeZone : QTimeZone::systemTimeZone();
-    }();
+    chosen.night = parser.isSet(night);
+    result.options.settings = ReadSettings(chosen);
+    const sky::Place shown = result.options.settings.Place();
+    const QTimeZone timeZone = ZoneOf(shown);
     if (parser.isSet(at) && parser.isSet(nowOption))
         return refuse("--at and --now: give one moment, not both");
     if (parser.isSet(nowOption))
@@ -152,10 +152,9 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const sky::Place &st
     }
     if (parser.isSet(list)) {
         result.exitCode = 0;
-        result.text = StarList(result.options.place, result.options.instant.value_or(now.toUTC()));
+        result.text = StarList(shown, result.options.instant.value_or(now.toUTC()));
         return result;
     }
-    result.options.night = parser.isSet(night);
     if (parser.isSet(screenshot)) {
         result.options.screenshot = parser.value(screenshot);
         if (const QString why = UnwritableScreenshot(result.options.screenshot); !why.isEmpty())

@@ -1,8 +1,11 @@
-// The command line: the place to draw the chart for (for this run only) and
-// a screenshot to write instead of showing the window.
+// The command line: choices for this run only, over the kept settings (the
+// place, its zone, night colours), the moment to show, and what to do
+// instead of showing the window (help, the version, the list of stars, a
+// screenshot).
 #pragma once
 
 #include "Places.h"
+#include "Settings.h"
 
 #include <QDateTime>
 #include <QString>
@@ -11,15 +14,13 @@
 #include <optional>
 
 struct TRunOptions {
-    // With the time zone times are read and told in (--zone, else the
-    // place's, else the system's).
-    sky::Place place;
+    // The kept settings with this run's choices over them; the place's zone
+    // is --zone's when given.
+    TSettings settings;
     // The instant to show (--at, --now), when one is given.
     std::optional<QDateTime> instant;
     // A PNG file to draw the window into, with no window on screen.
     QString screenshot;
-    // Night colours for this run (--night).
-    bool night = false;
 };
 
 struct TCommandLine {
@@ -31,9 +32,9 @@ struct TCommandLine {
     QString text;
 };
 
-// Reads the arguments (the program's name first); `start` is the place used
-// when the command line names none, `now` the clock's instant.
-TCommandLine ParseCommandLine(const QStringList &arguments, const sky::Place &start, const QDateTime &now);
+// Reads the arguments (the program's name first), then the kept settings
+// with them as the override; `now` is the clock's instant.
+TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now);
 
 // The stars of magnitude 4.5 or brighter above the horizon of `place` at
 // `utc`, brightest first, as tab-separated lines under a header: hip, name,

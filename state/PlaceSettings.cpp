@@ -2,11 +2,7 @@
 
 #include "Planisphere.h"
 
-#include <QTimeZone>
-
-#include <cmath>
 #include <fstream>
-#include <optional>
 
 const std::vector<sky::Place> &ZonePlaces()
 {
@@ -29,39 +25,10 @@ bool IsDefaultChart(const sky::Place &place)
     return place.latitude == sky::kDefaultLatitude;
 }
 
-namespace {
-
-// A number kept as text or as a number, within -limit ... limit.
-std::optional<double> KeptDegrees(const QSettings &settings, const QString &key, double limit)
+QTimeZone ZoneOf(const sky::Place &place)
 {
-    bool ok = false;
-    const double value = settings.value(key).toDouble(&ok);
-    if (!ok || !std::isfinite(value) || std::fabs(value) > limit)
-        return std::nullopt;
-    return value;
-}
-
-} // namespace
-
-sky::Place SavedPlace(QSettings &settings)
-{
-    sky::Place place = DefaultPlace();
-    const auto latitude = KeptDegrees(settings, "place/latitude", 90);
-    if (!latitude)
-        return place;
-    place.latitude = *latitude;
-    place.longitude = KeptDegrees(settings, "place/longitude", 180).value_or(place.longitude);
-    place.city = settings.value("place/city").toString().toStdString();
-    place.zone = settings.value("place/zone", QString::fromStdString(place.zone)).toString().toStdString();
-    return place;
-}
-
-void SavePlace(QSettings &settings, const sky::Place &place)
-{
-    settings.setValue("place/latitude", place.latitude);
-    settings.setValue("place/longitude", place.longitude);
-    settings.setValue("place/city", QString::fromStdString(place.city));
-    settings.setValue("place/zone", QString::fromStdString(place.zone));
+    const QTimeZone placeZone(QByteArray::fromStdString(place.zone));
+    return placeZone.isValid() ? placeZone : QTimeZone::systemTimeZone();
 }
 
 QString DescribePlace(const sky::Place &place)
@@ -70,14 +37,4 @@ QString DescribePlace(const sky::Place &place)
         QString::fromStdString(sky::FormatCoordinate(place.latitude, sky::Axis::Latitude) + " " +
                                sky::FormatCoordinate(place.longitude, sky::Axis::Longitude));
     return place.city.empty() ? coordinates : QString::fromStdString(place.city) + ", " + coordinates;
-}
-
-bool SavedNight(QSettings &settings)
-{
-    return settings.value("display/night").toString() == "true";
-}
-
-void SaveNight(QSettings &settings, bool on)
-{
-    settings.setValue("display/night", on ? "true" : "false");
 }

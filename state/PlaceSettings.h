@@ -1,11 +1,11 @@
-// The place the chart is drawn for: the default one, the one kept in the
-// user's settings, and the cities of the system's time-zone table; and the
-// kept choice of night colours.
+// The place the chart is drawn for: the default one and the cities of the
+// system's time-zone table; the zone a place's times are told in.
 #pragma once
 
 #include "Places.h"
 
-#include <QSettings>
+#include <QString>
+#include <QTimeZone>
 
 #include <vector>
 
@@ -18,16 +18,9 @@ const std::vector<sky::Place> &ZonePlaces();
 sky::Place DefaultPlace();
 bool IsDefaultChart(const sky::Place &place);
 
-// The place kept in the settings; the default place when none is kept or
-// what is kept is not a valid place, and the default longitude for a
-// latitude kept without a valid longitude.
-sky::Place SavedPlace(QSettings &settings);
-void SavePlace(QSettings &settings, const sky::Place &place);
-
-// Whether night colours are kept on; off when nothing or no "true" or
-// "false" is kept.
-bool SavedNight(QSettings &settings);
-void SaveNight(QSettings &settings, bool on);
+// The zone times at `place` are read and told in: the place's, else the
+// system's.
+QTimeZone ZoneOf(const sky::Place &place);
 
 // "Sydney, 33.87° S 151.22° E" or "33.87° S 151.22° E".
 QString DescribePlace(const sky::Place &place);

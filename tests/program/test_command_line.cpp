@@ -3,6 +3,7 @@
 // drawn here on the offscreen platform. No display is needed.
 #include "Catalogue.h"
 #include "PlaceSettings.h"
+#include "Settings.h"
 #include "quorvel1.h"
 #include "support/ImageDifference.h"
 #include "support/IndependentSky.h"
@@ -177,8 +178,8 @@ void TestCommandLine::screenshotsShowThePlace()
     TForm1 form;
     form.Timer1->stop();
     form.ProPanel1->hide();
-    form.SetPlace({"", "", latitude, 0});
-    QVERIFY(std::fabs(form.Place().latitude - latitude) < 1e-9);
+    form.SkyState1->SetPlace({"", "", latitude, 0});
+    QVERIFY(std::fabs(form.SkyState1->Place().latitude - latitude) < 1e-9);
     const QImage expected = form.grab().toImage().convertToFormat(written.format());
     const QString difference = ImageDifference(expected, written);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
@@ -260,8 +261,7 @@ void TestCommandLine::screenshotsHonourThePixelRatioAndNightColours()
             withGreenOrBlue += (written.pixel(x, y) & 0xFFFF) != 0;
     QCOMPARE(withGreenOrBlue, 0);
     // For that run only.
-    QSettings settings;
-    QVERIFY(!SavedNight(settings));
+    QVERIFY(!ReadSettings().night);
     QFile::remove(shot);
 }
 

@@ -417,7 +417,7 @@ void TestEndToEnd::nightColoursOnTheRealScreen()
     QVERIFY(Tool({"xdotool", "key", "Escape"}));
 
     // A bright star clear of the title panel, on the unturned chart.
-    const sky::Planisphere &planisphere = mReference->Planisphere();
+    const sky::Planisphere &planisphere = mReference->SkyState1->Planisphere();
     QPoint star(-1, -1);
     for (const sky::Star &candidate : sky::BuiltInCatalogue().stars) {
         const sky::Point picture = planisphere.Project(candidate.rightAscension, candidate.declination);

@@ -150,11 +150,11 @@ void TestMoments::civilTimeText()
 void TestMoments::nowUsesTheClock()
 {
     TForm1 form;
-    form.SetPlace({"Berlin", "Europe/Berlin", 52.5, 13.4});
+    form.SkyState1->SetPlace({"Berlin", "Europe/Berlin", 52.5, 13.4});
     const QDateTime clock = Utc("2026-02-15 20:00");
-    form.Clock = [clock] { return clock; };
+    form.SkyState1->Clock = [clock] { return clock; };
     form.now1->trigger();
-    QCOMPARE(*form.Instant(), clock);
+    QCOMPARE(*form.SkyState1->Instant(), clock);
     const long double expected = AngleOf(clock, 13.4);
     QVERIFY2(std::fabs(double(form.TimeAngle() - expected)) < 1e-9,
              qPrintable(QString::number(double(form.TimeAngle()))));
@@ -172,23 +172,23 @@ void TestMoments::nowUsesTheClock()
     // a 360th of a sidereal day.
     form.Button1->click();
     QVERIFY(std::fabs(double(form.TimeAngle() - expected - 1)) < 1e-9);
-    QCOMPARE(form.Instant()->toMSecsSinceEpoch() - clock.toMSecsSinceEpoch(), qint64(239345));
+    QCOMPARE(form.SkyState1->Instant()->toMSecsSinceEpoch() - clock.toMSecsSinceEpoch(), qint64(239345));
 }
 
 void TestMoments::followingTheClockStepsAndStopsOnAManualTurn()
 {
     TForm1 form;
     QDateTime clock = Utc("2026-06-21 22:00");
-    form.Clock = [&clock] { return clock; };
+    form.SkyState1->Clock = [&clock] { return clock; };
     form.followtheclock1->trigger();
     QVERIFY(form.followtheclock1->isChecked());
     QVERIFY(form.ClockTimer->isActive());
     QVERIFY(form.ClockTimer->interval() <= 60000);
-    QCOMPARE(*form.Instant(), clock);
+    QCOMPARE(*form.SkyState1->Instant(), clock);
     const long double first = form.TimeAngle();
     clock = clock.addSecs(600);
     form.ClockTimerTimer(); // the timer's tick, without waiting for it
-    QCOMPARE(*form.Instant(), clock);
+    QCOMPARE(*form.SkyState1->Instant(), clock);
     // Ten minutes of time turn the chart by about 2.5 degrees.
     QVERIFY2(std::fabs(double(form.TimeAngle() - first) - 2.5068) < 0.001,
              qPrintable(QString::number(double(form.TimeAngle() - first))));
@@ -205,10 +205,10 @@ void TestMoments::followingTheClockStepsAndStopsOnAManualTurn()
 void TestMoments::dialogOpensOnTheShownInstantAndSetsIt()
 {
     TForm1 form;
-    form.SetPlace({"New York", "America/New_York", 40.7, -74.0});
-    form.SetInstant(Utc("2026-07-05 02:00"));
+    form.SkyState1->SetPlace({"New York", "America/New_York", 40.7, -74.0});
+    form.SkyState1->SetInstant(Utc("2026-07-05 02:00"));
     const QDateTime clock = Utc("2026-12-15 12:34");
-    form.Clock = [clock] { return clock; };
+    form.SkyState1->Clock = [clock] { return clock; };
     WhenModal([&](QWidget *modal) {
         auto *dialog = qobject_cast<TDateTimeDialog *>(modal);
         QVERIFY(dialog);
@@ -224,15 +224,15 @@ void TestMoments::dialogOpensOnTheShownInstantAndSetsIt()
         dialog->accept();
     });
     form.dateandtime1->trigger();
-    QCOMPARE(*form.Instant(), Utc("2026-12-31 15:15"));
+    QCOMPARE(*form.SkyState1->Instant(), Utc("2026-12-31 15:15"));
     QVERIFY(std::fabs(double(form.TimeAngle() - AngleOf(Utc("2026-12-31 15:15"), -74.0))) < 1e-9);
 }
 
 void TestMoments::dialogRefusesASkippedTimeAndAsksForARepeatedOne()
 {
     TForm1 form;
-    form.SetPlace({"Berlin", "Europe/Berlin", 52.5, 13.4});
-    form.SetInstant(Utc("2026-01-01 12:00"));
+    form.SkyState1->SetPlace({"Berlin", "Europe/Berlin", 52.5, 13.4});
+    form.SkyState1->SetInstant(Utc("2026-01-01 12:00"));
     QString refusal;
     bool stayedOpen = false;
     WhenModal([&](QWidget *modal) {
@@ -260,7 +260,7 @@ void TestMoments::dialogRefusesASkippedTimeAndAsksForARepeatedOne()
                  refusal.contains("03:00"),
              qPrintable(refusal));
     QVERIFY(stayedOpen);
-    QCOMPARE(*form.Instant(), Utc("2026-10-25 01:30"));
+    QCOMPARE(*form.SkyState1->Instant(), Utc("2026-10-25 01:30"));
 }
 
 QTEST_MAIN(TestMoments)

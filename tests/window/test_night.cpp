@@ -7,11 +7,13 @@
 #include "NightStyle.h"
 #include "PlaceDialog.h"
 #include "PlaceSettings.h"
+#include "Settings.h"
 #include "quorvel1.h"
 #include "support/ImageDifference.h"
 
 #include <QApplication>
 #include <QHelpEvent>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
 #include <QToolTip>
@@ -76,8 +78,8 @@ void TestNight::cleanup()
 void TestNight::everyWindowIsRedOnBlack()
 {
     TForm1 form;
-    form.SetPlace({"Zurich", "Europe/Zurich", 47, 8.5});
-    form.SetInstant(QDateTime(QDate(2026, 1, 15), QTime(20, 0), Qt::UTC));
+    form.SkyState1->SetPlace({"Zurich", "Europe/Zurich", 47, 8.5});
+    form.SkyState1->SetInstant(QDateTime(QDate(2026, 1, 15), QTime(20, 0), Qt::UTC));
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     form.nightcolours1->trigger();
@@ -98,9 +100,9 @@ void TestNight::everyWindowIsRedOnBlack()
     for (QWidget *window : QApplication::topLevelWidgets())
         if (window->inherits("QTipLabel") && window->isVisible())
             shown << qMakePair(QString("the tooltip"), window->grab().toImage());
-    TPlaceDialog place(form.Place(), &form);
+    TPlaceDialog place(form.SkyState1->Place(), &form);
     shown << qMakePair(QString("the place dialog"), Grab(place));
-    TDateTimeDialog moment(*form.Instant(), form.Zone(), form.Clock, &form);
+    TDateTimeDialog moment(*form.SkyState1->Instant(), form.SkyState1->Zone(), form.SkyState1->Clock, &form);
     shown << qMakePair(QString("the date and time dialog"), Grab(moment));
     TMessageBox about(QMessageBox::Information, "Information", "Quorvel 0.1b (c) 2026 The Quorvel team", form.screen());
     shown << qMakePair(QString("the about box"), Grab(about));
@@ -165,19 +167,18 @@ void TestNight::theChoiceIsKept()
     {
         TForm1 form;
         form.nightcolours1->trigger();
-        QSettings settings;
-        QVERIFY(SavedNight(settings));
+        QVERIFY(ReadSettings().night);
         form.nightcolours1->trigger();
-        QVERIFY(!SavedNight(settings));
+        QVERIFY(!ReadSettings().night);
         QVERIFY(!NightColours());
     }
     QSettings settings;
     for (const char *kept : {"yes", "1", "", "TRUE "}) {
         settings.setValue("display/night", kept);
-        QVERIFY2(!SavedNight(settings), kept);
+        QVERIFY2(!ReadSettings().night, kept);
     }
     settings.setValue("display/night", "true");
-    QVERIFY(SavedNight(settings));
+    QVERIFY(ReadSettings().night);
 }
 
 QTEST_MAIN(TestNight)

@@ -112,7 +112,7 @@ void TestPixelRatio::skyWindowIsStillTheHorizon()
     form.Timer1->stop();
     form.ProPanel1->hide();
     atOne.UsePixelRatio(1);
-    const sky::Planisphere &planisphere = form.Planisphere();
+    const sky::Planisphere &planisphere = form.SkyState1->Planisphere();
     // The star farthest from the horizon on the wrong side of the window's
     // outline, at a ratio.
     const auto worstMisplaced = [&](const TForm1 &shown, double ratio, double lst) {

@@ -5,6 +5,7 @@
 #include "PlaceDialog.h"
 #include "PlaceSettings.h"
 #include "Planisphere.h"
+#include "Settings.h"
 #include "quorvel1.h"
 #include "support/GreyGround.h"
 #include "support/ImageDifference.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -111,9 +113,9 @@ void TestPlaces::skyWindowIsTheHorizonAtEveryLatitude()
     QString report;
     for (double latitude : {-90.0, -89.0, -70.0, -60.0, -47.0, -35.0, -20.0, -10.0, -1.0, 0.0,
                             1.0,   10.0,  20.0,  35.0,  46.0,  48.0,  60.0,  70.0,  89.0, 90.0}) {
-        form.SetPlace(PlaceAt(latitude));
+        form.SkyState1->SetPlace(PlaceAt(latitude));
         const QImage window = SkyWindowOf(form);
-        const sky::Planisphere &planisphere = form.Planisphere();
+        const sky::Planisphere &planisphere = form.SkyState1->Planisphere();
         const std::vector<sky::Point> horizon = planisphere.HorizonInClient();
         std::vector<std::pair<const sky::Star *, sky::Point>> stars;
         for (const sky::Star &star : sky::BuiltInCatalogue().stars)
@@ -162,8 +164,8 @@ void TestPlaces::southIsTheMirrorOfTheNorth()
 {
     TForm1 north, south;
     for (double latitude : {1.0, 20.0, 34.0, 60.0, 89.0}) {
-        north.SetPlace(PlaceAt(latitude));
-        south.SetPlace(PlaceAt(-latitude));
+        north.SkyState1->SetPlace(PlaceAt(latitude));
+        south.SkyState1->SetPlace(PlaceAt(-latitude));
         const QImage northWindow = SkyWindowOf(north), southWindow = SkyWindowOf(south);
         const auto covered = [](const QImage &image, int x, int y) {
             return (image.pixel(std::clamp(x, 0, 629), std::clamp(y, 0, 537)) | 0xFF000000u) != kGrey;
@@ -199,11 +201,11 @@ void TestPlaces::southClickMovesTheSkyWestward()
     TForm1 form;
     form.Timer1->stop();
     form.ProPanel1->hide();
-    form.SetPlace(PlaceAt(-34));
+    form.SkyState1->SetPlace(PlaceAt(-34));
     form.TrackBar1->setValue(90);
     QVERIFY(form.TimeAngle() == 90);
     QVERIFY(form.RotateImage1->Angle() == -90);
-    const sky::Planisphere &planisphere = form.Planisphere();
+    const sky::Planisphere &planisphere = form.SkyState1->Planisphere();
     // The brightest star above the horizon, high in the north of the window.
     const sky::Star *chosen = nullptr;
     for (const sky::Star &star : sky::BuiltInCatalogue().stars) {
@@ -242,8 +244,8 @@ void TestPlaces::defaultPlaceKeepsTheBuiltInWindow()
         form->Timer1->stop();
         form->TrackBar1->setValue(123);
     }
-    travelled.SetPlace(PlaceAt(-34));
-    travelled.SetPlace(DefaultPlace());
+    travelled.SkyState1->SetPlace(PlaceAt(-34));
+    travelled.SkyState1->SetPlace(DefaultPlace());
     QVERIFY(travelled.RotateImage1->Angle() == 123);
     const QString difference =
         ImageDifference(fresh.ClientArea->grab().toImage(), travelled.ClientArea->grab().toImage());
@@ -269,15 +271,14 @@ void TestPlaces::dialogChoosesACityAndTheSettingsKeepIt()
         dialog->accept();
     });
     form.place1->trigger();
-    QCOMPARE(form.Place().city, std::string("Sydney"));
-    QVERIFY(form.Planisphere().South());
+    QCOMPARE(form.SkyState1->Place().city, std::string("Sydney"));
+    QVERIFY(form.SkyState1->Planisphere().South());
     // A restart reads the place back.
-    QSettings settings;
-    const sky::Place kept = SavedPlace(settings);
+    const sky::Place kept = ReadSettings().Place();
     QCOMPARE(kept.city, std::string("Sydney"));
     QCOMPARE(kept.zone, std::string("Australia/Sydney"));
-    QCOMPARE(kept.latitude, form.Place().latitude);
-    QCOMPARE(kept.longitude, form.Place().longitude);
+    QCOMPARE(kept.latitude, form.SkyState1->Place().latitude);
+    QCOMPARE(kept.longitude, form.SkyState1->Place().longitude);
 
     // The default place offered back.
     WhenModal([](QWidget *modal) {
@@ -287,7 +288,7 @@ void TestPlaces::dialogChoosesACityAndTheSettingsKeepIt()
         dialog->accept();
     });
     form.place1->trigger();
-    QVERIFY(IsDefaultChart(form.Place()));
+    QVERIFY(IsDefaultChart(form.SkyState1->Place()));
     QVERIFY(form.Shape1->Polygon().isEmpty());
 }
 
@@ -315,7 +316,7 @@ void TestPlaces::dialogRefusesABadLatitude()
     form.place1->trigger();
     QVERIFY(refused);
     QVERIFY(stayedOpen);
-    QVERIFY(IsDefaultChart(form.Place()));
+    QVERIFY(IsDefaultChart(form.SkyState1->Place()));
     QVERIFY(!QSettings().contains("place/latitude"));
 }
 
@@ -347,8 +348,7 @@ void TestPlaces::badSettingsGiveTheDefault()
         if (longitude.isValid())
             settings.setValue("place/longitude", longitude);
     }
-    QSettings settings;
-    const sky::Place place = SavedPlace(settings);
+    const sky::Place place = ReadSettings().Place();
     QCOMPARE(place.latitude, expectedLatitude);
     QCOMPARE(place.longitude, std::isnan(expectedLongitude) ? DefaultPlace().longitude : expectedLongitude);
 }

@@ -66,8 +66,8 @@ QPointF DrawnCentre(const TRotateImage &chart, QPointF near)
 // The window at that place and moment, on screen, the title panel gone.
 bool ShowZurichEvening(TForm1 &form)
 {
-    form.SetPlace(kZurich);
-    form.SetInstant(kEvening);
+    form.SkyState1->SetPlace(kZurich);
+    form.SkyState1->SetInstant(kEvening);
     form.ProPanel1->hide();
     form.show();
     return QTest::qWaitForWindowExposed(&form);
@@ -174,7 +174,8 @@ void TestSkyNames::listHoldsWhatIsUp_data()
 // same constellations.
 void CheckListIsUp(const TForm1 &form, const QDateTime &utc)
 {
-    const double lst = IndependentLst(utc, form.Place().longitude), latitude = form.Place().latitude;
+    const double lst = IndependentLst(utc, form.SkyState1->Place().longitude),
+                 latitude = form.SkyState1->Place().latitude;
     std::set<int> listed, expected, either;
     std::set<QString> listedConstellations, expectedConstellations;
     const TSkyListModel &model = *form.SkyList1->Model;
@@ -209,8 +210,8 @@ void TestSkyNames::listHoldsWhatIsUp()
     QFETCH(double, longitude);
     QFETCH(QDateTime, utc);
     TForm1 form;
-    form.SetPlace({"", "UTC", latitude, longitude});
-    form.SetInstant(utc);
+    form.SkyState1->SetPlace({"", "UTC", latitude, longitude});
+    form.SkyState1->SetInstant(utc);
     form.whatisup1->trigger();
     QVERIFY(form.SkyList1 && form.SkyList1->isVisible());
     QVERIFY(form.SkyList1->Model->rowCount() > 0);
@@ -220,16 +221,16 @@ void TestSkyNames::listHoldsWhatIsUp()
 void TestSkyNames::listFollowsTheButtonAndFilters()
 {
     TForm1 form;
-    form.SetPlace(kZurich);
-    form.SetInstant(kEvening);
+    form.SkyState1->SetPlace(kZurich);
+    form.SkyState1->SetInstant(kEvening);
     form.show();
     form.whatisup1->trigger();
     // Two degrees of turn: eight minutes of sidereal time later.
     for (int click = 0; click < 2; ++click)
         QTest::mouseClick(form.Button1, Qt::LeftButton);
-    QVERIFY(form.Instant());
+    QVERIFY(form.SkyState1->Instant());
     QTRY_VERIFY(!form.ListTimer->isActive());
-    CheckListIsUp(form, *form.Instant());
+    CheckListIsUp(form, *form.SkyState1->Instant());
 
     // Filtered by constellation, Orion's stars stay; sorted by altitude.
     QTest::keyClicks(form.SkyList1->Filter, "orion");
@@ -281,7 +282,7 @@ void TestSkyNames::ringMarksTheDrawnStarAsTheChartTurns()
     }
     // The ring is drawn over the chart, never into its picture.
     QTest::mouseClick(form.Button1, Qt::LeftButton);
-    form.SetInstant(kEvening);
+    form.SkyState1->SetInstant(kEvening);
     QCOMPARE(BitmapView(form.RotateImage1->RotatedBitmap()), unmarked);
 
     list.Table->clearSelection();

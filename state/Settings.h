@@ -1,0 +1,33 @@
+// What the user keeps between runs (the place and night colours, in
+// ~/.config/Quorvel/Quorvel800x600.conf), read in one function and written in
+// one; the command line's choices for one run are an override of the reading.
+#pragma once
+
+#include "Places.h"
+
+#include <optional>
+#include <string>
+
+struct TSettings {
+    // The place chosen; none: the default place.
+    std::optional<sky::Place> place;
+    bool night = false;
+
+    sky::Place Place() const;
+};
+
+// What the command line chooses for this run, over what is kept.
+struct TSettingsOverride {
+    std::optional<sky::Place> place; // --place
+    std::optional<double> latitude;  // --latitude, over the place
+    std::optional<double> longitude; // --longitude, over the place
+    std::optional<std::string> zone; // --zone
+    bool night = false;              // --night
+};
+
+// The kept settings with `override` over them. A missing or malformed value
+// reads as its default: no place (or the default longitude, for a latitude
+// kept without a valid longitude), night colours off.
+TSettings ReadSettings(const TSettingsOverride &override = {});
+// Keeps `settings`, replacing what was kept; with no place, none is kept.
+void WriteSettings(const TSettings &settings);

@@ -1,0 +1,74 @@
+#include "SkyState.h"
+
+#include "CivilTime.h"
+#include "Observer.h"
+#include "PlaceSettings.h"
+
+#include <cmath>
+
+namespace {
+
+std::unique_ptr<const sky::ChartLookup> LookupFor(const sky::Planisphere &planisphere)
+{
+    return std::make_unique<const sky::ChartLookup>(planisphere, sky::BuiltInCatalogue(), sky::BuiltInBoundaries());
+}
+
+} // namespace
+
+TSkyState::TSkyState(QObject *parent)
+    : QObject(parent), mPlace(DefaultPlace()), mPlanisphere(mPlace.latitude), mLookup(LookupFor(mPlanisphere))
+{
+}
+
+void TSkyState::SetPlace(const sky::Place &place)
+{
+    sky::Planisphere planisphere(place.latitude);
+    std::unique_ptr<const sky::ChartLookup> lookup = LookupFor(planisphere);
+    sky::Place previous = place;
+    std::swap(mPlace, previous);
+    std::swap(mPlanisphere, planisphere);
+    std::swap(mLookup, lookup);
+    try {
+        emit PlaceChanged(previous);
+    } catch (...) {
+        std::swap(mPlace, previous);
+        std::swap(mPlanisphere, planisphere);
+        std::swap(mLookup, lookup);
+        throw;
+    }
+}
+
+void TSkyState::SetInstant(const QDateTime &utc)
+{
+    mInstant = utc.toUTC();
+    emit InstantChanged();
+}
+
+void TSkyState::FollowTurn(long double previousTimeAngle, long double timeAngle)
+{
+    if (mInstant)
+        *mInstant = AfterSiderealTurn(*mInstant, std::remainder(double(timeAngle - previousTimeAngle), 360.0));
+}
+
+QTimeZone TSkyState::Zone() const
+{
+    return ZoneOf(mPlace);
+}
+
+long double TSkyState::TimeAngleOf(const QDateTime &utc) const
+{
+    return sky::TimeAngleOfSiderealTime(LocalSiderealTimeAt(utc, mPlace.longitude));
+}
+
+QString TSkyState::ReadBack(long double timeAngle) const
+{
+    const QString where = DescribePlace(mPlace);
+    const double lst = sky::SiderealTimeAt(double(timeAngle));
+    const QString sidereal = QStringLiteral("sidereal time %1:%2")
+                                 .arg(int(lst), 2, 10, QChar('0'))
+                                 .arg(int(std::fmod(lst, 1.0) * 60), 2, 10, QChar('0'));
+    if (!mInstant)
+        return QStringLiteral("The sky at %1, %2 (Sky \u2192 date and time\u2026 sets an instant)")
+            .arg(where, sidereal);
+    return QStringLiteral("The sky of %1 at %2, %3").arg(DescribeInstant(*mInstant, Zone()), where, sidereal);
+}

@@ -1,0 +1,184 @@
+// The sky's state with no window and no application: a place change keeps
+// the instant, a turn by hand moves it at the sidereal rate, the south turns
+// the other way, a failed place change leaves the state as it was, and the
+// kept settings with the command line over them.
+#include "Settings.h"
+#include "SkyState.h"
+#include "support/IndependentSky.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+const sky::Place kSydney{"Sydney", "Australia/Sydney", -33.87, 151.21};
+const sky::Place kBerlin{"Berlin", "Europe/Berlin", 52.52, 13.40};
+
+QDateTime Utc(int year, int month, int day, int hour, int minute)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, minute), Qt::UTC);
+}
+
+// The time angle that shows an instant at a longitude, by the second way to
+// sidereal time; the chart puts 6.703 h at the top at angle 0.
+double IndependentTimeAngle(const QDateTime &utc, double longitude)
+{
+    const double julianDate = 2440587.5 + double(utc.toMSecsSinceEpoch()) / 86400000.0;
+    const double lst = independent::GmstHours(julianDate) + longitude / 15;
+    return std::fmod(std::fmod(15 * (lst - sky::kTopRightAscension), 360) + 360, 360);
+}
+
+double AngleApart(double a, double b)
+{
+    return std::fabs(std::remainder(a - b, 360.0));
+}
+
+} // namespace
+
+TEST(SkyState, APlaceChangeKeepsTheInstantAndShowsItsSkyThere)
+{
+    TSkyState state;
+    const QDateTime instant = Utc(2026, 2, 15, 20, 0);
+    int instantChanges = 0;
+    QObject::connect(&state, &TSkyState::InstantChanged, [&] { ++instantChanges; });
+    state.SetInstant(instant);
+    EXPECT_EQ(instantChanges, 1);
+    EXPECT_LT(AngleApart(double(state.TimeAngleOf(instant)), IndependentTimeAngle(instant, state.Place().longitude)),
+              0.01);
+
+    for (const sky::Place &place : {kSydney, kBerlin}) {
+        state.SetPlace(place);
+        ASSERT_TRUE(state.Instant());
+        EXPECT_EQ(*state.Instant(), instant);
+        EXPECT_LT(AngleApart(double(state.TimeAngleOf(instant)), IndependentTimeAngle(instant, place.longitude)), 0.01)
+            << place.city;
+    }
+    EXPECT_EQ(instantChanges, 1);
+}
+
+TEST(SkyState, ATurnByHandMovesTheInstantAtTheSiderealRateTheNearerWayRound)
+{
+    struct Turn {
+        long double from, to;
+        qint64 milliseconds; // a degree is 86164.0905 s / 360 = 239.3447 s
+    } const turns[] = {
+        {10, 11, 239345}, {11, 10, -239345}, {359, 1, 478689}, {1, 359, -478689}, {0, 180, 43082045},
+    };
+    for (const Turn &turn : turns) {
+        TSkyState state;
+        state.FollowTurn(turn.from, turn.to); // no instant: nothing moves
+        EXPECT_FALSE(state.Instant());
+        const QDateTime start = Utc(2026, 7, 4, 22, 0);
+        state.SetInstant(start);
+        state.FollowTurn(turn.from, turn.to);
+        EXPECT_NEAR(double(start.msecsTo(*state.Instant())), double(turn.milliseconds), 1)
+            << double(turn.from) << " to " << double(turn.to);
+    }
+}
+
+TEST(SkyState, TheSouthTurnsTheOtherWay)
+{
+    TSkyState state;
+    EXPECT_EQ(state.ChartTurn(10), 10);
+    state.SetPlace(kSydney);
+    EXPECT_EQ(state.ChartTurn(10), -10);
+    EXPECT_EQ(state.ChartTurn(state.ChartTurn(37.5L)), 37.5L);
+}
+
+TEST(SkyState, AFailedPlaceChangeLeavesTheStateAsItWas)
+{
+    TSkyState state;
+    state.SetPlace(kBerlin);
+    const QDateTime instant = Utc(2026, 12, 24, 10, 0);
+    state.SetInstant(instant);
+    std::string previousCity;
+    bool fail = true;
+    QObject::connect(&state, &TSkyState::PlaceChanged, [&](const sky::Place &previous) {
+        previousCity = previous.city;
+        if (fail)
+            throw std::bad_alloc();
+    });
+    EXPECT_THROW(state.SetPlace(kSydney), std::bad_alloc);
+    EXPECT_EQ(previousCity, "Berlin");
+    EXPECT_EQ(state.Place().city, "Berlin");
+    EXPECT_FALSE(state.Planisphere().South());
+    EXPECT_EQ(state.Zone().id(), QByteArray("Europe/Berlin"));
+    EXPECT_EQ(*state.Instant(), instant);
+
+    fail = false;
+    state.SetPlace(kSydney);
+    EXPECT_TRUE(state.Planisphere().South());
+    EXPECT_EQ(state.Zone().id(), QByteArray("Australia/Sydney"));
+}
+
+TEST(SkyState, APlaceWithoutAKnownZoneUsesTheSystemZone)
+{
+    TSkyState state;
+    state.SetPlace({"", "", 10, 20});
+    EXPECT_EQ(state.Zone(), QTimeZone::systemTimeZone());
+    state.SetPlace({"", "Not/AZone", 10, 20});
+    EXPECT_EQ(state.Zone(), QTimeZone::systemTimeZone());
+}
+
+class Settings : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        static QTemporaryDir home;
+        qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+        QCoreApplication::setOrganizationName("Quorvel");
+        QCoreApplication::setApplicationName("Quorvel800x600");
+    }
+    void SetUp() override { QSettings().clear(); }
+};
+
+TEST_F(Settings, TheCommandLineIsAnOverrideOfWhatIsKept)
+{
+    WriteSettings({kSydney, false});
+    struct Case {
+        const char *name;
+        TSettingsOverride override;
+        std::string city;
+        double latitude, longitude;
+        std::string zone;
+    } const cases[] = {
+        {"nothing", {}, "Sydney", -33.87, 151.21, "Australia/Sydney"},
+        {"a place", {kBerlin, {}, {}, {}, false}, "Berlin", 52.52, 13.40, "Europe/Berlin"},
+        {"a latitude", {{}, 10.0, {}, {}, false}, "", 10, 151.21, "Australia/Sydney"},
+        {"a longitude over a place", {kBerlin, {}, -70.0, {}, false}, "", 52.52, -70, "Europe/Berlin"},
+        {"a zone", {{}, {}, {}, "UTC", false}, "Sydney", -33.87, 151.21, "UTC"},
+    };
+    for (const Case &c : cases) {
+        const sky::Place place = ReadSettings(c.override).Place();
+        EXPECT_EQ(place.city, c.city) << c.name;
+        EXPECT_EQ(place.latitude, c.latitude) << c.name;
+        EXPECT_EQ(place.longitude, c.longitude) << c.name;
+        EXPECT_EQ(place.zone, c.zone) << c.name;
+    }
+    // An override is for the run: what is kept is unchanged.
+    EXPECT_EQ(ReadSettings().Place().city, "Sydney");
+}
+
+TEST_F(Settings, NightForOneRunAndNoPlaceKeptWhenNoneWasChosen)
+{
+    EXPECT_FALSE(ReadSettings().place);
+    EXPECT_FALSE(ReadSettings().night);
+    EXPECT_TRUE(ReadSettings({{}, {}, {}, {}, true}).night);
+    EXPECT_FALSE(ReadSettings().night);
+
+    // Keeping night colours keeps no place: the default one stays the
+    // default wherever the machine's zone moves.
+    WriteSettings({std::nullopt, true});
+    EXPECT_TRUE(ReadSettings().night);
+    EXPECT_FALSE(QSettings().contains("place/latitude"));
+    WriteSettings({kBerlin, true});
+    WriteSettings({std::nullopt, false});
+    EXPECT_FALSE(ReadSettings().place);
+}

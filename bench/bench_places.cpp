@@ -6,6 +6,8 @@
 #include "quorvel1.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -38,8 +40,10 @@ void PlaceChangeCase(benchmark::State &state)
 }
 
 // The whole program started with a screenshot to write, as a user's start
-// (nothing on screen); `latitude` kept in its settings, or none.
-void StartCase(benchmark::State &state, double latitude)
+// (nothing on screen); `latitude` kept in its settings, or none; with the
+// chart kept in the cache folder by the start before, or (`cold`) with the
+// cache emptied before each start.
+void StartCase(benchmark::State &state, double latitude, bool cold)
 {
     QTemporaryDir home;
     if (!std::isnan(latitude)) {
@@ -52,7 +56,13 @@ void StartCase(benchmark::State &state, double latitude)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_CONFIG_HOME", home.path());
     environment.insert("XDG_RUNTIME_DIR", home.path());
+    environment.insert("XDG_CACHE_HOME", home.filePath("cache"));
     for (auto _ : state) {
+        if (cold) {
+            state.PauseTiming();
+            QDir(home.filePath("cache")).removeRecursively();
+            state.ResumeTiming();
+        }
         QProcess program;
         program.setProcessEnvironment(environment);
         program.start(QStringLiteral(QUORVEL_PROGRAM), {"--screenshot", home.filePath("shot.png")});
@@ -70,8 +80,9 @@ int main(int argc, char **argv)
     QApplication::setStyle("Fusion");
     benchmark::RegisterBenchmark("BM_DrawChart", DrawChartCase)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_PlaceChange", PlaceChangeCase)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_Start/default", StartCase, qQNaN())->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_Start/saved_place", StartCase, -34.0)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_Start/default", StartCase, qQNaN(), false)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_Start/saved_place", StartCase, -34.0, false)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_Start/saved_place_first", StartCase, -34.0, true)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -174,7 +174,7 @@ void TPicture::SetGraphic(std::unique_ptr<TGraphic> graphic)
 {
     if (graphic && SizeGuard)
         SizeGuard(graphic->Width(), graphic->Height());
-    mGraphic = std::move(graphic);
+    std::swap(mGraphic, graphic);
     if (mGraphic) {
         mGraphic->OnChange = [this] { Changed(); };
         mGraphic->OnResizing = [this](int width, int height) {
@@ -182,7 +182,14 @@ void TPicture::SetGraphic(std::unique_ptr<TGraphic> graphic)
                 SizeGuard(width, height);
         };
     }
-    Changed();
+    try {
+        Changed();
+    } catch (...) {
+        // Whoever shows the picture could not take the new graphic and
+        // still shows the old one: keep that.
+        std::swap(mGraphic, graphic);
+        throw;
+    }
 }
 
 void TPicture::Assign(const TPicture &source)

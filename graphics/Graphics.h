@@ -211,7 +211,8 @@ public:
     int Width() const { return mGraphic ? mGraphic->Width() : 0; }
     int Height() const { return mGraphic ? mGraphic->Height() : 0; }
 
-    // Both run the size guard first, so a refused graphic changes nothing.
+    // Both run the size guard first, so a refused graphic changes nothing;
+    // and if the change handling throws, the previous graphic stays.
     void SetGraphic(std::unique_ptr<TGraphic> graphic);
     void Assign(const TPicture &source);
 

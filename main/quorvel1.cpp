@@ -12,13 +12,16 @@
 #include "PlaceSettings.h"
 #include "Settings.h"
 
+#include "ChartCache.h"
 #include "ChartDrawing.h"
 #include "DateTimeDialog.h"
 #include "Observer.h"
 
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QToolTip>
 #include <QWindow>
@@ -60,8 +63,11 @@ const MarkDesign kCompassMarks[] = {
     {"Label19", "S", {288, 24, 38, 29}, Qt::AlignHCenter, true},
 };
 
-// The window's points come in three kinds: the chart picture's (sky), the
-// turn's (TPlanePoint) and Qt's; these are the only conversions between them.
+// The window's points come in three kinds: the chart's (sky, in the pixels
+// of the chart at ratio 1), the turn's (TPlanePoint: the control's logical
+// pixels, or the pixels of the picture it turns, which is drawn at the
+// screen's pixel ratio) and Qt's; these are the only conversions between
+// them.
 QPointF ToQt(TPlanePoint point)
 {
     return {point.x, point.y};
@@ -72,19 +78,19 @@ QPointF ToQt(sky::Point point)
     return {point.x, point.y};
 }
 
-TPlanePoint ToPlane(sky::Point point)
-{
-    return {point.x, point.y};
-}
-
 TPlanePoint ToPlane(QPointF point)
 {
     return {point.x(), point.y()};
 }
 
-sky::Point ToSky(TPlanePoint point)
+TPlanePoint PicturePixel(sky::Point chart, double ratio)
 {
-    return {point.x, point.y};
+    return {chart.x * ratio, chart.y * ratio};
+}
+
+sky::Point ChartPoint(TPlanePoint picture, double ratio)
+{
+    return {picture.x / ratio, picture.y / ratio};
 }
 
 TLabel *CreateLabel(TWinControl *parent, const char *name, const QString &caption, const QRect &box)
@@ -150,23 +156,33 @@ TForm1::TForm1(QWidget *parent)
 
     CreateStartUpPanel();
 
+    // File and Help keep their captions and items as they stand; Alt+F and
+    // Alt+H open them all the same, as the Sky menu's mnemonic opens it, and
+    // Ctrl+Q closes, unshown.
     File1 = menuBar()->addMenu("File");
     File1->setObjectName("File1");
     close1 = AddMenuItem(File1, "close1", "close", &TForm1::close1Click);
-    Sky1 = menuBar()->addMenu("Sky");
+    Sky1 = menuBar()->addMenu("&Sky");
     Sky1->setObjectName("Sky1");
-    place1 = AddMenuItem(Sky1, "place1", "place\u2026", &TForm1::place1Click);
-    dateandtime1 = AddMenuItem(Sky1, "dateandtime1", "date and time\u2026", &TForm1::dateandtime1Click);
-    now1 = AddMenuItem(Sky1, "now1", "now", &TForm1::now1Click);
-    followtheclock1 = AddMenuItem(Sky1, "followtheclock1", "follow the clock", &TForm1::followtheclock1Click);
+    place1 = AddMenuItem(Sky1, "place1", "&place\u2026", &TForm1::place1Click, Qt::CTRL | Qt::Key_L);
+    dateandtime1 =
+        AddMenuItem(Sky1, "dateandtime1", "&date and time\u2026", &TForm1::dateandtime1Click, Qt::CTRL | Qt::Key_D);
+    now1 = AddMenuItem(Sky1, "now1", "&now", &TForm1::now1Click);
+    followtheclock1 = AddMenuItem(Sky1, "followtheclock1", "&follow the clock", &TForm1::followtheclock1Click);
     followtheclock1->setCheckable(true);
     Sky1->addSeparator();
-    whatisup1 = AddMenuItem(Sky1, "whatisup1", "what is up\u2026", &TForm1::whatisup1Click);
-    nightcolours1 = AddMenuItem(Sky1, "nightcolours1", "night colours", &TForm1::nightcolours1Click);
+    whatisup1 = AddMenuItem(Sky1, "whatisup1", "&what is up\u2026", &TForm1::whatisup1Click, Qt::CTRL | Qt::Key_F);
+    nightcolours1 = AddMenuItem(Sky1, "nightcolours1", "night &colours", &TForm1::nightcolours1Click);
     nightcolours1->setCheckable(true);
     Help1 = menuBar()->addMenu("Help");
     Help1->setObjectName("Help1");
     about1 = AddMenuItem(Help1, "about1", "about", &TForm1::about1Click);
+    for (const auto &[key, menu] : {std::pair{Qt::ALT | Qt::Key_F, File1}, std::pair{Qt::ALT | Qt::Key_H, Help1}})
+        connect(new QShortcut(key, this), &QShortcut::activated, this, [this, menu] { OpenMenu(menu); });
+    connect(new QShortcut(Qt::CTRL | Qt::Key_Q, this), &QShortcut::activated, close1, &QAction::trigger);
+    // F10 and Alt pressed alone open the menu bar's first menu.
+    connect(new QShortcut(Qt::Key_F10, this), &QShortcut::activated, this, [this] { OpenMenu(File1); });
+    qApp->installEventFilter(this);
 
     setTabOrder(Button1, TrackBar1);
     Button1->setFocus();
@@ -194,10 +210,12 @@ TForm1::TForm1(QWidget *parent)
     ShowReadBack();
 }
 
-QAction *TForm1::AddMenuItem(QMenu *menu, const char *name, const QString &caption, void (TForm1::*handler)())
+QAction *TForm1::AddMenuItem(QMenu *menu, const char *name, const QString &caption, void (TForm1::*handler)(),
+                             const QKeySequence &shortcut)
 {
     QAction *item = menu->addAction(caption);
     item->setObjectName(name);
+    item->setShortcut(shortcut);
     connect(item, &QAction::triggered, this, Guarded(this, handler));
     return item;
 }
@@ -278,8 +296,8 @@ void TForm1::TrackBar1Change()
 
 void TForm1::TurnedByHand(long double previousTimeAngle)
 {
-    followtheclock1->setChecked(false);
-    ClockTimer->stop();
+    if (followtheclock1->isChecked())
+        FollowTheClock(false);
     SkyState1->FollowTurn(previousTimeAngle, TimeAngle());
     ShowReadBack();
 }
@@ -306,6 +324,10 @@ void TForm1::ShowReadBack()
     RotateImage1->setToolTip(said);
     RotateImage1->setAccessibleDescription(said);
     TrackBar1->setToolTip(said);
+    // The caption says the place and moment once either is chosen.
+    const QString chosen = SkyState1->Chosen();
+    setWindowTitle(chosen.isEmpty() ? QString(kProgramCaption)
+                                    : QStringLiteral("%1 \u2014 %2").arg(kProgramCaption, chosen));
 }
 
 void TForm1::dateandtime1Click()
@@ -323,12 +345,28 @@ void TForm1::now1Click()
 
 void TForm1::followtheclock1Click()
 {
-    if (!followtheclock1->isChecked()) {
+    FollowTheClock(followtheclock1->isChecked());
+}
+
+void TForm1::FollowTheClock(bool on, bool keep)
+{
+    if (on) {
+        try {
+            SkyState1->SetInstant(SkyState1->Clock());
+        } catch (...) {
+            followtheclock1->setChecked(false);
+            throw;
+        }
+        ClockTimer->start();
+    } else {
         ClockTimer->stop();
-        return;
     }
-    SkyState1->SetInstant(SkyState1->Clock());
-    ClockTimer->start();
+    followtheclock1->setChecked(on);
+    if (!keep)
+        return;
+    TSettings kept = ReadSettings();
+    kept.followsClock = on;
+    WriteSettings(kept);
 }
 
 void TForm1::ClockTimerTimer()
@@ -361,7 +399,8 @@ void TForm1::MarkStar(const sky::Star *star)
     if (!star)
         return;
     const sky::Point picture = SkyState1->Planisphere().Project(star->rightAscension, star->declination);
-    StarRing1->SetCentre(RotateImage1->mapTo(ClientArea, ToQt(RotateImage1->ShownAt(ToPlane(picture)))));
+    StarRing1->SetCentre(
+        RotateImage1->mapTo(ClientArea, ToQt(RotateImage1->ShownAt(PicturePixel(picture, mPixelRatio)))));
 }
 
 void TForm1::whatisup1Click()
@@ -387,7 +426,7 @@ QString TForm1::PointerText(QPoint client) const
     // The pointer's pixel, by its centre, back through the turn as drawn.
     const QPointF pointer = RotateImage1->mapFrom(ClientArea, QPointF(client) + QPointF(0.5, 0.5));
     const TPlanePoint picture = RotateImage1->PictureAt(ToPlane(pointer));
-    const std::optional<sky::ChartFinding> found = SkyState1->Lookup().At(ToSky(picture));
+    const std::optional<sky::ChartFinding> found = SkyState1->Lookup().At(ChartPoint(picture, mPixelRatio));
     if (!found)
         return {};
     const sky::Horizontal at =
@@ -396,8 +435,39 @@ QString TForm1::PointerText(QPoint client) const
     return QString::fromStdString(sky::DescribeFinding(sky::BuiltInCatalogue(), *found, at));
 }
 
+void TForm1::setVisible(bool visible)
+{
+    // The stored position is the window's outer corner: under a window
+    // manager its frame's, so that the title bar is on the screen. The frame
+    // is asked for before the window is first shown.
+    if (visible && !testAttribute(Qt::WA_WState_Created)) {
+        create();
+        windowHandle()->setFramePosition(pos());
+    }
+    QMainWindow::setVisible(visible);
+}
+
+void TForm1::OpenMenu(QMenu *menu)
+{
+    activateWindow();
+    menuBar()->setActiveAction(menu->menuAction());
+}
+
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool alt = key->key() == Qt::Key_Alt;
+        if (event->type() == QEvent::KeyPress)
+            mAltAlone = alt;
+        else if (alt && mAltAlone && isActiveWindow() && !QApplication::activePopupWidget()) {
+            mAltAlone = false;
+            OpenMenu(File1);
+        }
+        return false;
+    }
+    if (event->type() == QEvent::MouseButtonPress)
+        mAltAlone = false;
     if (watched != RotateImage1 || event->type() != QEvent::ToolTip)
         return QMainWindow::eventFilter(watched, event);
     // Off the star field the chart's own tooltip, the read-back, shows.
@@ -418,9 +488,15 @@ TForm1::ChartPictures TForm1::MakeChartPictures(const sky::Place &place, double 
     } else {
         // Finer screens have pixels enough to need less supersampling.
         const int supersampling = ratio >= 2 ? 2 : chart::kRunTimeSupersampling;
-        const QImage drawn =
-            chart::DrawChart(sky::Planisphere(place.latitude), sky::BuiltInCatalogue(), supersampling, nullptr, ratio);
-        pictures = {BitmapFromImage(drawn), BitmapFromImage(chart::Thumbnail(drawn, ratio))};
+        // Drawn once for a latitude and kept, so that the next start at a
+        // saved place is as quick as the default one.
+        const chart::DrawnChart drawn =
+            chart::CachedChart(chart::ChartCacheFolder(), chart::ChartKey(place.latitude, ratio, supersampling), [&] {
+                QImage chart = chart::DrawChart(sky::Planisphere(place.latitude), sky::BuiltInCatalogue(),
+                                                supersampling, nullptr, ratio);
+                return chart::DrawnChart{chart, chart::Thumbnail(chart, ratio)};
+            });
+        pictures = {BitmapFromImage(drawn.chart), BitmapFromImage(drawn.thumbnail)};
     }
     if (night)
         pictures = {NightBitmap(*pictures.chart), NightBitmap(*pictures.thumbnail)};
@@ -432,9 +508,14 @@ void TForm1::SetNight(bool on)
     if (on == NightColours())
         return;
     ChartPictures pictures = MakeChartPictures(SkyState1->Place(), mPixelRatio, on);
+    try {
+        ShowChartPictures(std::move(pictures), mPixelRatio);
+    } catch (...) {
+        nightcolours1->setChecked(NightColours());
+        throw;
+    }
     ApplyNightColours(on);
     nightcolours1->setChecked(on);
-    ShowChartPictures(std::move(pictures));
 }
 
 void TForm1::nightcolours1Click()
@@ -445,10 +526,10 @@ void TForm1::nightcolours1Click()
     WriteSettings(kept);
 }
 
-void TForm1::ShowChartPictures(ChartPictures pictures)
+void TForm1::ShowChartPictures(ChartPictures pictures, double ratio)
 {
     RotateImage1->Picture().SetGraphic(std::move(pictures.chart));
-    Image1->SetPicture(*pictures.thumbnail, mPixelRatio);
+    Image1->SetPicture(*pictures.thumbnail, ratio);
 }
 
 void TForm1::UsePixelRatio(double ratio)
@@ -456,9 +537,15 @@ void TForm1::UsePixelRatio(double ratio)
     if (ratio == mPixelRatio || !(ratio > 0))
         return;
     ChartPictures pictures = MakeChartPictures(SkyState1->Place(), ratio, NightColours());
-    mPixelRatio = ratio;
+    const double previous = mPixelRatio;
     RotateImage1->SetPixelRatio(ratio);
-    ShowChartPictures(std::move(pictures));
+    try {
+        ShowChartPictures(std::move(pictures), ratio);
+    } catch (...) {
+        RotateImage1->SetPixelRatio(previous);
+        throw;
+    }
+    mPixelRatio = ratio;
     MarkStar(mMarked);
 }
 
@@ -484,12 +571,18 @@ void TForm1::ShowPlace(const sky::Place &previous)
         for (const sky::Point &point : planisphere.HorizonInClient())
             horizon << ToQt(point);
     const long double timeAngle = sky::Planisphere(previous.latitude).TurnOfTimeAngle(RotateImage1->Angle());
-    ShowChartPictures(std::move(pictures));
-    // The instant shown stays; its sky depends on the new longitude.
-    if (SkyState1->Instant())
-        ShowInstant();
-    else
-        SetTimeAngle(timeAngle);
+    ShowChartPictures(std::move(pictures), mPixelRatio);
+    try {
+        // The instant shown stays; its sky depends on the new longitude.
+        if (SkyState1->Instant())
+            ShowInstant();
+        else
+            SetTimeAngle(timeAngle);
+    } catch (...) {
+        // The chart turns back to the previous place's picture as it was.
+        ShowChartPictures(MakeChartPictures(previous, mPixelRatio, NightColours()), mPixelRatio);
+        throw;
+    }
     if (horizon.isEmpty()) {
         Shape1->SetBounds(160, 80, 313, 273);
     } else {

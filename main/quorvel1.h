@@ -102,17 +102,27 @@ public:
     // program opens; off again, the day's pixels exactly.
     void SetNight(bool on);
     double PixelRatio() const { return mPixelRatio; }
+    // Follows the clock (the chart shows the present moment, again every ten
+    // seconds) or stops; kept for the next start unless `keep` is false.
+    void FollowTheClock(bool on, bool keep = true);
     // Rings a star on the chart (null: none) and keeps the ring on it as the
     // chart turns.
     void MarkStar(const sky::Star *star);
     const sky::Star *MarkedStar() const { return mMarked; }
+
+    void setVisible(bool visible) override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
-    QAction *AddMenuItem(QMenu *menu, const char *name, const QString &caption, void (TForm1::*handler)());
+    QAction *AddMenuItem(QMenu *menu, const char *name, const QString &caption, void (TForm1::*handler)(),
+                         const QKeySequence &shortcut = {});
+    // Opens a menu of the menu bar from the keyboard.
+    void OpenMenu(QMenu *menu);
+    // Alt pressed and let go with no other key between.
+    bool mAltAlone = false;
     // The place changed: the chart drawn for it (the built-in chart and its
     // ellipse at the default latitude, else a chart drawn for the latitude
     // under its horizon), with the marks of its hemisphere; the time shown
@@ -138,7 +148,7 @@ private:
     // night: the built-in ones at the default latitude and ratio 1, else
     // drawn.
     static ChartPictures MakeChartPictures(const sky::Place &place, double ratio, bool night);
-    void ShowChartPictures(ChartPictures pictures);
+    void ShowChartPictures(ChartPictures pictures, double ratio);
 
     const sky::Star *mMarked = nullptr;
     double mPixelRatio = 1;

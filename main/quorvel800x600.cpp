@@ -14,6 +14,8 @@ int WriteScreenshot(TForm1 &form, const QString &path)
 {
     form.Timer1->stop();
     form.ProPanel1->hide();
+    // Drawn for the screen's pixel ratio, as the shown window is.
+    form.UsePixelRatio(form.devicePixelRatioF());
     if (!form.grab().save(path, "PNG")) {
         std::fprintf(stderr, "quorvel800x600: --screenshot %s: the file cannot be written\n", qPrintable(path));
         return 2;
@@ -55,6 +57,8 @@ int main(int argc, char *argv[])
     form.SetNight(commandLine.options.settings.night);
     if (commandLine.options.instant)
         form.SkyState1->SetInstant(*commandLine.options.instant);
+    else if (commandLine.options.settings.followsClock)
+        form.FollowTheClock(true, false);
     if (!commandLine.options.screenshot.isEmpty())
         return WriteScreenshot(form, commandLine.options.screenshot);
     form.show();

@@ -5,9 +5,9 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD="$ROOT/build"
 BUILD_PACKAGES=(cmake g++ ninja-build qt6-base-dev libx11-dev libxtst-dev libgtest-dev libbenchmark-dev)
-# A virtual X server, input events, window properties and dumps for the
-# headless runs.
-X_PACKAGES=(xvfb xdotool x11-apps x11-utils)
+# A virtual X server, a window manager, input events, window properties and
+# dumps for the headless runs.
+X_PACKAGES=(xvfb openbox xdotool x11-apps x11-utils)
 # Checking the desktop entry, the metadata and the Debian package.
 PACKAGING_PACKAGES=(desktop-file-utils appstream lintian dpkg-dev file)
 # clang with libFuzzer and the sanitizer runtimes, and clang-format for the

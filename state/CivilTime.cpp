@@ -74,13 +74,16 @@ QString CivilTimeProblem(const QDateTime &civil, const QTimeZone &zone, const TC
     return {};
 }
 
+QString ClockReading(const QDateTime &utc, const QTimeZone &zone)
+{
+    return QStringLiteral("%1 %2").arg(utc.toTimeZone(zone).toString("ddd d MMM yyyy HH:mm"),
+                                       zone.abbreviation(utc).isEmpty() ? QString::fromUtf8(zone.id())
+                                                                        : zone.abbreviation(utc));
+}
+
 QString DescribeInstant(const QDateTime &utc, const QTimeZone &zone)
 {
-    const QDateTime local = utc.toTimeZone(zone);
-    return QStringLiteral("%1 %2 (%3)")
-        .arg(local.toString("ddd d MMM yyyy HH:mm"),
-             zone.abbreviation(utc).isEmpty() ? QString::fromUtf8(zone.id()) : zone.abbreviation(utc),
-             Offset(zone.offsetFromUtc(utc)));
+    return QStringLiteral("%1 (%2)").arg(ClockReading(utc, zone), Offset(zone.offsetFromUtc(utc)));
 }
 
 double LocalSiderealTimeAt(const QDateTime &utc, double longitude)

@@ -35,7 +35,9 @@ TCivilInstant ResolveCivilTime(const QDateTime &civil, const QTimeZone &zone);
 // empty for an exact one.
 QString CivilTimeProblem(const QDateTime &civil, const QTimeZone &zone, const TCivilInstant &resolved);
 
-// "Tue 15 Dec 2026 21:00 CET" in the zone, and its offset from UTC.
+// "Tue 15 Dec 2026 21:00 CET": the zone's clocks at the instant.
+QString ClockReading(const QDateTime &utc, const QTimeZone &zone);
+// The clock reading and the zone's offset from UTC.
 QString DescribeInstant(const QDateTime &utc, const QTimeZone &zone);
 
 // Local mean sidereal time in hours at an instant and a longitude (degrees,

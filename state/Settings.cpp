@@ -42,7 +42,8 @@ TSettings ReadSettings(const TSettingsOverride &override)
 {
     const QSettings kept;
     TSettings settings{override.place ? override.place : KeptPlace(kept),
-                       override.night || kept.value("display/night").toString() == "true"};
+                       override.night || kept.value("display/night").toString() == "true",
+                       kept.value("moment/follow").toString() == "true"};
     if (!override.latitude && !override.longitude && !override.zone)
         return settings;
     sky::Place place = settings.Place();
@@ -68,4 +69,5 @@ void WriteSettings(const TSettings &settings)
         kept.remove("place");
     }
     kept.setValue("display/night", settings.night ? "true" : "false");
+    kept.setValue("moment/follow", settings.followsClock ? "true" : "false");
 }

@@ -1,4 +1,5 @@
-// What the user keeps between runs (the place and night colours, in
+// What the user keeps between runs (the place, night colours and following
+// the clock, in
 // ~/.config/Quorvel/Quorvel800x600.conf), read in one function and written in
 // one; the command line's choices for one run are an override of the reading.
 #pragma once
@@ -12,6 +13,8 @@ struct TSettings {
     // The place chosen; none: the default place.
     std::optional<sky::Place> place;
     bool night = false;
+    // "follow the clock", left on: the next start shows the present moment.
+    bool followsClock = false;
 
     sky::Place Place() const;
 };
@@ -27,7 +30,8 @@ struct TSettingsOverride {
 
 // The kept settings with `override` over them. A missing or malformed value
 // reads as its default: no place (or the default longitude, for a latitude
-// kept without a valid longitude), night colours off.
+// kept without a valid longitude), night colours off, not following the
+// clock.
 TSettings ReadSettings(const TSettingsOverride &override = {});
 // Keeps `settings`, replacing what was kept; with no place, none is kept.
 void WriteSettings(const TSettings &settings);

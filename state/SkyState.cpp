@@ -4,6 +4,8 @@
 #include "Observer.h"
 #include "PlaceSettings.h"
 
+#include <QStringList>
+
 #include <cmath>
 
 namespace {
@@ -40,8 +42,14 @@ void TSkyState::SetPlace(const sky::Place &place)
 
 void TSkyState::SetInstant(const QDateTime &utc)
 {
+    const std::optional<QDateTime> previous = mInstant;
     mInstant = utc.toUTC();
-    emit InstantChanged();
+    try {
+        emit InstantChanged();
+    } catch (...) {
+        mInstant = previous;
+        throw;
+    }
 }
 
 void TSkyState::FollowTurn(long double previousTimeAngle, long double timeAngle)
@@ -71,4 +79,17 @@ QString TSkyState::ReadBack(long double timeAngle) const
         return QStringLiteral("The sky at %1, %2 (Sky \u2192 date and time\u2026 sets an instant)")
             .arg(where, sidereal);
     return QStringLiteral("The sky of %1 at %2, %3").arg(DescribeInstant(*mInstant, Zone()), where, sidereal);
+}
+
+QString TSkyState::Chosen() const
+{
+    const sky::Place start = DefaultPlace();
+    const bool placeChosen = mPlace.city != start.city || mPlace.zone != start.zone ||
+                             mPlace.latitude != start.latitude || mPlace.longitude != start.longitude;
+    QStringList said;
+    if (placeChosen)
+        said << (mPlace.city.empty() ? DescribePlace(mPlace) : QString::fromStdString(mPlace.city));
+    if (mInstant)
+        said << ClockReading(*mInstant, Zone());
+    return said.join(QStringLiteral(" \u00b7 "));
 }

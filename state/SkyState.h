@@ -33,7 +33,8 @@ public:
     const sky::ChartLookup &Lookup() const { return *mLookup; }
     // Moves to `place`; the instant stays. Everything new is made before
     // anything changes, and if a receiver of PlaceChanged throws, the state
-    // goes back to the previous place before the exception goes on.
+    // goes back to the previous place before the exception goes on; so
+    // does SetInstant.
     void SetPlace(const sky::Place &place);
 
     // The instant shown, once one has been set (UTC).
@@ -53,6 +54,9 @@ public:
     long double TimeAngleOf(const QDateTime &utc) const;
     // What the chart shows at a time angle, in words.
     QString ReadBack(long double timeAngle) const;
+    // The place and moment chosen, for a glance ("Berlin · Sun 15 Feb 2026
+    // 21:00 CET"); empty at the default place with no instant.
+    QString Chosen() const;
 
 signals:
     void PlaceChanged(const sky::Place &previous);

@@ -7,6 +7,7 @@
 #include "quorvel1.h"
 #include "support/ImageDifference.h"
 #include "support/IndependentSky.h"
+#include "support/UnevenBlocks.h"
 
 #include <QApplication>
 #include <QDir>
@@ -250,6 +251,11 @@ void TestCommandLine::screenshotsHonourThePixelRatioAndNightColours()
     QCOMPARE(run.exitCode, 0);
     QImage written(shot);
     QCOMPARE(written.size(), QSize(1260, 2 * 557));
+    // The chart drawn for the ratio, as the window shows it: the date and
+    // hour rings across its top have edges one device pixel wide all over.
+    const int menuBar = 557 - 538;
+    const int uneven = UnevenBlocks(written, QRect(2 * 200, 2 * (menuBar + 50), 2 * 230, 2 * 40));
+    QVERIFY2(uneven > 2000, qPrintable(QString::number(uneven)));
 
     run = Start({"--night", "--screenshot", shot});
     QCOMPARE(run.exitCode, 0);

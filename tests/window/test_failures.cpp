@@ -2,6 +2,7 @@
 // what went wrong, the window is as it was before the action, and the
 // program goes on.
 #include "Failures.h"
+#include "NightColours.h"
 #include "quorvel1.h"
 
 #include <QMessageBox>
@@ -56,6 +57,8 @@ private slots:
     void failedTurnLeavesTheWindowAsItWas_data();
     void failedTurnLeavesTheWindowAsItWas();
     void whatAnEventHandlerThrowsIsReported();
+    void everyActionIsAllOrNothing_data();
+    void everyActionIsAllOrNothing();
 };
 
 void TestFailures::initTestCase()
@@ -126,6 +129,87 @@ void TestFailures::whatAnEventHandlerThrowsIsReported()
     QCoreApplication::sendEvent(&receiver, &event);
     QTRY_COMPARE(watcher.mText,
                  QString("That could not be done: the receiver gave up. The window is as it was before."));
+}
+
+void TestFailures::everyActionIsAllOrNothing_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("failingRebuild"); // the rebuild of the action that fails, from 1
+    QTest::newRow("place, its picture") << "place" << 1;
+    QTest::newRow("place, its turn") << "place" << 2;
+    QTest::newRow("moment") << "moment" << 1;
+    QTest::newRow("night colours") << "night" << 1;
+    QTest::newRow("pixel ratio, its turn") << "ratio" << 1;
+    QTest::newRow("pixel ratio, its picture") << "ratio" << 2;
+}
+
+void TestFailures::everyActionIsAllOrNothing()
+{
+    QFETCH(QString, action);
+    QFETCH(int, failingRebuild);
+    TForm1 form;
+    form.Timer1->stop();
+    form.ProPanel1->hide();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    const QImage before = form.ClientArea->grab().toImage();
+    const auto captions = [&] {
+        QStringList all;
+        for (TLabel *label : form.HourLabels)
+            all << label->Caption();
+        for (TLabel *label : form.CompassLabels)
+            all << label->Caption();
+        return all;
+    };
+    const QStringList marks = captions();
+    const QRect sky = form.Shape1->geometry();
+    const double latitude = form.SkyState1->Place().latitude;
+    const QString title = form.windowTitle();
+
+    int rebuilds = 0;
+    form.RotateImage1->BeforeRebuild = [&] {
+        if (++rebuilds == failingRebuild)
+            throw std::bad_alloc();
+    };
+    bool threw = false;
+    try {
+        if (action == "place")
+            form.SkyState1->SetPlace({"Sydney", "Australia/Sydney", -33.87, 151.21});
+        else if (action == "moment")
+            form.SkyState1->SetInstant(QDateTime(QDate(2026, 2, 15), QTime(20, 0), Qt::UTC));
+        else if (action == "night")
+            form.SetNight(true);
+        else
+            form.UsePixelRatio(2);
+    } catch (const std::bad_alloc &) {
+        threw = true;
+    }
+    form.RotateImage1->BeforeRebuild = nullptr;
+    QVERIFY(threw);
+
+    QCOMPARE(form.SkyState1->Place().latitude, latitude);
+    QVERIFY(!form.SkyState1->Instant());
+    QVERIFY(!NightColours());
+    QVERIFY(!form.nightcolours1->isChecked());
+    QCOMPARE(form.PixelRatio(), 1.0);
+    QCOMPARE(captions(), marks);
+    QCOMPARE(form.Shape1->geometry(), sky);
+    QCOMPARE(form.windowTitle(), title);
+    QVERIFY(form.RotateImage1->Angle() == 1);
+    QCOMPARE(form.ClientArea->grab().toImage(), before);
+
+    // And the action works once it can.
+    if (action == "place")
+        form.SkyState1->SetPlace({"Sydney", "Australia/Sydney", -33.87, 151.21});
+    else if (action == "moment")
+        form.SkyState1->SetInstant(QDateTime(QDate(2026, 2, 15), QTime(20, 0), Qt::UTC));
+    else if (action == "night")
+        form.SetNight(true);
+    else
+        form.UsePixelRatio(2);
+    QVERIFY(form.ClientArea->grab().toImage() != before);
+    form.SetNight(false);
 }
 
 int main(int argc, char *argv[])

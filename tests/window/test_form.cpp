@@ -37,6 +37,8 @@ private slots:
     void showsTheChartWhereItMustBe();
     void textsComeFromTheBuiltInFont_data();
     void textsComeFromTheBuiltInFont();
+    void menusOpenFromTheKeyboard_data();
+    void menusOpenFromTheKeyboard();
 
 private:
     void Run(TForm1 &form, const QStringList &steps);
@@ -84,7 +86,7 @@ void TestForm::startsAsStored()
     const auto menus = form.menuBar()->actions();
     QCOMPARE(menus.size(), 3);
     QCOMPARE(menus[0]->text(), QString("File"));
-    QCOMPARE(menus[1]->text(), QString("Sky"));
+    QCOMPARE(menus[1]->text(), QString("&Sky"));
     QCOMPARE(menus[2]->text(), QString("Help"));
     QCOMPARE(form.File1->actions(), QList<QAction *>{form.close1});
     const QList<QAction *> sky = form.Sky1->actions();
@@ -92,14 +94,19 @@ void TestForm::startsAsStored()
     QCOMPARE(sky.mid(0, 4), (QList<QAction *>{form.place1, form.dateandtime1, form.now1, form.followtheclock1}));
     QVERIFY(sky[4]->isSeparator());
     QCOMPARE(sky[5], form.whatisup1);
-    QCOMPARE(form.whatisup1->text(), QString("what is up\u2026"));
+    QCOMPARE(form.whatisup1->text(), QString("&what is up\u2026"));
     QCOMPARE(sky[6], form.nightcolours1);
-    QCOMPARE(form.nightcolours1->text(), QString("night colours"));
+    QCOMPARE(form.nightcolours1->text(), QString("night &colours"));
     QVERIFY(form.nightcolours1->isCheckable() && !form.nightcolours1->isChecked());
-    QCOMPARE(form.place1->text(), QString("place\u2026"));
-    QCOMPARE(form.dateandtime1->text(), QString("date and time\u2026"));
-    QCOMPARE(form.now1->text(), QString("now"));
-    QCOMPARE(form.followtheclock1->text(), QString("follow the clock"));
+    QCOMPARE(form.place1->text(), QString("&place\u2026"));
+    QCOMPARE(form.dateandtime1->text(), QString("&date and time\u2026"));
+    QCOMPARE(form.now1->text(), QString("&now"));
+    QCOMPARE(form.followtheclock1->text(), QString("&follow the clock"));
+    // Desktop conventions: Ctrl+F finds; the place is a location (Ctrl+L),
+    // the moment a date (Ctrl+D).
+    QCOMPARE(form.whatisup1->shortcut(), QKeySequence("Ctrl+F"));
+    QCOMPARE(form.place1->shortcut(), QKeySequence("Ctrl+L"));
+    QCOMPARE(form.dateandtime1->shortcut(), QKeySequence("Ctrl+D"));
     QVERIFY(form.followtheclock1->isCheckable() && !form.followtheclock1->isChecked());
     QCOMPARE(form.Help1->actions(), QList<QAction *>{form.about1});
     QCOMPARE(form.close1->text(), QString("close"));
@@ -361,6 +368,55 @@ void TestForm::textsComeFromTheBuiltInFont()
     const QByteArray builtIn = QRawFont(ProgramFontFile(bold, italic), 12).fontTable("head");
     QVERIFY(!builtIn.isEmpty());
     QVERIFY2(used == builtIn, qPrintable("the font drawn from has 'head' " + used.toHex()));
+}
+
+void TestForm::menusOpenFromTheKeyboard_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("opened"); // the menu's object name
+    QTest::newRow("Alt+S") << "Alt+S"
+                           << "Sky1";
+    QTest::newRow("Alt+F") << "Alt+F"
+                           << "File1";
+    QTest::newRow("Alt+H") << "Alt+H"
+                           << "Help1";
+    QTest::newRow("F10") << "F10"
+                         << "File1";
+    QTest::newRow("Alt alone") << "Alt"
+                               << "File1";
+}
+
+void TestForm::menusOpenFromTheKeyboard()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, opened);
+    TForm1 form;
+    form.Timer1->stop();
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    if (keys == "Alt") {
+        QTest::keyPress(form.Button1, Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(form.Button1, Qt::Key_Alt);
+    } else {
+        const QKeyCombination key = QKeySequence(keys)[0];
+        QTest::keyClick(form.Button1, key.key(), key.keyboardModifiers());
+    }
+    if (opened.isEmpty()) {
+        QTRY_VERIFY(!form.isVisible());
+        return;
+    }
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QCOMPARE(QApplication::activePopupWidget()->objectName(), opened);
+    // Down and Enter choose from it: in the File menu, close.
+    if (opened == "File1") {
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);
+        QTRY_VERIFY(!form.isVisible());
+    } else {
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    }
+    QVERIFY(form.RotateImage1->Angle() == 0);
 }
 
 QTEST_MAIN(TestForm)

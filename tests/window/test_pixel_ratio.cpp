@@ -5,6 +5,7 @@
 #include "ChartDrawing.h"
 #include "Observer.h"
 #include "quorvel1.h"
+#include "support/UnevenBlocks.h"
 
 #include <QApplication>
 #include <QTest>
@@ -12,24 +13,6 @@
 #include <cmath>
 
 namespace {
-
-// Aligned 2 x 2 blocks of the image not all of one colour, at the worst of
-// the four ways a doubled picture could be aligned: none for any picture
-// that is a 1x one with every pixel doubled.
-int UnevenBlocks(const QImage &image, const QRect &area)
-{
-    int fewest = INT_MAX;
-    for (int phase = 0; phase < 4; ++phase) {
-        int uneven = 0;
-        for (int y = area.top() + phase / 2; y + 1 <= area.bottom(); y += 2)
-            for (int x = area.left() + phase % 2; x + 1 <= area.right(); x += 2) {
-                const QRgb p = image.pixel(x, y);
-                uneven += image.pixel(x + 1, y) != p || image.pixel(x, y + 1) != p || image.pixel(x + 1, y + 1) != p;
-            }
-        fewest = std::min(fewest, uneven);
-    }
-    return fewest;
-}
 
 QImage Doubled(const QImage &image)
 {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolTip>
+#include <QWindow>
 
 #include <cmath>
 #include <set>
@@ -88,6 +89,8 @@ private slots:
     void listHoldsWhatIsUp();
     void listFollowsTheButtonAndFilters();
     void ringMarksTheDrawnStarAsTheChartTurns();
+    void pointerAndRingFindTheStarAtThePixelRatio_data();
+    void pointerAndRingFindTheStarAtThePixelRatio();
 };
 
 void TestSkyNames::initTestCase()
@@ -288,6 +291,68 @@ void TestSkyNames::ringMarksTheDrawnStarAsTheChartTurns()
     list.Table->clearSelection();
     QCOMPARE(form.MarkedStar(), nullptr);
     QVERIFY(!form.StarRing1->isVisible());
+}
+
+void TestSkyNames::pointerAndRingFindTheStarAtThePixelRatio_data()
+{
+    QTest::addColumn<int>("hip");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("Betelgeuse") << 27989 << "Betelgeuse, \u03b1 Orionis";
+    QTest::newRow("Rigel") << 24436 << "Rigel, \u03b2 Orionis";
+    QTest::newRow("Sirius") << 32349 << "Sirius, \u03b1 Canis Majoris";
+    QTest::newRow("Capella") << 24608 << "Capella, \u03b1 Aurigae";
+    QTest::newRow("Vega") << 91262 << "Vega, \u03b1 Lyrae";
+}
+
+// Run again at pixel ratios 1.25, 1.5 and 2 (QT_SCALE_FACTOR): the ring and
+// the pointer's tooltip go through the ratio between logical and device
+// pixels, and find the star where the chart's projection puts it.
+void TestSkyNames::pointerAndRingFindTheStarAtThePixelRatio()
+{
+    QFETCH(int, hip);
+    QFETCH(QString, named);
+    TForm1 form;
+    QVERIFY(ShowZurichEvening(form));
+    QCOMPARE(form.PixelRatio(), form.windowHandle()->devicePixelRatio());
+    const sky::Star &star = Hip(hip);
+    const sky::Planisphere &planisphere = form.SkyState1->Planisphere();
+    const sky::Point ideal = planisphere.ClientPosition(planisphere.Project(star.rightAscension, star.declination),
+                                                        double(form.TimeAngle()));
+    // Where the star is drawn: the middle of its pixels inside the sky
+    // window (aqua) near where the projection puts it, read off the device
+    // pixels of the window and given in logical ones.
+    const QImage shown = form.ClientArea->grab().toImage();
+    const double ratio = form.PixelRatio();
+    double sumX = 0, sumY = 0;
+    int inked = 0;
+    for (int y = int((ideal.y - 5) * ratio); y < int((ideal.y + 5) * ratio); ++y)
+        for (int x = int((ideal.x - 5) * ratio); x < int((ideal.x + 5) * ratio); ++x)
+            if (const QRgb pixel = shown.pixel(x, y); qRed(pixel) < 80 && qGreen(pixel) > 150) {
+                sumX += x + 0.5;
+                sumY += y + 0.5;
+                ++inked;
+            }
+    QVERIFY2(inked >= 9 * ratio * ratio, "the star is drawn near where the projection puts it");
+    const QPointF expected(sumX / inked / ratio, sumY / inked / ratio);
+
+    form.MarkStar(&star);
+    const QPointF ring = form.StarRing1->Centre();
+    QVERIFY2(std::hypot(ring.x() - expected.x(), ring.y() - expected.y()) < 1.5,
+             qPrintable(QStringLiteral("ring at %1, %2; the star drawn at %3, %4 (ratio %5)")
+                            .arg(ring.x())
+                            .arg(ring.y())
+                            .arg(expected.x())
+                            .arg(expected.y())
+                            .arg(ratio)));
+
+    // The pointer rests on the star: Qt hands the chart a help event at
+    // the pointer's logical position.
+    const QPoint pointer = expected.toPoint();
+    QCOMPARE(form.ClientArea->childAt(pointer), form.RotateImage1);
+    QHelpEvent help(QEvent::ToolTip, pointer, form.RotateImage1->mapToGlobal(pointer));
+    QApplication::sendEvent(form.RotateImage1, &help);
+    QCOMPARE(QToolTip::text().section('\n', 0, 0), named);
+    QToolTip::hideText();
 }
 
 QTEST_MAIN(TestSkyNames)

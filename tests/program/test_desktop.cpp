@@ -1,0 +1,227 @@
+// The real program as a person meets it on a desktop: under a window manager
+// (openbox) in Xvfb, at the pixel ratio QT_SCALE_FACTOR gives (the test runs
+// at 1 and at 2), driven by the keyboard alone through real input events
+// (XTEST): the window's title bar on the screen, then a place, a moment,
+// what is up, night colours and close, and the choices kept for the next
+// start.
+#include "Xwd.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+class TestDesktop : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void theTitleBarIsOnTheScreen();
+    void aKeyboardOnlyJourney();
+    void whatWasChosenIsThereAtTheNextStart();
+
+private:
+    void StartProgram();
+    // Runs a command on the virtual display: its standard output, or
+    // nothing when it fails.
+    std::optional<QString> Tool(const QStringList &command, int timeoutMs = 10000);
+    // The visible windows named by `pattern` (a regular expression).
+    QStringList Windows(const QString &pattern);
+    QString Title(const QString &window) { return Tool({"xdotool", "getwindowname", window}).value_or("").trimmed(); }
+    bool Keys(const QStringList &keys);
+    QImage WindowImage(const QString &window);
+
+    double mRatio = 1;
+    QTemporaryDir mHome;
+    QProcess mXvfb;
+    QProcess mWindowManager;
+    QProcess mProgram;
+    QProcessEnvironment mEnvironment = QProcessEnvironment::systemEnvironment();
+    QString mWindow;
+};
+
+std::optional<QString> TestDesktop::Tool(const QStringList &command, int timeoutMs)
+{
+    QProcess process;
+    process.setProcessEnvironment(mEnvironment);
+    process.start(command.first(), command.mid(1));
+    if (!process.waitForFinished(timeoutMs) || process.exitCode() != 0) {
+        process.kill();
+        process.waitForFinished();
+        return std::nullopt;
+    }
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+QStringList TestDesktop::Windows(const QString &pattern)
+{
+    return Tool({"xdotool", "search", "--onlyvisible", "--name", pattern}, 5000)
+        .value_or("")
+        .split('\n', Qt::SkipEmptyParts);
+}
+
+bool TestDesktop::Keys(const QStringList &keys)
+{
+    return Tool(QStringList{"xdotool", "key", "--delay", "120"} + keys).has_value();
+}
+
+QImage TestDesktop::WindowImage(const QString &window)
+{
+    QProcess xwd;
+    xwd.setProcessEnvironment(mEnvironment);
+    xwd.start("xwd", {"-silent", "-id", window});
+    return xwd.waitForFinished(10000) ? ReadXwd(xwd.readAllStandardOutput()) : QImage();
+}
+
+void TestDesktop::initTestCase()
+{
+    mRatio = qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble();
+    QVERIFY(mHome.isValid());
+    // The user's own settings stay out of it.
+    mEnvironment.insert("HOME", mHome.path());
+    mEnvironment.insert("XDG_CONFIG_HOME", mHome.filePath("config"));
+    mEnvironment.insert("XDG_CACHE_HOME", mHome.filePath("cache"));
+    mEnvironment.remove("QT_QPA_PLATFORM");
+
+    // A screen with room for the window at the ratio.
+    const QString screen = mRatio > 1 ? "2560x1600x24" : "1024x768x24";
+    mXvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp"});
+    QVERIFY2(mXvfb.waitForStarted(), "Xvfb is not installed: scripts/test installs it");
+    QVERIFY(mXvfb.waitForReadyRead(15000));
+    const QString display = QString::fromLatin1(mXvfb.readLine()).trimmed();
+    QVERIFY(!display.isEmpty());
+    mEnvironment.insert("DISPLAY", ":" + display);
+
+    mWindowManager.setProcessEnvironment(mEnvironment);
+    mWindowManager.start("openbox", {});
+    QVERIFY2(mWindowManager.waitForStarted(), "openbox is not installed: scripts/test installs it");
+    // The window manager has taken the screen once it names itself there.
+    QTRY_VERIFY_WITH_TIMEOUT(Tool({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).value_or("").contains("window id"),
+                             10000);
+    StartProgram();
+    QVERIFY2(!mWindow.isEmpty(), "the window did not appear");
+}
+
+void TestDesktop::StartProgram()
+{
+    mProgram.setProcessEnvironment(mEnvironment);
+    mProgram.start(QStringLiteral(QUORVEL_PROGRAM), {});
+    if (!mProgram.waitForStarted())
+        return;
+    mWindow = Tool({"xdotool", "search", "--sync", "--onlyvisible", "--class", "Quorvel800x600"}, 20000)
+                  .value_or("")
+                  .split('\n')
+                  .first();
+}
+
+void TestDesktop::cleanupTestCase()
+{
+    if (mProgram.state() != QProcess::NotRunning) {
+        mProgram.kill();
+        mProgram.waitForFinished();
+    }
+    mWindowManager.terminate();
+    mWindowManager.waitForFinished();
+    mXvfb.terminate();
+    mXvfb.waitForFinished();
+}
+
+void TestDesktop::theTitleBarIsOnTheScreen()
+{
+    QCOMPARE(Title(mWindow), QString("Quorvel 0.1b"));
+    // The frame's outer corner where the window is stored, (16, -1) in
+    // logical pixels, the title bar above the client area and on the screen.
+    const QString extents = Tool({"xprop", "-id", mWindow, "_NET_FRAME_EXTENTS"}).value_or("");
+    const QRegularExpressionMatch frame = QRegularExpression("= (\\d+), (\\d+), (\\d+), (\\d+)").match(extents);
+    QVERIFY2(frame.hasMatch(), qPrintable(extents));
+    const int left = frame.captured(1).toInt(), top = frame.captured(3).toInt();
+    QVERIFY2(top >= 10, "a title bar");
+    QHash<QString, int> client;
+    for (const QString &line : Tool({"xdotool", "getwindowgeometry", "--shell", mWindow}).value_or("").split('\n'))
+        if (line.contains('='))
+            client[line.section('=', 0, 0)] = line.section('=', 1).toInt();
+    const QPoint outer(client.value("X") - left, client.value("Y") - top);
+    QVERIFY2(outer.x() == qRound(16 * mRatio) && outer.y() >= qRound(-1 * mRatio) && outer.y() <= 0,
+             qPrintable(QStringLiteral("the frame at %1, %2").arg(outer.x()).arg(outer.y())));
+    QCOMPARE(client.value("WIDTH"), qRound(630 * mRatio));
+}
+
+void TestDesktop::aKeyboardOnlyJourney()
+{
+    // The place: Alt+S opens the Sky menu, P its place item; the city typed
+    // and Enter take it.
+    QVERIFY(Keys({"alt+s"}));
+    QVERIFY(Keys({"p"}));
+    QTRY_COMPARE_WITH_TIMEOUT(Windows("^place$").size(), 1, 5000);
+    QVERIFY(Tool({"xdotool", "type", "--delay", "60", "Sydney"}));
+    QVERIFY(Keys({"Return"}));
+    QTRY_COMPARE_WITH_TIMEOUT(Windows("^place$").size(), 0, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(Title(mWindow).startsWith("Quorvel 0.1b \u2014 Sydney"), 5000);
+
+    // The moment: Ctrl+D, and Enter takes the time the dialog opens on.
+    QVERIFY(Keys({"ctrl+d"}));
+    QTRY_COMPARE_WITH_TIMEOUT(Windows("^date and time$").size(), 1, 5000);
+    QVERIFY(Keys({"Return"}));
+    QTRY_COMPARE_WITH_TIMEOUT(Windows("^date and time$").size(), 0, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        Title(mWindow).contains(QRegularExpression(" \u00b7 \\w{3} \\d+ \\w{3} \\d{4} \\d\\d:\\d\\d ")), 5000);
+
+    // What is up: Ctrl+F opens the list; Escape closes it again.
+    QVERIFY(Keys({"ctrl+f"}));
+    QTRY_COMPARE_WITH_TIMEOUT(Windows("^what is up$").size(), 1, 5000);
+    QVERIFY(Keys({"Escape"}));
+    QTRY_COMPARE_WITH_TIMEOUT(Windows("^what is up$").size(), 0, 5000);
+
+    // Night colours from the Sky menu by its mnemonic: red on black, the
+    // hour marks still to be read.
+    QVERIFY(Keys({"alt+s"}));
+    QVERIFY(Keys({"c"}));
+    QImage night;
+    int greenOrBlue = 1, brightRed = 0;
+    QElapsedTimer waited;
+    waited.start();
+    while ((greenOrBlue || brightRed < 200) && waited.elapsed() < 5000) {
+        QTest::qWait(200);
+        night = WindowImage(mWindow).convertToFormat(QImage::Format_RGB32);
+        greenOrBlue = brightRed = 0;
+        for (int y = 0; y < night.height(); ++y)
+            for (int x = 0; x < night.width(); ++x) {
+                const QRgb pixel = night.pixel(x, y);
+                greenOrBlue += (qGreen(pixel) | qBlue(pixel)) != 0;
+                brightRed += qRed(pixel) >= 128;
+            }
+    }
+    QVERIFY2(!night.isNull(), "no picture of the window");
+    QCOMPARE(greenOrBlue, 0);
+    QVERIFY2(brightRed >= 200, qPrintable(QString::number(brightRed)));
+
+    // Close: Ctrl+Q.
+    QVERIFY(Keys({"ctrl+q"}));
+    QVERIFY2(mProgram.waitForFinished(10000), "the program did not end");
+    QCOMPARE(mProgram.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(mProgram.exitCode(), 0);
+}
+
+void TestDesktop::whatWasChosenIsThereAtTheNextStart()
+{
+    const QSettings kept(mHome.filePath("config/Quorvel/Quorvel800x600.conf"), QSettings::IniFormat);
+    QCOMPARE(kept.value("place/city").toString(), QString("Sydney"));
+    QCOMPARE(kept.value("display/night").toString(), QString("true"));
+
+    StartProgram();
+    QVERIFY2(!mWindow.isEmpty(), "the window did not appear");
+    QTRY_VERIFY_WITH_TIMEOUT(Title(mWindow).startsWith("Quorvel 0.1b \u2014 Sydney"), 5000);
+    QVERIFY(Keys({"alt+F4"}));
+    QVERIFY2(mProgram.waitForFinished(10000), "the program did not end");
+    QCOMPARE(mProgram.exitCode(), 0);
+}
+
+QTEST_GUILESS_MAIN(TestDesktop)
+#include "test_desktop.moc"

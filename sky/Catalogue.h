@@ -16,7 +16,8 @@ struct Star {
     double magnitude;
     // From the catalogue's name file: the proper name ("Betelgeuse"), the
     // Bayer letter ("α") and the Flamsteed number ("58"), each empty when
-    // the star has none, and the constellation's abbreviation ("Ori").
+    // the star has none, and the constellation's abbreviation ("Ori"). A
+    // letter shared by several stars carries their number ("α1").
     std::string name = {};
     std::string bayer = {};
     std::string flamsteed = {};
@@ -33,7 +34,7 @@ struct Constellation {
     std::string name;
     int rank; // 1 most prominent ... 3
     SkyPosition label;
-    std::string genitive; // "Orionis"
+    std::string genitive; // the IAU's, "Orionis"
 };
 
 // One closed outline of a constellation's boundary, in J2000 positions
@@ -61,12 +62,13 @@ inline SkyPosition FromLongitudeLatitude(double longitude, double latitude)
 }
 
 // The stars (magnitude 6 and brighter), figures and names of d3-celestial's
-// data files (see sky/data/NOTICE), made into C++ when the program is built.
+// data files (see sky/data/NOTICE), with the few corrections of
+// sky/data/corrections.json, made into C++ when the program is built.
 const Catalogue &BuiltInCatalogue();
 
 // What a star is called: its proper name, else its Bayer or Flamsteed
-// designation with the constellation's genitive ("α Orionis", "61 Cygni"),
-// else nothing.
+// designation with the constellation's genitive ("α Orionis", "α¹ Crucis",
+// "61 Cygni"; a Bayer letter's number raised), else nothing.
 std::string StarName(const Catalogue &catalogue, const Star &star);
 // The designation alone ("α Orionis"), or nothing.
 std::string StarDesignation(const Catalogue &catalogue, const Star &star);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -85,6 +86,160 @@ TEST(Boundaries, TheEquinoxOf1875)
     EXPECT_NEAR(corner.declination, 34.5, 1.0 / 3600);
 }
 
+// The genitives of the 88 constellations as the IAU lists them (Boötis
+// keeps the diaeresis of the catalogue's "Boötes", which the IAU's list
+// leaves out), and every designation built from its constellation's.
+TEST(Designations, TheGenitivesOfAll88Constellations)
+{
+    const struct {
+        const char *id, *genitive;
+    } iau[] = {
+        {"And", "Andromedae"},
+        {"Ant", "Antliae"},
+        {"Aps", "Apodis"},
+        {"Aqr", "Aquarii"},
+        {"Aql", "Aquilae"},
+        {"Ara", "Arae"},
+        {"Ari", "Arietis"},
+        {"Aur", "Aurigae"},
+        {"Boo", "Bo\u00f6tis"},
+        {"Cae", "Caeli"},
+        {"Cam", "Camelopardalis"},
+        {"Cnc", "Cancri"},
+        {"CVn", "Canum Venaticorum"},
+        {"CMa", "Canis Majoris"},
+        {"CMi", "Canis Minoris"},
+        {"Cap", "Capricorni"},
+        {"Car", "Carinae"},
+        {"Cas", "Cassiopeiae"},
+        {"Cen", "Centauri"},
+        {"Cep", "Cephei"},
+        {"Cet", "Ceti"},
+        {"Cha", "Chamaeleontis"},
+        {"Cir", "Circini"},
+        {"Col", "Columbae"},
+        {"Com", "Comae Berenices"},
+        {"CrA", "Coronae Australis"},
+        {"CrB", "Coronae Borealis"},
+        {"Crv", "Corvi"},
+        {"Crt", "Crateris"},
+        {"Cru", "Crucis"},
+        {"Cyg", "Cygni"},
+        {"Del", "Delphini"},
+        {"Dor", "Doradus"},
+        {"Dra", "Draconis"},
+        {"Equ", "Equulei"},
+        {"Eri", "Eridani"},
+        {"For", "Fornacis"},
+        {"Gem", "Geminorum"},
+        {"Gru", "Gruis"},
+        {"Her", "Herculis"},
+        {"Hor", "Horologii"},
+        {"Hya", "Hydrae"},
+        {"Hyi", "Hydri"},
+        {"Ind", "Indi"},
+        {"Lac", "Lacertae"},
+        {"Leo", "Leonis"},
+        {"LMi", "Leonis Minoris"},
+        {"Lep", "Leporis"},
+        {"Lib", "Librae"},
+        {"Lup", "Lupi"},
+        {"Lyn", "Lyncis"},
+        {"Lyr", "Lyrae"},
+        {"Men", "Mensae"},
+        {"Mic", "Microscopii"},
+        {"Mon", "Monocerotis"},
+        {"Mus", "Muscae"},
+        {"Nor", "Normae"},
+        {"Oct", "Octantis"},
+        {"Oph", "Ophiuchi"},
+        {"Ori", "Orionis"},
+        {"Pav", "Pavonis"},
+        {"Peg", "Pegasi"},
+        {"Per", "Persei"},
+        {"Phe", "Phoenicis"},
+        {"Pic", "Pictoris"},
+        {"Psc", "Piscium"},
+        {"PsA", "Piscis Austrini"},
+        {"Pup", "Puppis"},
+        {"Pyx", "Pyxidis"},
+        {"Ret", "Reticuli"},
+        {"Sge", "Sagittae"},
+        {"Sgr", "Sagittarii"},
+        {"Sco", "Scorpii"},
+        {"Scl", "Sculptoris"},
+        {"Sct", "Scuti"},
+        {"Ser", "Serpentis"},
+        {"Sex", "Sextantis"},
+        {"Tau", "Tauri"},
+        {"Tel", "Telescopii"},
+        {"Tri", "Trianguli"},
+        {"TrA", "Trianguli Australis"},
+        {"Tuc", "Tucanae"},
+        {"UMa", "Ursae Majoris"},
+        {"UMi", "Ursae Minoris"},
+        {"Vel", "Velorum"},
+        {"Vir", "Virginis"},
+        {"Vol", "Volantis"},
+        {"Vul", "Vulpeculae"},
+    };
+    ASSERT_EQ(std::size(iau), 88u);
+    const sky::Catalogue &catalogue = sky::BuiltInCatalogue();
+    std::set<std::string> ids;
+    for (const sky::Constellation &constellation : catalogue.constellations)
+        ids.insert(constellation.id);
+    EXPECT_EQ(ids.size(), 88u);
+    for (const auto &row : iau) {
+        EXPECT_EQ(ids.count(row.id), 1u) << row.id;
+        for (const sky::Constellation &constellation : catalogue.constellations) {
+            if (constellation.id == row.id) {
+                EXPECT_EQ(constellation.genitive, row.genitive) << constellation.name;
+            }
+        }
+        const sky::Star star{1, 0, 0, 5, "", "\u03b2", "", row.id};
+        EXPECT_EQ(sky::StarDesignation(catalogue, star), std::string("\u03b2 ") + row.genitive);
+    }
+}
+
+// A numbered Bayer letter carries its number as a superscript; Flamsteed
+// numbers stay on the line.
+TEST(Designations, NumberedLettersAndStarsOfTheCatalogue)
+{
+    const sky::Catalogue &catalogue = sky::BuiltInCatalogue();
+    const auto called = [&](const sky::Star &star) {
+        const std::string designation = sky::StarDesignation(catalogue, star);
+        return star.name.empty() ? designation : star.name + ", " + designation;
+    };
+    const struct {
+        int hip;
+        const char *called;
+    } stars[] = {
+        {60718, "Acrux, \u03b1\u00b9 Crucis"},
+        {61084, "Gacrux, \u03b3 Crucis"},
+        {63005, "\u03bc\u00b2 Crucis"},
+        {94160, "\u03b2 Coronae Australis"},
+        {20535, "Beemim, \u03c5\u00b3 Eridani"}, // 43 Eridani
+        {15474, "Angetenar, \u03c4\u2074 Eridani"},
+        {22797, "\u03c0\u2075 Orionis"},
+        {23123, "\u03c0\u2076 Orionis"},
+        {32844, "\u03c8\u2077 Aurigae"},
+        {18216, "\u03c4\u2078 Eridani"},
+        {33377, "\u03c8\u2079 Aurigae"},
+        {37345, "d\u2074 Puppis"},
+        {19038, "A\u00b9 Tauri"},
+        {145, "29 Piscium"},
+    };
+    for (const auto &row : stars) {
+        const sky::Star *star = Hip(row.hip);
+        ASSERT_TRUE(star) << row.hip;
+        EXPECT_EQ(called(*star), row.called) << "HIP " << row.hip;
+    }
+    const sky::Star tenth{1, 0, 0, 5, "", "\u03c810", "", "Aur"};
+    EXPECT_EQ(called(tenth), "\u03c8\u00b9\u2070 Aurigae");
+    const sky::Star flamsteed{1, 0, 0, 5, "", "", "61", "Cyg"};
+    EXPECT_EQ(called(flamsteed), "61 Cygni");
+}
+
 TEST(Planisphere, FromThePictureBackToTheSky)
 {
     for (const double latitude : {47.0, 35.0, 60.0, 0.0, -33.9, -60.0})
@@ -147,6 +302,8 @@ TEST(ChartLookup, WhatIsSaid)
     EXPECT_EQ(said(nullptr, "Ori", {20, 359.7}), "Orion (constellation)\nalt 20\u00b0, az 0\u00b0 N");
     EXPECT_EQ(said(Hip(32349), "CMa", {-0.4, 142}),
               "Sirius, \u03b1 Canis Majoris\nmagnitude \u22121.44\nbelow the horizon (alt 0\u00b0, az 142\u00b0 SE)");
+    EXPECT_EQ(said(Hip(60718), "Cru", {-40.2, 180}),
+              "Acrux, \u03b1\u00b9 Crucis\nmagnitude 0.77\nbelow the horizon (alt \u221240\u00b0, az 180\u00b0 S)");
     // A star with neither name nor designation is named by its number.
     sky::Star plain{4242, 5.6, -6, 4.4};
     EXPECT_EQ(said(&plain, "Ori", {1, 90}), "HIP 4242 in Orion\nmagnitude 4.40\nalt 1\u00b0, az 90\u00b0 E");

@@ -3,7 +3,7 @@
 // OUT.cpp. The files hold points, multi-line strings and polygons (the
 // constellation boundaries) of [longitude, latitude] in degrees,
 // written out to the last bit so that the program's catalogue equals the
-// files' exactly.
+// files' exactly, but for the few values that corrections.json puts right.
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -57,6 +58,59 @@ QString Literal(const QString &text)
     return literal + '"';
 }
 
+// The corrections of corrections.json: values of the other files replaced,
+// each only where the file still holds the value it replaces. One that finds
+// nothing to correct stops the build.
+class Corrections
+{
+public:
+    explicit Corrections(const QString &path)
+    {
+        const QJsonObject corrections = Document(path).object();
+        for (const QString &file : {QString("constellations.json"), QString("starnames.json")})
+            for (const QJsonValue &value : corrections.value(file).toArray()) {
+                const QJsonObject object = value.toObject();
+                const QString key =
+                    object.contains("id") ? object.value("id").toString() : object.value("hip").toString();
+                mReplacements.push_back({file, key, object.value("property").toString(), object.value("was").toString(),
+                                         object.value("is").toString()});
+            }
+        if (mReplacements.empty())
+            throw std::runtime_error("The corrections file " + path.toStdString() + " holds no correction");
+    }
+
+    // The value of `property` of the entry `key` ("Cru", "20535") of `file`.
+    QString Value(const QString &file, const QString &key, const QString &property, const QString &value)
+    {
+        for (Replacement &replacement : mReplacements)
+            if (replacement.file == file && replacement.key == key && replacement.property == property) {
+                if (value != replacement.was)
+                    throw std::runtime_error(QString("%1 of %2 in %3 is \"%4\", not the \"%5\" it corrects")
+                                                 .arg(property, key, file, value, replacement.was)
+                                                 .toStdString());
+                replacement.used = true;
+                return replacement.is;
+            }
+        return value;
+    }
+
+    void CheckAllUsed() const
+    {
+        for (const Replacement &replacement : mReplacements)
+            if (!replacement.used)
+                throw std::runtime_error(QString("The correction of %1 of %2 in %3 finds nothing to correct")
+                                             .arg(replacement.property, replacement.key, replacement.file)
+                                             .toStdString());
+    }
+
+private:
+    struct Replacement {
+        QString file, key, property, was, is;
+        bool used = false;
+    };
+    std::vector<Replacement> mReplacements;
+};
+
 // Plain constant tables, which compile quickly however long, and a function
 // that builds the catalogue from them once.
 void Write(const QString &folder, QTextStream &out)
@@ -71,6 +125,7 @@ void Write(const QString &folder, QTextStream &out)
         << "struct BoundaryRecord {\n    int ring;\n    const char *constellation;\n    double longitude, "
            "latitude;\n};\n\n";
 
+    Corrections corrections(folder + "/corrections.json");
     const QJsonObject names = Document(folder + "/starnames.json").object();
     int stars = 0;
     out << "const StarRecord kStars[] = {\n";
@@ -79,12 +134,15 @@ void Write(const QString &folder, QTextStream &out)
         const QJsonArray at = object.value("geometry").toObject().value("coordinates").toArray();
         const int hip = object.value("id").toInt();
         const QJsonObject named = names.value(QString::number(hip)).toObject();
+        const auto name = [&](const QString &property) {
+            return Literal(
+                corrections.Value("starnames.json", QString::number(hip), property, named.value(property).toString()));
+        };
         out << QString("    {%1, %2, %3, %4, %5, %6, %7, %8},\n")
                    .arg(hip)
                    .arg(Exact(at.at(0).toDouble()), Exact(at.at(1).toDouble()),
-                        Exact(object.value("properties").toObject().value("mag").toDouble()),
-                        Literal(named.value("name").toString()), Literal(named.value("bayer").toString()),
-                        Literal(named.value("flam").toString()), Literal(named.value("c").toString()));
+                        Exact(object.value("properties").toObject().value("mag").toDouble()), name("name"),
+                        name("bayer"), name("flam"), name("c"));
         ++stars;
     }
     out << "};\n\nconst VertexRecord kVertices[] = {\n";
@@ -104,11 +162,14 @@ void Write(const QString &folder, QTextStream &out)
         const QJsonObject object = feature.toObject();
         const QJsonObject properties = object.value("properties").toObject();
         const QJsonArray at = object.value("geometry").toObject().value("coordinates").toArray();
+        const QString id = object.value("id").toString();
+        const auto property = [&](const QString &name) {
+            return Literal(corrections.Value("constellations.json", id, name, properties.value(name).toString()));
+        };
         out << QString("    {%1, %2, %3, %4, %5, %6},\n")
-                   .arg(Literal(object.value("id").toString()), Literal(properties.value("name").toString()))
+                   .arg(Literal(id), property("name"))
                    .arg(properties.value("rank").toString().toInt())
-                   .arg(Exact(at.at(0).toDouble()), Exact(at.at(1).toDouble()),
-                        Literal(properties.value("gen").toString()));
+                   .arg(Exact(at.at(0).toDouble()), Exact(at.at(1).toDouble()), property("gen"));
     }
     out << "};\n\nconst BoundaryRecord kBoundaries[] = {\n";
     int ring = 0;
@@ -151,6 +212,7 @@ void Write(const QString &folder, QTextStream &out)
         << "    return catalogue;\n}\n\n} // namespace sky\n";
     if (stars == 0 || figure == 0 || ring == 0)
         throw std::runtime_error("The catalogue in " + folder.toStdString() + " is empty");
+    corrections.CheckAllUsed();
 }
 
 } // namespace

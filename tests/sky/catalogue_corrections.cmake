@@ -1,7 +1,7 @@
 # catalogue2cpp applies sky/data/corrections.json only where the data still
 # holds what each correction replaces: a correction that finds nothing to put
-# right (the data refreshed and fixed upstream, say) stops it, with the
-# correction named.
+# right (the data refreshed and fixed upstream, or a vertex mistyped) stops
+# it, with the correction named.
 #   cmake -DCATALOGUE2CPP=... -DDATA=sky/data -DOUT=folder -P catalogue_corrections.cmake
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
@@ -29,3 +29,7 @@ endif()
 string(REPLACE "\"was\": \"Crux\"" "\"was\": \"Crucis\"" stale "${corrections}")
 file(WRITE ${OUT}/corrections.json "${stale}")
 run(TRUE "gen of Cru")
+
+string(REPLACE "24.7077, 88.3564" "24.7075, 88.6564" stale "${corrections}")
+file(WRITE ${OUT}/corrections.json "${stale}")
+run(TRUE "no vertex \\[24.7075")

@@ -4,6 +4,7 @@
 #include "Boundaries.h"
 #include "ChartLookup.h"
 #include "Planisphere.h"
+#include "support/IndependentSky.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,65 @@ TEST(Boundaries, StarsLieInTheirConstellations)
     for (const auto &stray : strays)
         EXPECT_EQ(ConstellationAt(Hip(stray.hip)->rightAscension, Hip(stray.hip)->declination), stray.id)
             << stray.flamsteed;
+}
+
+// Points a little either side of the boundaries round both poles, placed in
+// the equinox of 1875 where the boundaries were laid out (Delporte, 1930):
+// north of +88 deg from 23h to 8h is Ursa Minor, Cepheus south of it down to
+// +85 and +86.5 deg, with Ursa Minor again beyond 23h and 8h; Octans holds the
+// south pole out to -82.5 deg, with Mensa's notch down to -85 deg from 3h 30m
+// to 7h 40m, and out to -75 deg from 18h to 0h.
+TEST(Boundaries, AroundThePoles)
+{
+    const struct {
+        double hours, minutes, declination;
+        const char *id;
+    } rows[] = {
+        {0, 0, 87.95, "Cep"},  {0, 0, 88.05, "UMi"}, {1, 0, 87.8, "Cep"},  {1, 0, 88.2, "UMi"},
+        {3, 0, 87.8, "Cep"},   {3, 0, 88.2, "UMi"},  {5, 0, 87.9, "Cep"},  {5, 0, 88.1, "UMi"},
+        {7, 30, 87.9, "Cep"},  {7, 30, 88.1, "UMi"}, {22, 50, 87, "UMi"},  {23, 10, 87, "Cep"},
+        {7, 50, 87, "Cep"},    {8, 10, 87, "UMi"},   {22, 0, 86.1, "Cep"}, {22, 0, 86.25, "UMi"},
+        {12, 0, 89.5, "UMi"},  {5, 0, -84.9, "Men"}, {5, 0, -85.1, "Oct"}, {3, 20, -84, "Oct"},
+        {3, 40, -84, "Men"},   {7, 30, -84, "Men"},  {7, 50, -84, "Oct"},  {10, 0, -82.4, "Cha"},
+        {10, 0, -82.6, "Oct"}, {1, 0, -82.4, "Hyi"}, {1, 0, -82.6, "Oct"}, {16, 0, -82.4, "Aps"},
+        {16, 0, -82.6, "Oct"}, {23, 50, -78, "Oct"}, {0, 10, -78, "Hyi"},  {12, 0, -89.5, "Oct"},
+    };
+    for (const auto &row : rows) {
+        const independent::Equatorial at = independent::Precess({row.hours + row.minutes / 60, row.declination},
+                                                                independent::kB1875, independent::kJ2000);
+        EXPECT_EQ(ConstellationAt(at.rightAscension, at.declination), row.id)
+            << row.hours << "h " << row.minutes << "m " << row.declination << "\u00b0 in 1875";
+    }
+}
+
+// Every boundary runs along hour circles and parallels of 1875: there each
+// corner shares its right ascension with one neighbour and its declination
+// with the other, and a point along an edge shares one of them with both.
+TEST(Boundaries, EveryVertexOnAnHourCircleOrParallelOf1875)
+{
+    int vertices = 0;
+    for (const sky::Boundary &boundary : sky::BuiltInCatalogue().boundaries) {
+        std::vector<independent::Equatorial> ring;
+        for (const sky::SkyPosition &position : boundary.outline)
+            ring.push_back(independent::Precess({position.rightAscension, position.declination}, independent::kJ2000,
+                                                independent::kB1875));
+        // Closed outlines repeat their first vertex last.
+        if (ring.size() > 1 && std::fabs(ring.front().rightAscension - ring.back().rightAscension) < 1e-9 &&
+            std::fabs(ring.front().declination - ring.back().declination) < 1e-9)
+            ring.pop_back();
+        const auto shares = [](const independent::Equatorial &a, const independent::Equatorial &b) {
+            return std::fabs(std::remainder(a.rightAscension - b.rightAscension, 24)) * 3600 < 0.5 ||
+                   std::fabs(a.declination - b.declination) * 3600 < 1;
+        };
+        for (std::size_t i = 0; i < ring.size(); ++i, ++vertices) {
+            const auto &before = ring[(i + ring.size() - 1) % ring.size()], &after = ring[(i + 1) % ring.size()];
+            EXPECT_TRUE(shares(ring[i], before) || shares(ring[i], after))
+                << boundary.constellation << " " << boundary.outline[i].rightAscension << "h "
+                << boundary.outline[i].declination << "\u00b0 (J2000) is at " << ring[i].rightAscension << "h "
+                << ring[i].declination << "\u00b0 in 1875";
+        }
+    }
+    EXPECT_GT(vertices, 1500);
 }
 
 TEST(Boundaries, TheEquinoxOf1875)

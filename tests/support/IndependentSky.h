@@ -1,7 +1,9 @@
 // A second way to the observer's sky, apart from the program's own: Greenwich
 // mean sidereal time from the Earth rotation angle (the IAU 2006 expression,
 // UT1 = UTC, TT ignored in the small polynomial), and altitude and azimuth by
-// rotating the star's unit vector into the horizon frame.
+// rotating the star's unit vector into the horizon frame; precession between
+// any two epochs by Lieske's (1977) angles in their general form, with the
+// starting epoch as a term of its own.
 #pragma once
 
 #include <algorithm>
@@ -43,5 +45,32 @@ inline AltAz Horizontal(double rightAscension, double declination, double lst, d
         azimuth += 360;
     return {std::asin(std::clamp(up, -1.0, 1.0)) / d, azimuth};
 }
+
+struct Equatorial {
+    double rightAscension, declination; // hours, degrees
+};
+
+// A position on the mean equator and equinox of Julian date `from` referred
+// to those of Julian date `to` (IAU 1976 precession).
+inline Equatorial Precess(Equatorial at, double from, double to)
+{
+    const double d = std::numbers::pi / 180, arcsecond = d / 3600;
+    const double T = (from - 2451545.0) / 36525, t = (to - from) / 36525;
+    const double common = 2306.2181 + 1.39656 * T - 0.000139 * T * T;
+    const double zeta = (common * t + (0.30188 - 0.000344 * T) * t * t + 0.017998 * t * t * t) * arcsecond;
+    const double z = (common * t + (1.09468 + 0.000066 * T) * t * t + 0.018203 * t * t * t) * arcsecond;
+    const double theta =
+        ((2004.3109 - 0.85330 * T - 0.000217 * T * T) * t - (0.42665 + 0.000217 * T) * t * t - 0.041833 * t * t * t) *
+        arcsecond;
+    const double ra = at.rightAscension * 15 * d + zeta, dec = at.declination * d;
+    const double a = std::cos(dec) * std::sin(ra);
+    const double b = std::cos(theta) * std::cos(dec) * std::cos(ra) - std::sin(theta) * std::sin(dec);
+    const double c = std::sin(theta) * std::cos(dec) * std::cos(ra) + std::cos(theta) * std::sin(dec);
+    const double hours = std::fmod((std::atan2(a, b) + z) / d / 15 + 24, 24);
+    return {hours, std::asin(std::clamp(c, -1.0, 1.0)) / d};
+}
+
+// The Julian dates of the epochs B1875.0 and J2000.0.
+constexpr double kB1875 = 2405889.25855, kJ2000 = 2451545.0;
 
 } // namespace independent

@@ -59,8 +59,8 @@ QString Literal(const QString &text)
 }
 
 // The corrections of corrections.json: values of the other files replaced,
-// each only where the file still holds the value it replaces. One that finds
-// nothing to correct stops the build.
+// each only where the file still holds the value it replaces, and boundary
+// vertices left out. One that finds nothing to correct stops the build.
 class Corrections
 {
 public:
@@ -75,7 +75,11 @@ public:
                 mReplacements.push_back({file, key, object.value("property").toString(), object.value("was").toString(),
                                          object.value("is").toString()});
             }
-        if (mReplacements.empty())
+        for (const QJsonValue &value : corrections.value("constellations.bounds.json").toArray()) {
+            const QJsonArray vertex = value.toObject().value("remove").toArray();
+            mRemovals.push_back({vertex.at(0).toDouble(), vertex.at(1).toDouble()});
+        }
+        if (mReplacements.empty() && mRemovals.empty())
             throw std::runtime_error("The corrections file " + path.toStdString() + " holds no correction");
     }
 
@@ -94,12 +98,27 @@ public:
         return value;
     }
 
+    bool Removes(double longitude, double latitude)
+    {
+        for (Removal &removal : mRemovals)
+            if (removal.longitude == longitude && removal.latitude == latitude) {
+                removal.used = true;
+                return true;
+            }
+        return false;
+    }
+
     void CheckAllUsed() const
     {
         for (const Replacement &replacement : mReplacements)
             if (!replacement.used)
                 throw std::runtime_error(QString("The correction of %1 of %2 in %3 finds nothing to correct")
                                              .arg(replacement.property, replacement.key, replacement.file)
+                                             .toStdString());
+        for (const Removal &removal : mRemovals)
+            if (!removal.used)
+                throw std::runtime_error(QString("The boundaries have no vertex [%1, %2] to leave out")
+                                             .arg(Exact(removal.longitude), Exact(removal.latitude))
                                              .toStdString());
     }
 
@@ -108,7 +127,12 @@ private:
         QString file, key, property, was, is;
         bool used = false;
     };
+    struct Removal {
+        double longitude, latitude;
+        bool used = false;
+    };
     std::vector<Replacement> mReplacements;
+    std::vector<Removal> mRemovals;
 };
 
 // Plain constant tables, which compile quickly however long, and a function
@@ -178,6 +202,8 @@ void Write(const QString &folder, QTextStream &out)
         for (const QJsonValue &outline : object.value("geometry").toObject().value("coordinates").toArray()) {
             for (const QJsonValue &vertex : outline.toArray()) {
                 const QJsonArray pair = vertex.toArray();
+                if (corrections.Removes(pair.at(0).toDouble(), pair.at(1).toDouble()))
+                    continue;
                 out << QString("    {%1, %2, %3, %4},\n")
                            .arg(ring)
                            .arg(Literal(object.value("id").toString()), Exact(pair.at(0).toDouble()),

@@ -14,6 +14,9 @@
 // The brightest red a day colour becomes; the sky window brightens its stars
 // above it.
 inline constexpr int kNightRed = 204;
+// The red of the sky in the sky window at night: dark, yet plainly apart
+// from the black paper around it.
+inline constexpr int kNightSky = 48;
 
 bool NightColours();
 // Switches the colours the controls draw with; the window redraws them.

@@ -17,13 +17,19 @@ void TShape::paintEvent(QPaintEvent *)
         return;
     }
     // At night the window brightens the red chart under it 2.5 times, so
-    // that its stars are the brightest things, and the horizon is dim red.
+    // that its stars are the brightest things, lights its black paper to the
+    // dim red of a night sky (screen: what is already brighter stays), so
+    // that the sky inside stands apart from the black paper outside, and
+    // draws the horizon in the ink's red.
     painter.setCompositionMode(QPainter::CompositionMode_ColorDodge);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(153, 0, 0));
     DrawOutline(painter);
+    painter.setCompositionMode(QPainter::CompositionMode_Screen);
+    painter.setBrush(QColor(kNightSky, 0, 0));
+    DrawOutline(painter);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.setPen(QPen(QColor(kNightRed / 2, 0, 0), 1));
+    painter.setPen(QPen(QColor(kNightRed, 0, 0), 1));
     painter.setBrush(Qt::NoBrush);
     DrawOutline(painter);
 }

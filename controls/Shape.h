@@ -2,7 +2,8 @@
 // polygon, that recolours what lies under it as a night sky. Each pixel
 // inside becomes aqua AND NOT the pixel, so white paper turns black and black
 // ink aqua; the outline is black AND NOT anything, black. In night colours
-// it brightens the red chart under it instead.
+// it brightens the red chart under it instead, lights its black paper to the
+// dim red of a night sky and outlines the horizon in the ink's red.
 #pragma once
 
 #include "GraphicControl.h"

@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr int kSide = 2 * int(TStarRing::kRadius) + 4; // the ring and its pen, with room to spare
+// The ring, its pen and, at night, its dark border, with room to spare.
+constexpr int kSide = 2 * int(TStarRing::kRadius) + 8;
 
 } // namespace
 
@@ -31,7 +32,17 @@ void TStarRing::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(NightColours() ? NightColour(Qt::red) : QColor(Qt::red), 2));
     painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(mCentre - QPointF(pos()), kRadius, kRadius);
+    const QPointF centre = mCentre - QPointF(pos());
+    if (NightColours()) {
+        // At night the stars in the sky window are the brightest red there
+        // is: the ring is as bright, and a dark border round it sets it
+        // apart from them.
+        painter.setPen(QPen(Qt::black, 5));
+        painter.drawEllipse(centre, kRadius, kRadius);
+        painter.setPen(QPen(QColor(255, 0, 0), 2));
+    } else {
+        painter.setPen(QPen(Qt::red, 2));
+    }
+    painter.drawEllipse(centre, kRadius, kRadius);
 }

@@ -7,6 +7,7 @@
 #include "quorvel1.h"
 #include "support/ImageDifference.h"
 #include "support/IndependentSky.h"
+#include "support/NightReading.h"
 #include "support/UnevenBlocks.h"
 
 #include <QApplication>
@@ -257,15 +258,23 @@ void TestCommandLine::screenshotsHonourThePixelRatioAndNightColours()
     const int uneven = UnevenBlocks(written, QRect(2 * 200, 2 * (menuBar + 50), 2 * 230, 2 * 40));
     QVERIFY2(uneven > 2000, qPrintable(QString::number(uneven)));
 
-    run = Start({"--night", "--screenshot", shot});
-    QCOMPARE(run.exitCode, 0);
-    written = QImage(shot).convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(written.size(), QSize(630, 557));
-    int withGreenOrBlue = 0;
-    for (int y = 0; y < written.height(); ++y)
-        for (int x = 0; x < written.width(); ++x)
-            withGreenOrBlue += (written.pixel(x, y) & 0xFFFF) != 0;
-    QCOMPARE(withGreenOrBlue, 0);
+    // At night, at both ratios: red only, and the sky window outlined along
+    // its ellipse, its sky apart from the paper.
+    for (const int ratio : {1, 2}) {
+        run = Start({"--night", "--screenshot", shot}, {QStringLiteral("QT_SCALE_FACTOR=%1").arg(ratio)});
+        QCOMPARE(run.exitCode, 0);
+        written = QImage(shot).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(written.size(), QSize(630, 557) * ratio);
+        int withGreenOrBlue = 0;
+        for (int y = 0; y < written.height(); ++y)
+            for (int x = 0; x < written.width(); ++x)
+                withGreenOrBlue += (written.pixel(x, y) & 0xFFFF) != 0;
+        QCOMPARE(withGreenOrBlue, 0);
+        // The client area lies under the menu bar.
+        const QString fault =
+            night::SkyWindowFault(written, night::DefaultHorizon(), QPointF(0, (557 - 538) * ratio), ratio);
+        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("ratio %1: ").arg(ratio) + fault));
+    }
     // For that run only.
     QVERIFY(!ReadSettings().night);
     QFile::remove(shot);

@@ -5,6 +5,7 @@
 // on the offscreen platform.
 #include "Xwd.h"
 #include "quorvel1.h"
+#include "support/NightReading.h"
 #include "support/XSession.h"
 
 #include <QApplication>
@@ -361,8 +362,9 @@ void TestEndToEnd::hammeringLeavesItResponsive()
 
 // Started with --night, the window, its open Sky menu and the tooltip of a
 // star under the pointer, read back from the X server: not one pixel with
-// green or blue. The tooltip is the star's, three lines high, not the chart's
-// one-line read-back.
+// green or blue, and the sky window outlined along its ellipse and its sky
+// apart from the paper. The tooltip is the star's, three lines high, not
+// the chart's one-line read-back.
 void TestEndToEnd::nightColoursOnTheRealScreen()
 {
     if (mProgram.state() != QProcess::NotRunning) {
@@ -404,6 +406,9 @@ void TestEndToEnd::nightColoursOnTheRealScreen()
     QString found = coloured(window);
     QVERIFY2(found.isEmpty(), qPrintable("the window: " + found));
     const int menuBar = window.height() - kClientHeight;
+    found = night::SkyWindowFault(window, night::DefaultHorizon(), QPointF(0, menuBar), 1,
+                                  mReference->ProPanel1->geometry());
+    QVERIFY2(found.isEmpty(), qPrintable("the window: " + found));
 
     const int sky = mReference->menuBar()->actionGeometry(mReference->Sky1->menuAction()).center().x();
     const QImage menu = cameUp([&] {

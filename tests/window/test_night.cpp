@@ -1,15 +1,19 @@
 // Night colours on the offscreen platform: every window the program can show
-// is red on black, mostly dark, the sky window's stars brightest; switching
-// back gives the day's pixels exactly; the choice is kept.
+// is red on black, mostly dark, and what a person must read in it reads (the
+// ring of a star, the sky window's outline and sky at every place); the sky
+// window's stars brightest; switching back gives the day's pixels exactly;
+// the choice is kept.
 #include "DateTimeDialog.h"
 #include "MessageBox.h"
 #include "NightColours.h"
 #include "NightStyle.h"
 #include "PlaceDialog.h"
 #include "PlaceSettings.h"
+#include "Planisphere.h"
 #include "Settings.h"
 #include "quorvel1.h"
 #include "support/ImageDifference.h"
+#include "support/NightReading.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -58,6 +62,8 @@ private slots:
     void initTestCase();
     void cleanup();
     void everyWindowIsRedOnBlack();
+    void skyWindowShowsAtEveryPlace_data();
+    void skyWindowShowsAtEveryPlace();
     void skyWindowStarsAreTheBrightest();
     void switchingBackRestoresTheDay();
     void theChoiceIsKept();
@@ -86,20 +92,37 @@ void TestNight::everyWindowIsRedOnBlack()
     QVERIFY(NightColours() && form.nightcolours1->isChecked());
 
     QList<QPair<QString, QImage>> shown;
+    // What a person could not read, and why.
+    QStringList unread;
+    const auto read = [&](const QString &fault) {
+        if (!fault.isEmpty())
+            unread << fault;
+    };
+
     shown << qMakePair(QString("the window with the title panel"), form.grab().toImage());
     form.ProPanel1->hide();
-    shown << qMakePair(QString("the window"), form.grab().toImage());
+    const QImage window = form.grab().toImage();
+    shown << qMakePair(QString("the window"), window);
+    read(night::SkyWindowFault(window, night::DefaultHorizon(), form.ClientArea->mapTo(&form, QPoint(0, 0))));
+
     shown << qMakePair(QString("the Sky menu"), Grab(*form.Sky1));
     form.whatisup1->trigger();
-    form.SkyList1->Table->selectRow(0);
-    shown << qMakePair(QString("what is up"), form.SkyList1->grab().toImage());
-    shown << qMakePair(QString("the window with a star ringed"), form.grab().toImage());
+    TSkyList &list = *form.SkyList1;
+    list.Table->selectRow(0);
+    QCOMPARE(form.MarkedStar()->hip, 32349);
+    shown << qMakePair(QString("what is up"), list.grab().toImage());
+    const QImage ringed = form.grab().toImage();
+    shown << qMakePair(QString("the window with a star ringed"), ringed);
+    read(night::RingFault(ringed, form.ClientArea->mapTo(&form, QPoint(0, 0)) + form.StarRing1->Centre(),
+                          TStarRing::kRadius, 255));
+
     const QPoint betelgeuse(372, 145);
     QHelpEvent help(QEvent::ToolTip, betelgeuse, form.RotateImage1->mapToGlobal(betelgeuse));
     QApplication::sendEvent(form.RotateImage1, &help);
     for (QWidget *window : QApplication::topLevelWidgets())
         if (window->inherits("QTipLabel") && window->isVisible())
             shown << qMakePair(QString("the tooltip"), window->grab().toImage());
+
     TPlaceDialog place(form.SkyState1->Place(), &form);
     shown << qMakePair(QString("the place dialog"), Grab(place));
     TDateTimeDialog moment(*form.SkyState1->Instant(), form.SkyState1->Zone(), form.SkyState1->Clock, &form);
@@ -113,7 +136,39 @@ void TestNight::everyWindowIsRedOnBlack()
         QVERIFY2(coloured.isEmpty(), qPrintable(what + ": " + coloured));
         QVERIFY2(MeanRed(image) <= 255 / 4.0, qPrintable(what + ": mean red " + QString::number(MeanRed(image))));
     }
+    QVERIFY2(unread.isEmpty(), qPrintable(unread.join("\n")));
     QToolTip::hideText();
+    form.SetNight(false);
+}
+
+// The sky window at night at the default place (the ellipse), far south and
+// far north (the horizon as a polygon): outlined all along the horizon, its
+// sky dark yet plainly apart from the paper outside.
+void TestNight::skyWindowShowsAtEveryPlace_data()
+{
+    QTest::addColumn<double>("latitude");
+    QTest::newRow("the default place") << 47.0;
+    QTest::newRow("Sydney") << -33.87;
+    QTest::newRow("Tromso") << 69.65;
+    QTest::newRow("Quito") << -0.22;
+}
+
+void TestNight::skyWindowShowsAtEveryPlace()
+{
+    QFETCH(double, latitude);
+    TForm1 form;
+    form.Timer1->stop();
+    form.ProPanel1->hide();
+    form.SetPlace({"", "", latitude, 151.21});
+    form.SetNight(true);
+    QPolygonF horizon = night::DefaultHorizon();
+    if (latitude != 47) {
+        horizon.clear();
+        for (const sky::Point &point : sky::Planisphere(latitude).HorizonInClient())
+            horizon << QPointF(point.x, point.y);
+    }
+    const QString fault = night::SkyWindowFault(form.ClientArea->grab().toImage(), horizon);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     form.SetNight(false);
 }
 

@@ -46,11 +46,17 @@ std::unique_ptr<TBitmap> NightBitmap(const TBitmap &day)
 QPalette NightPalette(const QPalette &day)
 {
     QPalette night = day;
-    for (int group = 0; group < QPalette::NColorGroups; ++group)
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        const auto g = QPalette::ColorGroup(group);
         for (int role = 0; role < QPalette::NColorRoles; ++role) {
-            const auto g = QPalette::ColorGroup(group);
             const auto r = QPalette::ColorRole(role);
             night.setColor(g, r, NightColour(day.color(g, r)));
         }
+        // By day light text stands on a strong highlight, which the rule
+        // would turn into dark text on a middling red. At night the chosen
+        // row or item is text on paper again, on a dim red.
+        night.setColor(g, QPalette::Highlight, QColor(kNightHighlight, 0, 0));
+        night.setColor(g, QPalette::HighlightedText, NightColour(day.color(g, QPalette::Text)));
+    }
     return night;
 }

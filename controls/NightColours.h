@@ -17,6 +17,12 @@ inline constexpr int kNightRed = 204;
 // The red of the sky in the sky window at night: dark, yet plainly apart
 // from the black paper around it.
 inline constexpr int kNightSky = 48;
+// The red of the highlight under a chosen row or item, its text in the ink's
+// red.
+inline constexpr int kNightHighlight = 64;
+// The red of the edges of fields, buttons and menus, which styles draw a
+// shade darker than the window colour, black at night.
+inline constexpr int kNightEdge = kNightRed / 2;
 
 bool NightColours();
 // Switches the colours the controls draw with; the window redraws them.

@@ -3,6 +3,8 @@
 #include "NightColours.h"
 
 #include <QApplication>
+#include <QGraphicsEffect>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyleFactory>
@@ -58,6 +60,76 @@ template <typename Draw> void DrawRed(QPainter *painter, const QRect &rect, Draw
     painter->drawImage(rect.topLeft(), RedOnly(layer));
 }
 
+// The window colour a style is given for drawing an edge: styles draw edges
+// a shade darker than the window colour (Fusion: 1/1.4 of it for fields and
+// buttons, 1/1.6 for menus), which at night is black, so that a field, a
+// button or a menu would have no edge there.
+QColor EdgeWindow()
+{
+    return QColor(std::min(255, kNightEdge * 14 / 10 + 1), 0, 0);
+}
+
+// Draws through `draw` with a copy of `option` whose window colour makes the
+// edges show, if `option` is an `Option`.
+template <typename Option, typename Draw> bool DrawEdged(const QStyleOption *option, Draw &&draw)
+{
+    const auto *typed = qstyleoption_cast<const Option *>(option);
+    if (!typed)
+        return false;
+    Option edged(*typed);
+    edged.palette.setColor(QPalette::Window, EdgeWindow());
+    draw(&edged);
+    return true;
+}
+
+// The elements the style draws with an edge darker than the window colour:
+// fields, buttons, check boxes, frames and menus.
+bool Edged(QStyle::PrimitiveElement element)
+{
+    switch (element) {
+    case QStyle::PE_Frame:
+    case QStyle::PE_FrameLineEdit:
+    case QStyle::PE_FrameMenu:
+    case QStyle::PE_PanelMenu:
+    case QStyle::PE_FrameGroupBox:
+    case QStyle::PE_FrameTabWidget:
+    case QStyle::PE_PanelButtonCommand:
+    case QStyle::PE_PanelButtonBevel:
+    case QStyle::PE_IndicatorCheckBox:
+    case QStyle::PE_IndicatorRadioButton:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Line edits paint their text cursor by inverting what lies under it, white
+// on the night's black, and their clear button as a picture of the style's:
+// at night they are drawn through this effect, which turns them red.
+class TRedEffect : public QGraphicsEffect
+{
+protected:
+    void draw(QPainter *painter) override
+    {
+        QPoint offset;
+        const QPixmap drawn = sourcePixmap(Qt::DeviceCoordinates, &offset);
+        QPixmap red = QPixmap::fromImage(RedOnly(drawn.toImage()));
+        red.setDevicePixelRatio(drawn.devicePixelRatio());
+        painter->setWorldTransform(QTransform());
+        painter->drawPixmap(offset, red);
+    }
+};
+
+void FollowNight(QWidget *widget, bool night)
+{
+    if (!qobject_cast<QLineEdit *>(widget))
+        return;
+    if (night && !widget->graphicsEffect())
+        widget->setGraphicsEffect(new TRedEffect);
+    else if (!night && dynamic_cast<TRedEffect *>(widget->graphicsEffect()))
+        widget->setGraphicsEffect(nullptr);
+}
+
 struct DayLook {
     QPalette palette;
     QPalette toolTips;
@@ -87,7 +159,13 @@ TNightStyle::TNightStyle() : QProxyStyle(QStyleFactory::create(QApplication::sty
 void TNightStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                                 const QWidget *widget) const
 {
-    DrawRed(painter, option->rect, [&](QPainter *p) { QProxyStyle::drawPrimitive(element, option, p, widget); });
+    DrawRed(painter, option->rect, [&](QPainter *p) {
+        const auto draw = [&](const QStyleOption *drawn) { QProxyStyle::drawPrimitive(element, drawn, p, widget); };
+        if (!NightColours() || !Edged(element) ||
+            !(DrawEdged<QStyleOptionFrame>(option, draw) || DrawEdged<QStyleOptionButton>(option, draw) ||
+              DrawEdged<QStyleOptionMenuItem>(option, draw)))
+            draw(option);
+    });
 }
 
 void TNightStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
@@ -99,7 +177,20 @@ void TNightStyle::drawControl(ControlElement element, const QStyleOption *option
 void TNightStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                                      const QWidget *widget) const
 {
-    DrawRed(painter, option->rect, [&](QPainter *p) { QProxyStyle::drawComplexControl(control, option, p, widget); });
+    DrawRed(painter, option->rect, [&](QPainter *p) {
+        const auto draw = [&](const QStyleOptionComplex *drawn) {
+            QProxyStyle::drawComplexControl(control, drawn, p, widget);
+        };
+        if (!NightColours() ||
+            !(DrawEdged<QStyleOptionSpinBox>(option, draw) || DrawEdged<QStyleOptionComboBox>(option, draw)))
+            draw(option);
+    });
+}
+
+void TNightStyle::polish(QWidget *widget)
+{
+    QProxyStyle::polish(widget);
+    FollowNight(widget, NightColours());
 }
 
 void TNightStyle::drawItemPixmap(QPainter *painter, const QRect &rect, int alignment, const QPixmap &pixmap) const
@@ -146,4 +237,6 @@ void ApplyNightColours(bool on)
     // that what is drawn next is drawn in it. The style's cached pieces stay:
     // at night they are turned red like everything it draws.
     QCoreApplication::sendPostedEvents();
+    for (QWidget *widget : QApplication::allWidgets())
+        FollowNight(widget, on);
 }

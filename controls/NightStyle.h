@@ -2,7 +2,9 @@
 // style draws (frames, buttons, menus, sliders, headers, scroll bars, icons)
 // is drawn as the style draws it, then turned red: each pixel's brightest
 // channel becomes its red, green and blue none. With the night palette, text
-// and backgrounds are red on black already.
+// and backgrounds are red on black already. The edges of fields, buttons,
+// frames and menus, which styles draw darker than the window colour, are
+// drawn as if on a red window, so that they show on the black one.
 #pragma once
 
 #include <QProxyStyle>
@@ -14,6 +16,11 @@ class TNightStyle : public QProxyStyle
 public:
     // Wraps the style the application has now.
     TNightStyle();
+
+    using QProxyStyle::polish;
+    // At night a line edit is drawn through an effect that turns its text
+    // cursor and clear button red.
+    void polish(QWidget *widget) override;
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget = nullptr) const override;

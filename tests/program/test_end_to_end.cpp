@@ -362,8 +362,9 @@ void TestEndToEnd::hammeringLeavesItResponsive()
 
 // Started with --night, the window, its open Sky menu and the tooltip of a
 // star under the pointer, read back from the X server: not one pixel with
-// green or blue, and the sky window outlined along its ellipse and its sky
-// apart from the paper. The tooltip is the star's, three lines high, not
+// green or blue, and what a person must read reads: the sky window outlined
+// along its ellipse and its sky apart from the paper, the menu's edge and
+// items, the tooltip's text. The tooltip is the star's, three lines high, not
 // the chart's one-line read-back.
 void TestEndToEnd::nightColoursOnTheRealScreen()
 {
@@ -419,6 +420,13 @@ void TestEndToEnd::nightColoursOnTheRealScreen()
     QVERIFY2(menu.width() > 50 && menu.height() > 50, "the Sky menu did not open");
     found = coloured(menu);
     QVERIFY2(found.isEmpty(), qPrintable("the Sky menu: " + found));
+    found = night::EdgeFault(menu, menu.rect(), "the Sky menu");
+    QVERIFY2(found.isEmpty(), qPrintable(found));
+    for (QAction *item : mReference->Sky1->actions())
+        if (!item->isSeparator()) {
+            found = night::TextFault(menu, mReference->Sky1->actionGeometry(item), "the menu item " + item->text());
+            QVERIFY2(found.isEmpty(), qPrintable(found));
+        }
     QVERIFY(Tool({"xdotool", "key", "Escape"}));
 
     // A bright star clear of the title panel, on the unturned chart.
@@ -445,6 +453,8 @@ void TestEndToEnd::nightColoursOnTheRealScreen()
              qPrintable(QStringLiteral("the tooltip is %1 x %2").arg(tip.width()).arg(tip.height())));
     found = coloured(tip);
     QVERIFY2(found.isEmpty(), qPrintable("the tooltip: " + found));
+    found = night::TextFault(tip, tip.rect(), "the tooltip");
+    QVERIFY2(found.isEmpty(), qPrintable(found));
     mProgram.kill();
     mProgram.waitForFinished();
 }

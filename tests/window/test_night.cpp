@@ -1,6 +1,7 @@
 // Night colours on the offscreen platform: every window the program can show
 // is red on black, mostly dark, and what a person must read in it reads (the
-// ring of a star, the sky window's outline and sky at every place); the sky
+// marks, menu texts and edges, the list's chosen row, dialog fields, the ring
+// of a star, the sky window's outline and sky at every place); the sky
 // window's stars brightest; switching back gives the day's pixels exactly;
 // the choice is kept.
 #include "DateTimeDialog.h"
@@ -16,8 +17,15 @@
 #include "support/NightReading.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QSettings>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
 #include <QToolTip>
@@ -50,6 +58,12 @@ QImage Grab(QWidget &widget)
     widget.ensurePolished();
     widget.adjustSize();
     return widget.grab().toImage();
+}
+
+// Where a child lies in the picture of `window`.
+QRect In(const QWidget &window, const QWidget &child)
+{
+    return QRect(child.mapTo(&window, QPoint(0, 0)), child.size());
 }
 
 } // namespace
@@ -98,19 +112,44 @@ void TestNight::everyWindowIsRedOnBlack()
         if (!fault.isEmpty())
             unread << fault;
     };
+    using night::EdgeFault, night::TextFault;
 
     shown << qMakePair(QString("the window with the title panel"), form.grab().toImage());
     form.ProPanel1->hide();
     const QImage window = form.grab().toImage();
     shown << qMakePair(QString("the window"), window);
+    for (TLabel *mark : form.HourLabels)
+        read(TextFault(window, In(form, *mark), "the hour mark " + mark->Caption()));
+    for (TLabel *mark : form.CompassLabels)
+        read(TextFault(window, In(form, *mark), "the compass mark " + mark->Caption()));
+    read(TextFault(window, In(form, *form.Button1), "the button"));
+    for (QAction *menu : form.menuBar()->actions())
+        read(TextFault(window, form.menuBar()->actionGeometry(menu).translated(form.menuBar()->pos()),
+                       "the menu bar's " + menu->text()));
     read(night::SkyWindowFault(window, night::DefaultHorizon(), form.ClientArea->mapTo(&form, QPoint(0, 0))));
 
-    shown << qMakePair(QString("the Sky menu"), Grab(*form.Sky1));
+    const QImage menu = Grab(*form.Sky1);
+    shown << qMakePair(QString("the Sky menu"), menu);
+    read(EdgeFault(menu, menu.rect(), "the Sky menu"));
+    for (QAction *item : form.Sky1->actions())
+        if (!item->isSeparator())
+            read(TextFault(menu, form.Sky1->actionGeometry(item), "the menu item " + item->text()));
+
     form.whatisup1->trigger();
     TSkyList &list = *form.SkyList1;
+    list.Filter->setText("Sirius");
+    QTest::qWait(400); // the filter's clear button fades in
     list.Table->selectRow(0);
     QCOMPARE(form.MarkedStar()->hip, 32349);
-    shown << qMakePair(QString("what is up"), list.grab().toImage());
+    const QImage listed = list.grab().toImage();
+    shown << qMakePair(QString("what is up"), listed);
+    const QModelIndex first = list.Table->model()->index(0, 0);
+    const QRect row(list.Table->viewport()->mapTo(&list, QPoint(0, list.Table->visualRect(first).top())),
+                    QSize(list.Table->viewport()->width(), list.Table->visualRect(first).height()));
+    read(TextFault(listed, row, "the chosen row"));
+    read(EdgeFault(listed, In(list, *list.Filter), "the filter"));
+    read(TextFault(listed, In(list, *list.Table->horizontalHeader()), "the list's headers"));
+
     const QImage ringed = form.grab().toImage();
     shown << qMakePair(QString("the window with a star ringed"), ringed);
     read(night::RingFault(ringed, form.ClientArea->mapTo(&form, QPoint(0, 0)) + form.StarRing1->Centre(),
@@ -120,15 +159,37 @@ void TestNight::everyWindowIsRedOnBlack()
     QHelpEvent help(QEvent::ToolTip, betelgeuse, form.RotateImage1->mapToGlobal(betelgeuse));
     QApplication::sendEvent(form.RotateImage1, &help);
     for (QWidget *window : QApplication::topLevelWidgets())
-        if (window->inherits("QTipLabel") && window->isVisible())
+        if (window->inherits("QTipLabel") && window->isVisible()) {
             shown << qMakePair(QString("the tooltip"), window->grab().toImage());
+            read(TextFault(shown.back().second, shown.back().second.rect(), "the tooltip"));
+        }
 
     TPlaceDialog place(form.SkyState1->Place(), &form);
-    shown << qMakePair(QString("the place dialog"), Grab(place));
+    const QImage placed = Grab(place);
+    shown << qMakePair(QString("the place dialog"), placed);
+    for (QLineEdit *field : {place.Filter, place.Latitude, place.Longitude})
+        read(EdgeFault(placed, In(place, *field), "the place dialog's " + field->objectName()));
+    for (QLineEdit *field : {place.Latitude, place.Longitude})
+        read(TextFault(placed, In(place, *field), "the place dialog's " + field->objectName()));
+    read(TextFault(
+        placed,
+        place.Cities->visualItemRect(place.Cities->item(0)).translated(In(place, *place.Cities->viewport()).topLeft()),
+        "the first city"));
+    for (QPushButton *button : place.findChildren<QPushButton *>())
+        read(TextFault(placed, In(place, *button), "the place dialog's button " + button->text()));
+
     TDateTimeDialog moment(*form.SkyState1->Instant(), form.SkyState1->Zone(), form.SkyState1->Clock, &form);
-    shown << qMakePair(QString("the date and time dialog"), Grab(moment));
+    const QImage dated = Grab(moment);
+    shown << qMakePair(QString("the date and time dialog"), dated);
+    for (QWidget *field : std::initializer_list<QWidget *>{moment.Date, moment.Time, moment.Zone}) {
+        read(EdgeFault(dated, In(moment, *field), "the field " + field->objectName()));
+        read(TextFault(dated, In(moment, *field), "the field " + field->objectName()));
+    }
+
     TMessageBox about(QMessageBox::Information, "Information", "Quorvel 0.1b (c) 2026 The Quorvel team", form.screen());
-    shown << qMakePair(QString("the about box"), Grab(about));
+    const QImage told = Grab(about);
+    shown << qMakePair(QString("the about box"), told);
+    read(TextFault(told, told.rect(), "the about box"));
     QVERIFY(shown.size() == 9);
 
     for (const auto &[what, image] : shown) {
@@ -159,7 +220,7 @@ void TestNight::skyWindowShowsAtEveryPlace()
     TForm1 form;
     form.Timer1->stop();
     form.ProPanel1->hide();
-    form.SetPlace({"", "", latitude, 151.21});
+    form.SkyState1->SetPlace({"", "", latitude, 151.21});
     form.SetNight(true);
     QPolygonF horizon = night::DefaultHorizon();
     if (latitude != 47) {

@@ -3,6 +3,9 @@
 #include "Angles.h"
 #include "Observer.h"
 
+#include <QLocale>
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -18,7 +21,54 @@ QString Offset(int seconds)
         .arg(minutes % 60, 2, 10, QChar('0'));
 }
 
+// A clock reading cut down to its whole minute.
+QDateTime MinuteOf(const QDateTime &reading)
+{
+    return QDateTime(reading.date(), QTime(reading.time().hour(), reading.time().minute()), Qt::UTC);
+}
+
+// A clock reading rounded up to a whole minute.
+QDateTime NextWholeMinute(const QDateTime &reading)
+{
+    return MinuteOf(reading.addSecs(59));
+}
+
+// "1 hour", "30 minutes", "24 hours".
+QString Span(int seconds)
+{
+    const int hours = seconds / 3600, minutes = seconds % 3600 / 60;
+    QStringList parts;
+    if (hours)
+        parts << QStringLiteral("%1 hour%2").arg(hours).arg(hours == 1 ? "" : "s");
+    if (minutes || !hours)
+        parts << QStringLiteral("%1 minute%2").arg(minutes).arg(minutes == 1 ? "" : "s");
+    return parts.join(' ');
+}
+
 } // namespace
+
+QString CivilTimeTextProblem(const QString &text)
+{
+    if (ParseCivilTime(text))
+        return {};
+    static const QRegularExpression shape(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})[ T](\\d{2}):(\\d{2})$"));
+    const QRegularExpressionMatch match = shape.match(text.trimmed());
+    if (match.hasMatch()) {
+        const int year = match.captured(1).toInt(), month = match.captured(2).toInt(), day = match.captured(3).toInt();
+        const QString date = match.captured(1) + '-' + match.captured(2) + '-' + match.captured(3);
+        if (month < 1 || month > 12)
+            return date + " does not exist: months run from 01 to 12";
+        if (!QDate::isValid(year, month, day))
+            return QStringLiteral("%1 does not exist: %2 %3 has %4 days")
+                .arg(date, QLocale::c().monthName(month))
+                .arg(year)
+                .arg(QDate(year, month, 1).daysInMonth());
+        if (!QTime::isValid(match.captured(4).toInt(), match.captured(5).toInt(), 0))
+            return match.captured(4) + ':' + match.captured(5) + " is not a time of day: times run from 00:00 to 23:59";
+    }
+    return QStringLiteral("expected a date and time as \"YYYY-MM-DD HH:MM\" (or with T between them), such as "
+                          "\"2026-12-24 21:00\"");
+}
 
 std::optional<QDateTime> ParseCivilTime(const QString &text)
 {
@@ -50,8 +100,9 @@ TCivilInstant ResolveCivilTime(const QDateTime &civil, const QTimeZone &zone)
         resolved.kind = TCivilInstant::Kind::Skipped;
         // The jump lies between the reading taken at either offset.
         const QDateTime jump = zone.nextTransition(std::min(reading.addSecs(-before), reading.addSecs(-after))).atUtc;
-        resolved.lastBefore = jump.addSecs(before - 60).time();
-        resolved.firstAfter = jump.addSecs(after).time();
+        resolved.jumpsFrom = jump.addSecs(before);
+        resolved.lastBefore = MinuteOf(resolved.jumpsFrom.addSecs(-1));
+        resolved.firstAfter = NextWholeMinute(jump.addSecs(after));
     }
     return resolved;
 }
@@ -60,10 +111,19 @@ QString CivilTimeProblem(const QDateTime &civil, const QTimeZone &zone, const TC
 {
     const QString named = civil.toString("yyyy-MM-dd HH:mm");
     const QString id = QString::fromUtf8(zone.id());
-    if (resolved.kind == TCivilInstant::Kind::Skipped)
-        return QStringLiteral("%1 does not exist in %2: the clocks jump from %3 to %4 that day; choose %3 or "
-                              "earlier, or %4 or later")
-            .arg(named, id, resolved.lastBefore.toString("HH:mm"), resolved.firstAfter.toString("HH:mm"));
+    if (resolved.kind == TCivilInstant::Kind::Skipped) {
+        // Times alone while the jump and the minutes around it fall on the
+        // day named; with their dates when it skips past midnight.
+        const bool thatDay = resolved.lastBefore.date() == civil.date() && resolved.jumpsFrom.date() == civil.date() &&
+                             resolved.firstAfter.date() == civil.date();
+        const auto say = [thatDay](const QDateTime &reading) {
+            return reading.toString(thatDay ? "HH:mm" : "yyyy-MM-dd HH:mm");
+        };
+        return QStringLiteral("%1 does not exist in %2: the clocks jump ahead %3, from %4 to %5%6; choose %7 or "
+                              "earlier, or %5 or later")
+            .arg(named, id, Span(int(resolved.jumpsFrom.secsTo(resolved.firstAfter))), say(resolved.jumpsFrom),
+                 say(resolved.firstAfter), thatDay ? " that day" : "", say(resolved.lastBefore));
+    }
     if (resolved.kind == TCivilInstant::Kind::Repeated) {
         const QDateTime first = resolved.instants[0], second = resolved.instants[1];
         return QStringLiteral("%1 happens twice in %2: first at %3 (%4 UTC), then at %5 (%6 UTC); give the time "

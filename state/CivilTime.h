@@ -13,6 +13,11 @@
 // when the text is not such a date and time.
 std::optional<QDateTime> ParseCivilTime(const QString &text);
 
+// Why ParseCivilTime refuses `text`: not written as a date and time, or a
+// date or time of day that does not exist ("2100-02-29 does not exist:
+// February 2100 has 28 days"); empty when it takes it.
+QString CivilTimeTextProblem(const QString &text);
+
 // What a civil date and time names in a zone.
 struct TCivilInstant {
     enum class Kind {
@@ -22,10 +27,13 @@ struct TCivilInstant {
     };
     Kind kind = Kind::Exact;
     QList<QDateTime> instants; // in UTC
-    // For a skipped time: the last civil minute before the jump and the
-    // first after it.
-    QTime lastBefore;
-    QTime firstAfter;
+    // For a skipped time, as the zone's clocks read (date and time, held as
+    // UTC values): the reading the clocks jump from, which is the first that
+    // does not exist, the last whole minute before it and the first whole
+    // minute after the jump. A jump can skip hours or whole days.
+    QDateTime jumpsFrom;
+    QDateTime lastBefore;
+    QDateTime firstAfter;
 };
 // `civil` is taken as the date and time on the zone's clocks (its own time
 // spec is ignored).

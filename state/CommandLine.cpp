@@ -142,9 +142,7 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
         const QString text = parser.value(at);
         const std::optional<QDateTime> civil = ParseCivilTime(text);
         if (!civil)
-            return refuse(QStringLiteral("--at %1: expected a date and time as \"YYYY-MM-DD HH:MM\" (or with T "
-                                         "between them), such as \"2026-12-24 21:00\"")
-                              .arg(text));
+            return refuse("--at " + text + ": " + CivilTimeTextProblem(text));
         const TCivilInstant resolved = ResolveCivilTime(*civil, timeZone);
         if (resolved.kind != TCivilInstant::Kind::Exact)
             return refuse("--at " + text + ": " + CivilTimeProblem(*civil, timeZone, resolved));

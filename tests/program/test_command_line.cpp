@@ -114,11 +114,14 @@ void TestCommandLine::invocations_data()
                                           << "quorvel800x600: --screenshot shot.jpg: the file must be a .png file";
     QTest::newRow("unknown zone") << QStringList{"--zone", "Mars/Olympus"} << 2 << ""
                                   << "quorvel800x600: --zone Mars/Olympus: not a time zone";
-    QTest::newRow("malformed time") << QStringList{"--at", "2026-02-30 21:00"} << 2 << ""
-                                    << "quorvel800x600: --at 2026-02-30 21:00: expected a date and time";
+    QTest::newRow("malformed time") << QStringList{"--at", "2026-02-30 9pm"} << 2 << ""
+                                    << "quorvel800x600: --at 2026-02-30 9pm: expected a date and time";
+    QTest::newRow("a day that does not exist")
+        << QStringList{"--at", "2100-02-29 21:00"} << 2 << ""
+        << "quorvel800x600: --at 2100-02-29 21:00: 2100-02-29 does not exist: February 2100 has 28 days";
     QTest::newRow("skipped hour") << QStringList{"--zone", "Europe/Berlin", "--at", "2026-03-29 02:30"} << 2 << ""
                                   << "quorvel800x600: --at 2026-03-29 02:30: 2026-03-29 02:30 does not exist in "
-                                     "Europe/Berlin: the clocks jump from 01:59 to 03:00";
+                                     "Europe/Berlin: the clocks jump ahead 1 hour, from 02:00 to 03:00";
     QTest::newRow("repeated hour") << QStringList{"--zone", "Europe/Berlin", "--at", "2026-10-25T02:30", "--list"} << 2
                                    << ""
                                    << "quorvel800x600: --at 2026-10-25T02:30: 2026-10-25 02:30 happens twice in "

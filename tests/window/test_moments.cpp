@@ -59,35 +59,65 @@ void TestMoments::civilTimesAcrossSummerTime_data()
     QTest::addColumn<int>("kind");             // TCivilInstant::Kind
     QTest::addColumn<QStringList>("instants"); // UTC
     QTest::addColumn<QString>("gap");          // last minute before and first after, for a skipped time
+    QTest::addColumn<QString>("said");         // for a skipped time, what the refusal says of the jump
     const int exact = int(TCivilInstant::Kind::Exact), skipped = int(TCivilInstant::Kind::Skipped),
               repeated = int(TCivilInstant::Kind::Repeated);
     QTest::newRow("Berlin winter") << "Europe/Berlin"
-                                   << "2026-01-15 21:00" << exact << QStringList{"2026-01-15 20:00"} << "";
+                                   << "2026-01-15 21:00" << exact << QStringList{"2026-01-15 20:00"} << ""
+                                   << "";
     QTest::newRow("Berlin summer") << "Europe/Berlin"
-                                   << "2026-07-15 21:00" << exact << QStringList{"2026-07-15 19:00"} << "";
-    QTest::newRow("Berlin spring gap") << "Europe/Berlin"
-                                       << "2026-03-29 02:30" << skipped << QStringList{} << "01:59 03:00";
+                                   << "2026-07-15 21:00" << exact << QStringList{"2026-07-15 19:00"} << ""
+                                   << "";
+    QTest::newRow("Berlin spring gap")
+        << "Europe/Berlin"
+        << "2026-03-29 02:30" << skipped << QStringList{} << "01:59 03:00"
+        << "the clocks jump ahead 1 hour, from 02:00 to 03:00 that day; choose 01:59 or earlier, or 03:00 or later";
     QTest::newRow("Berlin after the gap") << "Europe/Berlin"
-                                          << "2026-03-29 03:00" << exact << QStringList{"2026-03-29 01:00"} << "";
+                                          << "2026-03-29 03:00" << exact << QStringList{"2026-03-29 01:00"} << ""
+                                          << "";
     QTest::newRow("Berlin autumn twice") << "Europe/Berlin"
                                          << "2026-10-25 02:30" << repeated
-                                         << QStringList{"2026-10-25 00:30", "2026-10-25 01:30"} << "";
+                                         << QStringList{"2026-10-25 00:30", "2026-10-25 01:30"} << ""
+                                         << "";
     QTest::newRow("New York spring gap") << "America/New_York"
-                                         << "2026-03-08 02:30" << skipped << QStringList{} << "01:59 03:00";
+                                         << "2026-03-08 02:30" << skipped << QStringList{} << "01:59 03:00"
+                                         << "from 02:00 to 03:00 that day";
     QTest::newRow("New York autumn twice")
         << "America/New_York"
-        << "2026-11-01 01:30" << repeated << QStringList{"2026-11-01 05:30", "2026-11-01 06:30"} << "";
+        << "2026-11-01 01:30" << repeated << QStringList{"2026-11-01 05:30", "2026-11-01 06:30"} << ""
+        << "";
     QTest::newRow("New York summer") << "America/New_York"
-                                     << "2026-07-04 22:00" << exact << QStringList{"2026-07-05 02:00"} << "";
+                                     << "2026-07-04 22:00" << exact << QStringList{"2026-07-05 02:00"} << ""
+                                     << "";
     QTest::newRow("Sydney summer (January)") << "Australia/Sydney"
-                                             << "2026-01-15 21:00" << exact << QStringList{"2026-01-15 10:00"} << "";
+                                             << "2026-01-15 21:00" << exact << QStringList{"2026-01-15 10:00"} << ""
+                                             << "";
     QTest::newRow("Sydney winter (July)") << "Australia/Sydney"
-                                          << "2026-07-15 21:00" << exact << QStringList{"2026-07-15 11:00"} << "";
+                                          << "2026-07-15 21:00" << exact << QStringList{"2026-07-15 11:00"} << ""
+                                          << "";
     QTest::newRow("Sydney spring gap (October)") << "Australia/Sydney"
-                                                 << "2026-10-04 02:30" << skipped << QStringList{} << "01:59 03:00";
+                                                 << "2026-10-04 02:30" << skipped << QStringList{} << "01:59 03:00"
+                                                 << "from 02:00 to 03:00 that day";
     QTest::newRow("Sydney autumn twice (April)")
         << "Australia/Sydney"
-        << "2026-04-05 02:30" << repeated << QStringList{"2026-04-04 15:30", "2026-04-04 16:30"} << "";
+        << "2026-04-05 02:30" << repeated << QStringList{"2026-04-04 15:30", "2026-04-04 16:30"} << ""
+        << "";
+    // Half an hour on Lord Howe Island; Samoa moved to 03:00 in 2011, then
+    // skipped the whole of 30 December to cross the date line (tzdata).
+    QTest::newRow("Lord Howe half-hour gap")
+        << "Australia/Lord_Howe"
+        << "2026-10-04 02:15" << skipped << QStringList{} << "01:59 02:30"
+        << "the clocks jump ahead 30 minutes, from 02:00 to 02:30 that day; choose 01:59 or earlier, or 02:30 or later";
+    QTest::newRow("Apia gap at three") << "Pacific/Apia"
+                                       << "2011-09-24 03:30" << skipped << QStringList{} << "02:59 04:00"
+                                       << "from 03:00 to 04:00 that day";
+    QTest::newRow("Apia skipped day") << "Pacific/Apia"
+                                      << "2011-12-30 12:00" << skipped << QStringList{} << "23:59 00:00"
+                                      << "the clocks jump ahead 24 hours, from 2011-12-30 00:00 to 2011-12-31 00:00; "
+                                         "choose 2011-12-29 23:59 or earlier, or 2011-12-31 00:00 or later";
+    QTest::newRow("Apia, the day after") << "Pacific/Apia"
+                                         << "2011-12-31 00:30" << exact << QStringList{"2011-12-30 10:30"} << ""
+                                         << "";
 }
 
 void TestMoments::civilTimesAcrossSummerTime()
@@ -97,6 +127,7 @@ void TestMoments::civilTimesAcrossSummerTime()
     QFETCH(int, kind);
     QFETCH(QStringList, instants);
     QFETCH(QString, gap);
+    QFETCH(QString, said);
     const QTimeZone timeZone(zone.toUtf8());
     QVERIFY(timeZone.isValid());
     const std::optional<QDateTime> parsed = ParseCivilTime(civil);
@@ -113,38 +144,64 @@ void TestMoments::civilTimesAcrossSummerTime()
     QCOMPARE(problem.isEmpty(), kind == int(TCivilInstant::Kind::Exact));
     if (kind == int(TCivilInstant::Kind::Repeated))
         QVERIFY2(problem.contains(instants[0]) && problem.contains(instants[1]), qPrintable(problem));
+    if (kind == int(TCivilInstant::Kind::Skipped))
+        QVERIFY2(problem.startsWith(civil + " does not exist in " + zone + ": ") && problem.contains(said),
+                 qPrintable(problem));
 }
 
 void TestMoments::civilTimeText_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("parsed"); // empty: refused
+    QTest::addColumn<QString>("parsed");  // empty: refused
+    QTest::addColumn<QString>("refusal"); // how a refusal begins
+    const QString shape = "expected a date and time as \"YYYY-MM-DD HH:MM\"";
     QTest::newRow("space") << "2026-12-24 21:00"
-                           << "2026-12-24 21:00";
-    QTest::newRow("ISO T") << "2026-12-24T21:00"
-                           << "2026-12-24 21:00";
-    QTest::newRow("spaces around") << "  1999-01-01 00:05 "
-                                   << "1999-01-01 00:05";
-    QTest::newRow("no such month") << "2026-13-01 10:00"
-                                   << "";
-    QTest::newRow("no such day") << "2026-02-30 10:00"
-                                 << "";
-    QTest::newRow("no such hour") << "2026-02-03 24:00"
-                                  << "";
-    QTest::newRow("seconds") << "2026-02-03 10:00:00"
-                             << "";
-    QTest::newRow("date alone") << "2026-02-03"
-                                << "";
-    QTest::newRow("words") << "tonight at nine"
+                           << "2026-12-24 21:00"
                            << "";
+    QTest::newRow("ISO T") << "2026-12-24T21:00"
+                           << "2026-12-24 21:00"
+                           << "";
+    QTest::newRow("spaces around") << "  1999-01-01 00:05 "
+                                   << "1999-01-01 00:05"
+                                   << "";
+    QTest::newRow("leap day of 2000") << "2000-02-29 12:00"
+                                      << "2000-02-29 12:00"
+                                      << "";
+    QTest::newRow("no such month") << "2026-13-01 10:00"
+                                   << ""
+                                   << "2026-13-01 does not exist: months run from 01 to 12";
+    QTest::newRow("no such day") << "2026-02-30 10:00"
+                                 << ""
+                                 << "2026-02-30 does not exist: February 2026 has 28 days";
+    QTest::newRow("2100 has no leap day") << "2100-02-29 21:00"
+                                          << ""
+                                          << "2100-02-29 does not exist: February 2100 has 28 days";
+    QTest::newRow("no 31 April") << "2026-04-31T08:00"
+                                 << ""
+                                 << "2026-04-31 does not exist: April 2026 has 30 days";
+    QTest::newRow("no such hour") << "2026-02-03 24:00"
+                                  << ""
+                                  << "24:00 is not a time of day: times run from 00:00 to 23:59";
+    QTest::newRow("no such minute") << "2026-02-03 10:60"
+                                    << ""
+                                    << "10:60 is not a time of day";
+    QTest::newRow("seconds") << "2026-02-03 10:00:00"
+                             << "" << shape;
+    QTest::newRow("date alone") << "2026-02-03"
+                                << "" << shape;
+    QTest::newRow("words") << "tonight at nine"
+                           << "" << shape;
 }
 
 void TestMoments::civilTimeText()
 {
     QFETCH(QString, text);
     QFETCH(QString, parsed);
+    QFETCH(QString, refusal);
     const std::optional<QDateTime> civil = ParseCivilTime(text);
     QCOMPARE(civil ? civil->toString("yyyy-MM-dd HH:mm") : QString(), parsed);
+    const QString problem = CivilTimeTextProblem(text);
+    QVERIFY2(refusal.isEmpty() ? problem.isEmpty() : problem.startsWith(refusal), qPrintable(problem));
 }
 
 void TestMoments::nowUsesTheClock()

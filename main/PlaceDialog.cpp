@@ -3,8 +3,10 @@
 #include "MessageBox.h"
 #include "PlaceSettings.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -26,8 +28,11 @@ TPlaceDialog::TPlaceDialog(const sky::Place &current, QWidget *parent) : QDialog
     setWindowTitle("place");
     Filter = new QLineEdit;
     Filter->setObjectName("Filter");
-    Filter->setPlaceholderText("search a city or time zone");
+    Filter->setPlaceholderText("a city or time zone; Enter takes the first match");
     Filter->setAccessibleName("search a city or time zone");
+    Filter->installEventFilter(this);
+    auto *filterLabel = new QLabel("&search:");
+    filterLabel->setBuddy(Filter);
     Cities = new QListWidget;
     Cities->setObjectName("Cities");
     Cities->setAccessibleName("cities");
@@ -38,6 +43,8 @@ TPlaceDialog::TPlaceDialog(const sky::Place &current, QWidget *parent) : QDialog
         item->setData(Qt::UserRole, QString::fromStdString(place.zone));
         Cities->addItem(item);
     }
+    auto *citiesLabel = new QLabel("&cities:");
+    citiesLabel->setBuddy(Cities);
     Latitude = new QLineEdit;
     Latitude->setObjectName("Latitude");
     Longitude = new QLineEdit;
@@ -46,40 +53,66 @@ TPlaceDialog::TPlaceDialog(const sky::Place &current, QWidget *parent) : QDialog
     mReading->setObjectName("Reading");
 
     auto *fields = new QFormLayout;
-    fields->addRow("latitude (degrees, north positive)", Latitude);
-    fields->addRow("longitude (degrees, east positive)", Longitude);
+    fields->addRow("l&atitude (degrees, north positive)", Latitude);
+    fields->addRow("l&ongitude (degrees, east positive)", Longitude);
     fields->addRow("", mReading);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    QPushButton *defaultPlace = buttons->addButton("default place", QDialogButtonBox::ResetRole);
+    QPushButton *defaultPlace = buttons->addButton("&default place", QDialogButtonBox::ResetRole);
     defaultPlace->setObjectName("DefaultPlace");
+    defaultPlace->setAutoDefault(false); // Enter stays OK after Alt+D
     connect(buttons, &QDialogButtonBox::accepted, this, &TPlaceDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TPlaceDialog::reject);
-    connect(defaultPlace, &QPushButton::clicked, this, [this] { ShowPlace(DefaultPlace()); });
-    connect(Filter, &QLineEdit::textChanged, this, &TPlaceDialog::FilterCities);
-    connect(Cities, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *item) {
-        if (const sky::Place *place =
-                item ? sky::FindPlace(ZonePlaces(), item->data(Qt::UserRole).toString().toStdString()) : nullptr)
-            ShowPlace(*place);
+    connect(defaultPlace, &QPushButton::clicked, this, [this] {
+        ShowPlace(DefaultPlace());
+        mChosen = true;
     });
+    connect(Filter, &QLineEdit::textChanged, this, &TPlaceDialog::FilterCities);
+    // A city is chosen by selecting it (a click, the arrow keys), not by the
+    // list merely taking the focus; Enter on the current one selects it.
+    connect(Cities, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem *> selected = Cities->selectedItems();
+        if (!selected.isEmpty())
+            ChooseCity(selected.front());
+    });
+    connect(Cities, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) { Cities->setCurrentItem(item); });
     connect(Latitude, &QLineEdit::textChanged, this, &TPlaceDialog::ShowCoordinates);
     connect(Longitude, &QLineEdit::textChanged, this, &TPlaceDialog::ShowCoordinates);
 
+    auto *search = new QHBoxLayout;
+    search->addWidget(filterLabel);
+    search->addWidget(Filter);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Filter);
+    layout->addLayout(search);
+    layout->addWidget(citiesLabel);
     layout->addWidget(Cities);
     layout->addLayout(fields);
     layout->addWidget(buttons);
+    setTabOrder(Filter, Cities);
+    setTabOrder(Cities, Latitude);
+    setTabOrder(Latitude, Longitude);
+    setTabOrder(Longitude, buttons);
+    Filter->setFocus();
     ShowPlace(current);
     resize(520, 480);
 }
 
 void TPlaceDialog::ShowPlace(const sky::Place &place)
 {
+    mShowing = true;
     Latitude->setText(Degrees(place.latitude));
     Longitude->setText(Degrees(place.longitude));
+    mShowing = false;
     // After the fields, whose edits clear a city typed over.
     mPlace = place;
+}
+
+void TPlaceDialog::ChooseCity(const QListWidgetItem *item)
+{
+    if (const sky::Place *place = sky::FindPlace(ZonePlaces(), item->data(Qt::UserRole).toString().toStdString())) {
+        ShowPlace(*place);
+        mChosen = true;
+    }
 }
 
 void TPlaceDialog::FilterCities(const QString &text)
@@ -98,23 +131,74 @@ void TPlaceDialog::ShowCoordinates()
                                                  sky::FormatCoordinate(*longitude, sky::Axis::Longitude)));
     else
         mReading->setText("not a place yet");
+    if (!mShowing)
+        mChosen = true;
     // A coordinate typed by hand no longer is the city's.
     if (!latitude || !longitude || *latitude != mPlace.latitude || *longitude != mPlace.longitude)
         mPlace.city.clear();
 }
 
+bool TPlaceDialog::TakeMatch()
+{
+    QListWidgetItem *match = nullptr;
+    for (QListWidgetItem *item : Cities->selectedItems())
+        if (!item->isHidden())
+            match = item;
+    for (int row = 0; row < Cities->count() && !match; ++row)
+        if (!Cities->item(row)->isHidden())
+            match = Cities->item(row);
+    if (!match) {
+        Warn(QStringLiteral("No city or time zone matches \"%1\".").arg(Filter->text().trimmed()));
+        return false;
+    }
+    Cities->setCurrentItem(match);
+    Cities->scrollToItem(match);
+    ChooseCity(match);
+    return true;
+}
+
+bool TPlaceDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != Filter || event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    switch (static_cast<QKeyEvent *>(event)->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (Filter->text().trimmed().isEmpty() || TakeMatch())
+            accept();
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        QCoreApplication::sendEvent(Cities, event);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TPlaceDialog::Warn(const QString &text)
+{
+    TMessageBox box(QMessageBox::Warning, "place", text, this);
+    box.setObjectName("PlaceError");
+    box.exec();
+}
+
 void TPlaceDialog::accept()
 {
+    if (!mChosen && !Filter->text().trimmed().isEmpty() && !TakeMatch())
+        return;
+    if (!mChosen) {
+        reject();
+        return;
+    }
     const auto latitude = sky::ParseCoordinate(Latitude->text().toStdString(), sky::Axis::Latitude);
     const auto longitude = sky::ParseCoordinate(Longitude->text().toStdString(), sky::Axis::Longitude);
     if (!latitude || !longitude) {
         const sky::Axis axis = latitude ? sky::Axis::Longitude : sky::Axis::Latitude;
         const QString text = (latitude ? Longitude : Latitude)->text();
-        TMessageBox box(
-            QMessageBox::Warning, "place",
-            QStringLiteral("\"%1\" is not %2.").arg(text, QString::fromStdString(sky::CoordinateRule(axis))), screen());
-        box.setObjectName("PlaceError");
-        box.exec();
+        Warn(QStringLiteral("\"%1\" is not %2.").arg(text, QString::fromStdString(sky::CoordinateRule(axis))));
         return;
     }
     mPlace.latitude = *latitude;

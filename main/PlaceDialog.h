@@ -1,5 +1,7 @@
 // The "place" dialog: a searchable list of the time-zone table's cities,
 // fields for the latitude and longitude, and the default place offered back.
+// It is accepted only with a place the user chose: a city of the list, the
+// default place or coordinates typed in.
 #pragma once
 
 #include "Places.h"
@@ -9,6 +11,7 @@
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 
 class TPlaceDialog : public QDialog
 {
@@ -25,14 +28,29 @@ public:
     QLineEdit *Latitude;
     QLineEdit *Longitude;
 
-    // OK: takes the fields; bad ones say why and keep the dialog open.
+    // OK, and Enter in a field: takes the place chosen. With none chosen
+    // yet it takes the search's match (as Enter in the search does), and
+    // with no search either it closes as Cancel does. Bad coordinates and a
+    // search that matches nothing say why and keep the dialog open.
     void accept() override;
+
+protected:
+    // In the search, Enter takes its match, and Up, Down, Page Up and Page
+    // Down move through the cities it shows.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void ShowPlace(const sky::Place &place);
+    void ChooseCity(const QListWidgetItem *item);
     void FilterCities(const QString &text);
     void ShowCoordinates();
+    // The selected city if the search shows it, else the first it shows,
+    // chosen; false, having said so, when it shows none.
+    bool TakeMatch();
+    void Warn(const QString &text);
 
     sky::Place mPlace;
     QLabel *mReading;
+    bool mChosen = false;
+    bool mShowing = false;
 };

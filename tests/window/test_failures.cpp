@@ -179,7 +179,7 @@ void TestFailures::everyActionIsAllOrNothing()
         else if (action == "moment")
             form.SkyState1->SetInstant(QDateTime(QDate(2026, 2, 15), QTime(20, 0), Qt::UTC));
         else if (action == "night")
-            form.SetNight(true);
+            form.SetNightColours(true);
         else
             form.UsePixelRatio(2);
     } catch (const std::bad_alloc &) {
@@ -205,11 +205,11 @@ void TestFailures::everyActionIsAllOrNothing()
     else if (action == "moment")
         form.SkyState1->SetInstant(QDateTime(QDate(2026, 2, 15), QTime(20, 0), Qt::UTC));
     else if (action == "night")
-        form.SetNight(true);
+        form.SetNightColours(true);
     else
         form.UsePixelRatio(2);
     QVERIFY(form.ClientArea->grab().toImage() != before);
-    form.SetNight(false);
+    form.SetNightColours(false);
 }
 
 int main(int argc, char *argv[])

@@ -21,11 +21,11 @@
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QHelpEvent>
-#include <QSettings>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
 #include <QToolTip>
@@ -91,7 +91,7 @@ void TestNight::initTestCase()
 
 void TestNight::cleanup()
 {
-    ApplyNightColours(false);
+    SetNightColours(false);
     QSettings().clear();
 }
 
@@ -199,7 +199,7 @@ void TestNight::everyWindowIsRedOnBlack()
     }
     QVERIFY2(unread.isEmpty(), qPrintable(unread.join("\n")));
     QToolTip::hideText();
-    form.SetNight(false);
+    form.SetNightColours(false);
 }
 
 // The sky window at night at the default place (the ellipse), far south and
@@ -221,7 +221,7 @@ void TestNight::skyWindowShowsAtEveryPlace()
     form.Timer1->stop();
     form.ProPanel1->hide();
     form.SkyState1->SetPlace({"", "", latitude, 151.21});
-    form.SetNight(true);
+    form.SetNightColours(true);
     QPolygonF horizon = night::DefaultHorizon();
     if (latitude != 47) {
         horizon.clear();
@@ -230,7 +230,7 @@ void TestNight::skyWindowShowsAtEveryPlace()
     }
     const QString fault = night::SkyWindowFault(form.ClientArea->grab().toImage(), horizon);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    form.SetNight(false);
+    form.SetNightColours(false);
 }
 
 void TestNight::skyWindowStarsAreTheBrightest()
@@ -238,7 +238,7 @@ void TestNight::skyWindowStarsAreTheBrightest()
     TForm1 form;
     form.Timer1->stop();
     form.ProPanel1->hide();
-    form.SetNight(true);
+    form.SetNightColours(true);
     const QImage shown = form.ClientArea->grab().toImage();
     int inside = 0, outside = 0;
     for (int y = 0; y < shown.height(); ++y)
@@ -252,7 +252,7 @@ void TestNight::skyWindowStarsAreTheBrightest()
         }
     QVERIFY2(inside > outside, qPrintable(QStringLiteral("inside %1, outside %2").arg(inside).arg(outside)));
     QCOMPARE(inside, 255);
-    form.SetNight(false);
+    form.SetNightColours(false);
 }
 
 void TestNight::switchingBackRestoresTheDay()
@@ -265,9 +265,9 @@ void TestNight::switchingBackRestoresTheDay()
     const QImage window = form.grab().toImage(), menu = Grab(*form.Sky1);
     form.whatisup1->trigger();
     const QImage list = form.SkyList1->grab().toImage();
-    form.SetNight(true);
+    form.SetNightColours(true);
     QVERIFY(form.grab().toImage() != window);
-    form.SetNight(false);
+    form.SetNightColours(false);
     QVERIFY(!form.nightcolours1->isChecked());
     for (const auto &[what, day, again] : {std::tuple{"what is up", list, form.SkyList1->grab().toImage()},
                                            std::tuple{"the Sky menu", menu, Grab(*form.Sky1)}}) {

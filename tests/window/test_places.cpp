@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -64,6 +65,16 @@ bool Covered(const QImage &window, sky::Point client)
     return x >= 0 && y >= 0 && x < window.width() && y < window.height() && (window.pixel(x, y) | 0xFF000000u) != kGrey;
 }
 
+// Runs `keys` in the place dialog once it shows and has the keyboard.
+void InPlaceDialog(const std::function<void(TPlaceDialog *)> &keys)
+{
+    WhenModal([keys](QWidget *modal) {
+        auto *dialog = qobject_cast<TPlaceDialog *>(modal);
+        QVERIFY(dialog);
+        keys(dialog);
+    });
+}
+
 } // namespace
 
 class TestPlaces : public QObject
@@ -79,6 +90,7 @@ private slots:
     void defaultPlaceKeepsTheBuiltInWindow();
     void dialogChoosesACityAndTheSettingsKeepIt();
     void dialogRefusesABadLatitude();
+    void dialogByKeysAlone();
     void badSettingsGiveTheDefault_data();
     void badSettingsGiveTheDefault();
 
@@ -318,6 +330,106 @@ void TestPlaces::dialogRefusesABadLatitude()
     QVERIFY(stayedOpen);
     QVERIFY(IsDefaultChart(form.SkyState1->Place()));
     QVERIFY(!QSettings().contains("place/latitude"));
+}
+
+// The dialog from the keyboard alone. Enter at once chooses nothing and
+// keeps nothing; a search and Enter take its match, or the one the arrow
+// keys select; a search that matches nothing says so over the dialog; the
+// labels' letters reach the fields and Escape cancels. The cities and their
+// places are those of the zone table (New Salem sorts before New York).
+void TestPlaces::dialogByKeysAlone()
+{
+    if (!sky::FindPlace(ZonePlaces(), "Sydney"))
+        QSKIP("this system has no time-zone table");
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const auto placeIs = [&form](const char *city, double latitude, double longitude) {
+        QSettings settings;
+        const sky::Place place = SavedPlace(settings);
+        return form.SkyState1->Place().city == city && place.city == city && std::fabs(form.SkyState1->Place().latitude - latitude) < 1e-3 &&
+               std::fabs(form.SkyState1->Place().longitude - longitude) < 1e-3 && place.latitude == form.SkyState1->Place().latitude &&
+               place.longitude == form.SkyState1->Place().longitude;
+    };
+
+    InPlaceDialog([](TPlaceDialog *) { Press(Qt::Key_Return); });
+    form.place1->trigger();
+    QVERIFY(IsDefaultChart(form.SkyState1->Place()));
+    QVERIFY(!QSettings().contains("place/latitude"));
+
+    InPlaceDialog([](TPlaceDialog *dialog) {
+        QCOMPARE(QApplication::focusWidget(), dialog->Filter);
+        Type("Sydney");
+        Press(Qt::Key_Return);
+    });
+    form.place1->trigger();
+    QVERIFY(placeIs("Sydney", -(33 + 52 / 60.0), 151 + 13 / 60.0));
+
+    InPlaceDialog([](TPlaceDialog *) {
+        Type("new");
+        Press(Qt::Key_Down);
+        Press(Qt::Key_Down);
+        Press(Qt::Key_Enter);
+    });
+    form.place1->trigger();
+    QVERIFY(placeIs("New York", 40 + 42 / 60.0 + 51 / 3600.0, -(74 + 23 / 3600.0)));
+
+    bool warned = false, stayedOpen = false;
+    InPlaceDialog([&](TPlaceDialog *dialog) {
+        dialog->move(40, 60);
+        Type("Atlantis");
+        WhenModal([&, dialog](QWidget *box) {
+            QCOMPARE(box->objectName(), QString("PlaceError"));
+            QVERIFY(qobject_cast<QMessageBox *>(box)->text().contains("\"Atlantis\""));
+            const QPoint offCentre = box->frameGeometry().center() - dialog->frameGeometry().center();
+            QVERIFY2(offCentre.manhattanLength() <= 2, "centred over the dialog");
+            warned = true;
+            Press(Qt::Key_Return);
+        });
+        Press(Qt::Key_Return);
+        stayedOpen = dialog->isVisible();
+        Press(Qt::Key_Escape);
+    });
+    form.place1->trigger();
+    QVERIFY(warned);
+    QVERIFY(stayedOpen);
+    QVERIFY(placeIs("New York", 40.714, -74.006));
+
+    InPlaceDialog([](TPlaceDialog *dialog) {
+        Press(Qt::Key_A, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), dialog->Latitude);
+        Press(Qt::Key_A, Qt::ControlModifier);
+        Type("33.9S");
+        Press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), dialog->Longitude);
+        Press(Qt::Key_A, Qt::ControlModifier);
+        Type("151.2E");
+        Press(Qt::Key_Return);
+    });
+    form.place1->trigger();
+    QVERIFY(placeIs("", -33.9, 151.2));
+
+    // A city by the list's own keys, then the default place: Enter is OK.
+    InPlaceDialog([](TPlaceDialog *dialog) {
+        Press(Qt::Key_C, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), dialog->Cities);
+        Press(Qt::Key_End);
+        QVERIFY(!dialog->Cities->selectedItems().isEmpty());
+        Press(Qt::Key_D, Qt::AltModifier);
+        QTRY_COMPARE(dialog->Latitude->text(), QString("47.0000"));
+        Press(Qt::Key_Return);
+    });
+    form.place1->trigger();
+    QVERIFY(IsDefaultChart(form.SkyState1->Place()));
+    QSettings settings;
+    QVERIFY(SavedPlace(settings).city.empty());
+
+    InPlaceDialog([](TPlaceDialog *) {
+        Type("Sydney");
+        Press(Qt::Key_Escape);
+    });
+    form.place1->trigger();
+    QVERIFY(IsDefaultChart(form.SkyState1->Place()));
 }
 
 void TestPlaces::badSettingsGiveTheDefault_data()

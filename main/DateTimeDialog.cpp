@@ -7,8 +7,41 @@
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTimeEdit>
+
+namespace {
+
+// Lets a date or time be typed as it is written, "2026-03-29" or "21:00".
+// Qt's field moves on to the next part by itself once a part is full
+// ("2026" moves on to the month), and a separator typed then moves on once
+// more, past the month; so a separator just after such a move is taken as
+// done already.
+class TTypedAsWritten : public QObject
+{
+public:
+    explicit TTypedAsWritten(QDateTimeEdit *edit) : QObject(edit) { edit->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int part = static_cast<QDateTimeEdit *>(watched)->currentSectionIndex();
+        const QString text = static_cast<QKeyEvent *>(event)->text();
+        const bool digit = text.size() == 1 && text[0].isDigit();
+        const bool separator = text.size() == 1 && (text[0].isPunct() || text[0].isSpace());
+        const bool movedOn = mDigitTypedIn >= 0 && part == mDigitTypedIn + 1;
+        mDigitTypedIn = digit ? part : -1;
+        return separator && movedOn;
+    }
+
+private:
+    int mDigitTypedIn = -1; // the part the last key, a digit, was typed into
+};
+
+} // namespace
 
 TDateTimeDialog::TDateTimeDialog(const QDateTime &shown, const QTimeZone &zone, std::function<QDateTime()> clock,
                                  QWidget *parent)
@@ -21,9 +54,11 @@ TDateTimeDialog::TDateTimeDialog(const QDateTime &shown, const QTimeZone &zone, 
     Date->setDisplayFormat("yyyy-MM-dd");
     Date->setCalendarPopup(true);
     Date->setDateRange(QDate(1900, 1, 1), QDate(2100, 12, 31));
+    new TTypedAsWritten(Date);
     Time = new QTimeEdit;
     Time->setObjectName("Time");
     Time->setDisplayFormat("HH:mm");
+    new TTypedAsWritten(Time);
     Zone = new QComboBox;
     Zone->setObjectName("Zone");
     Zone->setEditable(true);
@@ -32,8 +67,9 @@ TDateTimeDialog::TDateTimeDialog(const QDateTime &shown, const QTimeZone &zone, 
         Zone->addItem(QString::fromUtf8(id));
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    QPushButton *now = buttons->addButton("now", QDialogButtonBox::ResetRole);
+    QPushButton *now = buttons->addButton("&now", QDialogButtonBox::ResetRole);
     now->setObjectName("Now");
+    now->setAutoDefault(false); // Enter stays OK after Alt+N
     connect(buttons, &QDialogButtonBox::accepted, this, &TDateTimeDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TDateTimeDialog::reject);
     connect(now, &QPushButton::clicked, this, [this] {
@@ -41,11 +77,17 @@ TDateTimeDialog::TDateTimeDialog(const QDateTime &shown, const QTimeZone &zone, 
         Show(mClock(), chosen.isValid() ? chosen : QTimeZone::systemTimeZone());
     });
 
+    // Each label's letter with Alt reaches its field; Enter is OK, Escape
+    // Cancel.
     auto *layout = new QFormLayout(this);
-    layout->addRow("date", Date);
-    layout->addRow("time", Time);
-    layout->addRow("time zone", Zone);
+    layout->addRow("&date", Date);
+    layout->addRow("&time", Time);
+    layout->addRow("time &zone", Zone);
     layout->addRow(buttons);
+    setTabOrder(Date, Time);
+    setTabOrder(Time, Zone);
+    setTabOrder(Zone, buttons);
+    Date->setFocus();
     Show(shown, zone);
 }
 
@@ -59,7 +101,7 @@ void TDateTimeDialog::Show(const QDateTime &utc, const QTimeZone &zone)
 
 void TDateTimeDialog::Refuse(const QString &why)
 {
-    TMessageBox box(QMessageBox::Warning, "date and time", why, screen());
+    TMessageBox box(QMessageBox::Warning, "date and time", why, this);
     box.setObjectName("DateTimeError");
     box.exec();
 }
@@ -80,12 +122,15 @@ void TDateTimeDialog::accept()
         break;
     case TCivilInstant::Kind::Skipped:
         Refuse(CivilTimeProblem(civil, zone, resolved) + ".");
+        // Ready for another time: typing replaces the hour.
+        Time->setFocus(Qt::OtherFocusReason);
+        Time->setSelectedSection(QDateTimeEdit::HourSection);
         return;
     case TCivilInstant::Kind::Repeated: {
         TMessageBox ask(QMessageBox::Question, "date and time",
                         QStringLiteral("%1 happens twice in %2. Which one?")
                             .arg(civil.toString("yyyy-MM-dd HH:mm"), QString::fromUtf8(zone.id())),
-                        screen());
+                        this);
         ask.setObjectName("WhichHour");
         ask.setStandardButtons(QMessageBox::Cancel);
         QPushButton *first =

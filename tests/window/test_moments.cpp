@@ -45,6 +45,7 @@ private slots:
     void followingTheClockStepsAndStopsOnAManualTurn();
     void dialogOpensOnTheShownInstantAndSetsIt();
     void dialogRefusesASkippedTimeAndAsksForARepeatedOne();
+    void dialogByKeysAlone();
 };
 
 void TestMoments::initTestCase()
@@ -318,6 +319,75 @@ void TestMoments::dialogRefusesASkippedTimeAndAsksForARepeatedOne()
              qPrintable(refusal));
     QVERIFY(stayedOpen);
     QCOMPARE(*form.SkyState1->Instant(), Utc("2026-10-25 01:30"));
+}
+
+// The dialog from the keyboard alone: Escape cancels; the labels' letters
+// reach the fields, typing sets them and Enter is OK; a skipped time is
+// refused in a box over the dialog, which stays open for another try.
+void TestMoments::dialogByKeysAlone()
+{
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.SetPlace({"Berlin", "Europe/Berlin", 52.5, 13.4});
+    form.SetInstant(Utc("2026-01-01 12:00"));
+    form.Clock = [] { return Utc("2026-12-15 12:34"); };
+    const auto inDialog = [](const std::function<void(TDateTimeDialog *)> &keys) {
+        WhenModal([keys](QWidget *modal) {
+            auto *dialog = qobject_cast<TDateTimeDialog *>(modal);
+            QVERIFY(dialog);
+            keys(dialog);
+        });
+    };
+
+    inDialog([](TDateTimeDialog *dialog) {
+        QCOMPARE(QApplication::focusWidget(), dialog->Date);
+        Press(Qt::Key_Up);
+        QCOMPARE(dialog->Date->date(), QDate(2027, 1, 1));
+        Press(Qt::Key_Escape);
+    });
+    form.dateandtime1->trigger();
+    QCOMPARE(*form.Instant(), Utc("2026-01-01 12:00"));
+
+    inDialog([](TDateTimeDialog *dialog) {
+        Press(Qt::Key_N, Qt::AltModifier);
+        QTRY_COMPARE(dialog->Time->time(), QTime(13, 34));
+        Press(Qt::Key_Return);
+    });
+    form.dateandtime1->trigger();
+    QCOMPARE(*form.Instant(), Utc("2026-12-15 12:34"));
+
+    QString refusal;
+    inDialog([&](TDateTimeDialog *dialog) {
+        dialog->move(200, 150);
+        // A date or time field that takes the focus selects its first part,
+        // and typing goes on from part to part.
+        Type("2026-03-29");
+        Press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), dialog->Time);
+        Type("02:30");
+        QCOMPARE(dialog->Date->date(), QDate(2026, 3, 29));
+        QCOMPARE(dialog->Time->time(), QTime(2, 30));
+        WhenModal([&, dialog](QWidget *box) {
+            refusal = qobject_cast<QMessageBox *>(box)->text();
+            const QPoint offCentre = box->frameGeometry().center() - dialog->frameGeometry().center();
+            QVERIFY2(offCentre.manhattanLength() <= 2, "centred over the dialog");
+            Press(Qt::Key_Return);
+        });
+        Press(Qt::Key_Return);
+        QVERIFY(dialog->isVisible());
+        Press(Qt::Key_T, Qt::AltModifier);
+        Type("03:30");
+        Press(Qt::Key_Z, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), dialog->Zone);
+        Press(Qt::Key_A, Qt::ControlModifier);
+        Type("Asia/Tokyo");
+        Press(Qt::Key_Enter);
+    });
+    form.dateandtime1->trigger();
+    QVERIFY2(refusal.startsWith("2026-03-29 02:30 does not exist in Europe/Berlin"), qPrintable(refusal));
+    // Tokyo keeps UTC+09:00 all year.
+    QCOMPARE(*form.Instant(), Utc("2026-03-28 18:30"));
 }
 
 QTEST_MAIN(TestMoments)

@@ -2,24 +2,87 @@
 
 #include "Observer.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <array>
 #include <optional>
 
 namespace {
 
+// The faintest star listed.
+constexpr double kFaintest = 4.5;
 // Constellations have no magnitude; they sort after the faintest star.
 constexpr double kConstellationMagnitude = 99;
 
+// Decimal digits and their superscripts ("\u03b1\u00b2 Librae").
+bool IsDigit(QChar c)
+{
+    return c.digitValue() >= 0;
+}
+
+// Sorts names in natural order, everything else by the sort role's value.
+class TSkyListSort : public QSortFilterProxyModel
+{
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+protected:
+    bool lessThan(const QModelIndex &left, const QModelIndex &right) const override
+    {
+        if (left.column() != TSkyListModel::Name)
+            return QSortFilterProxyModel::lessThan(left, right);
+        return NaturalCompare(left.data(sortRole()).toString(), right.data(sortRole()).toString()) < 0;
+    }
+};
+
 } // namespace
+
+int NaturalCompare(QStringView a, QStringView b)
+{
+    qsizetype i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (IsDigit(a[i]) && IsDigit(b[j])) {
+            // The runs' values: without leading zeros, the longer is larger.
+            while (i + 1 < a.size() && a[i].digitValue() == 0 && IsDigit(a[i + 1]))
+                ++i;
+            while (j + 1 < b.size() && b[j].digitValue() == 0 && IsDigit(b[j + 1]))
+                ++j;
+            qsizetype endA = i, endB = j;
+            while (endA < a.size() && IsDigit(a[endA]))
+                ++endA;
+            while (endB < b.size() && IsDigit(b[endB]))
+                ++endB;
+            if (endA - i != endB - j)
+                return endA - i < endB - j ? -1 : 1;
+            for (; i < endA; ++i, ++j)
+                if (a[i].digitValue() != b[j].digitValue())
+                    return a[i].digitValue() < b[j].digitValue() ? -1 : 1;
+            continue;
+        }
+        if (const int order = a.sliced(i, 1).compare(b.sliced(j, 1), Qt::CaseInsensitive))
+            return order;
+        ++i;
+        ++j;
+    }
+    if (a.size() - i != b.size() - j)
+        return a.size() - i < b.size() - j ? -1 : 1;
+    return a.compare(b);
+}
 
 void TSkyListModel::Fill(const sky::Catalogue &catalogue, double latitude, double lst)
 {
     beginResetModel();
     mRows.clear();
-    for (const sky::VisibleStar &visible : sky::StarsAboveHorizon(catalogue, latitude, lst, 4.5)) {
+    for (const sky::VisibleStar &visible : sky::StarsAboveHorizon(catalogue, latitude, lst, kFaintest)) {
         const sky::Star &star = *visible.star;
         const sky::Constellation *constellation = sky::FindConstellation(catalogue, star.constellation);
         const QString name = QString::fromStdString(sky::StarName(catalogue, star));
@@ -88,8 +151,11 @@ TSkyList::TSkyList(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName("SkyList");
     setWindowTitle("what is up");
+    // The chart's tooltips name its stars while the list has the keyboard.
+    if (parent)
+        parent->window()->setAttribute(Qt::WA_AlwaysShowToolTips);
     Model = new TSkyListModel(this);
-    Sorted = new QSortFilterProxyModel(this);
+    Sorted = new TSkyListSort(this);
     Sorted->setSourceModel(Model);
     Sorted->setSortRole(TSkyListModel::SortRole);
     Sorted->setFilterRole(TSkyListModel::SearchRole);
@@ -100,6 +166,7 @@ TSkyList::TSkyList(QWidget *parent) : QWidget(parent, Qt::Window)
     Filter->setObjectName("Filter");
     Filter->setAccessibleName("filter the list by name or constellation");
     Filter->setClearButtonEnabled(true);
+    Filter->installEventFilter(this);
     filterLabel->setBuddy(Filter);
     connect(Filter, &QLineEdit::textChanged, Sorted, &QSortFilterProxyModel::setFilterFixedString);
 
@@ -112,7 +179,13 @@ TSkyList::TSkyList(QWidget *parent) : QWidget(parent, Qt::Window)
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
     Table->setSelectionMode(QAbstractItemView::SingleSelection);
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Table->setWordWrap(false);
     Table->verticalHeader()->hide();
+    // Rows one line of text high, with two pixels above and below it.
+    const int rowHeight = CellSize("Mg").height() + 4;
+    Table->verticalHeader()->setMinimumSectionSize(rowHeight);
+    Table->verticalHeader()->setDefaultSectionSize(rowHeight);
+    Table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     Table->horizontalHeader()->setSectionResizeMode(TSkyListModel::Name, QHeaderView::Stretch);
     connect(Table->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TSkyList::SelectionChanged);
 
@@ -122,11 +195,66 @@ TSkyList::TSkyList(QWidget *parent) : QWidget(parent, Qt::Window)
     filterRow->addWidget(Filter);
     layout->addLayout(filterRow);
     layout->addWidget(Table);
+    setTabOrder(Filter, Table);
     resize(480, 420);
+}
+
+QSize TSkyList::CellSize(const QString &text) const
+{
+    QStyleOptionViewItem option;
+    option.initFrom(Table);
+    option.widget = Table;
+    option.font = Table->font();
+    option.fontMetrics = Table->fontMetrics();
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.text = text;
+    const int grid = Table->showGrid() ? 1 : 0;
+    return Table->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), Table) + QSize(grid, grid);
+}
+
+void TSkyList::SizeColumns(const sky::Catalogue &catalogue)
+{
+    mSizedFor = &catalogue;
+    // Numbers are as wide as their widest digit allows.
+    const QFontMetrics metrics = Table->fontMetrics();
+    QChar digit = u'0';
+    for (char16_t c = u'1'; c <= u'9'; ++c)
+        if (metrics.horizontalAdvance(QChar(c)) > metrics.horizontalAdvance(digit))
+            digit = QChar(c);
+    std::array<int, TSkyListModel::ColumnCount> widths{};
+    const auto widen = [&](int column, const QString &text) {
+        widths[column] = std::max(widths[column], CellSize(text).width());
+    };
+    qsizetype hipDigits = 1;
+    for (const sky::Star &star : catalogue.stars)
+        if (star.magnitude <= kFaintest) {
+            widen(TSkyListModel::Name, QString::fromStdString(sky::StarName(catalogue, star)));
+            hipDigits = std::max(hipDigits, QString::number(star.hip).size());
+        }
+    for (const sky::Constellation &constellation : catalogue.constellations)
+        widen(TSkyListModel::Name, QString::fromStdString(constellation.name) + " (constellation)");
+    widen(TSkyListModel::Hip, QString(hipDigits, digit));
+    widen(TSkyListModel::Magnitude, QStringLiteral("-%1.%1%1").arg(digit));
+    widen(TSkyListModel::Altitude, QStringLiteral("%1%1.%1%1").arg(digit));
+    widen(TSkyListModel::Azimuth, QStringLiteral("%1%1%1.%1%1").arg(digit));
+
+    QHeaderView *header = Table->horizontalHeader();
+    int total = 0;
+    for (int column = 0; column < TSkyListModel::ColumnCount; ++column) {
+        const int width = std::max(widths[column], header->sectionSizeHint(column));
+        header->resizeSection(column, width);
+        total += width;
+    }
+    // The window shows the whole table where the screen has room for it.
+    const QMargins margins = layout()->contentsMargins();
+    const int scrollBar = Table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, Table->verticalScrollBar());
+    resize(std::max(width(), margins.left() + 2 * Table->frameWidth() + total + scrollBar + margins.right()), height());
 }
 
 void TSkyList::Fill(const sky::Catalogue &catalogue, double latitude, double lst)
 {
+    if (mSizedFor != &catalogue)
+        SizeColumns(catalogue);
     const QModelIndexList selected = Table->selectionModel()->selectedRows();
     std::optional<TSkyListModel::Row> kept;
     if (!selected.isEmpty())
@@ -152,4 +280,63 @@ const sky::Star *TSkyList::SelectedStar() const
 void TSkyList::SelectionChanged()
 {
     emit StarSelected(SelectedStar());
+}
+
+QRect TSkyList::BesideRect(const QRect &window, QSize list, const QRect &available)
+{
+    list = list.boundedTo(available.size());
+    const int top = std::clamp(window.top(), available.top(), available.bottom() + 1 - list.height());
+    const int roomRight = available.right() - window.right(), roomLeft = window.left() - available.left();
+    int left;
+    if (roomRight >= list.width())
+        left = window.right() + 1;
+    else if (roomLeft >= list.width())
+        left = window.left() - list.width();
+    else // at the area's edge on the side with more room, over as little of the window as can be
+        left = roomRight >= roomLeft ? available.right() + 1 - list.width() : available.left();
+    return {QPoint(left, top), list};
+}
+
+void TSkyList::PlaceBeside(const QWidget *window)
+{
+    if (isVisible())
+        return;
+    // Before the list is shown its frame is not known: the window system
+    // frames it as it frames the window.
+    const QRect outer = window->frameGeometry(), inner = window->geometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+    const QRect placed =
+        BesideRect(window->frameGeometry(), size().grownBy(frame), window->screen()->availableGeometry());
+    resize(placed.size().shrunkBy(frame));
+    move(placed.topLeft()); // a window's position is its frame's
+}
+
+void TSkyList::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        close();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+bool TSkyList::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != Filter || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    switch (static_cast<QKeyEvent *>(event)->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        QCoreApplication::sendEvent(Table, event);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!Table->selectionModel()->hasSelection() && Sorted->rowCount() > 0)
+            Table->selectRow(0);
+        return true;
+    default:
+        return false;
+    }
 }

@@ -1,7 +1,8 @@
 // "what is up": a window listing the stars (magnitude 4.5 and brighter) and
 // the constellations above the horizon at the moment the chart shows, with
-// the columns of the command line's list, sortable and filtered by a text.
-// Selecting a star reports it, so the chart can mark it.
+// the columns of the command line's list, sortable (names in natural order,
+// "2 Lyncis" before "10 Tauri") and filtered by a text. Selecting a star, by
+// the pointer or the arrow keys, reports it, so the chart can mark it.
 #pragma once
 
 #include "Catalogue.h"
@@ -48,18 +49,34 @@ private:
     std::vector<Row> mRows;
 };
 
+// Natural order: runs of digits compare by their value, the rest character
+// by character, case aside. Negative, zero or positive as `a` sorts before,
+// with or after `b`.
+int NaturalCompare(QStringView a, QStringView b);
+
 class TSkyList : public QWidget
 {
     Q_OBJECT
 
 public:
+    // A window of its own, belonging to `parent`, whose tooltips keep
+    // showing while the list is the active window.
     explicit TSkyList(QWidget *parent = nullptr);
 
     // Lists what is up; a selected star or constellation that is still up
-    // stays selected.
+    // stays selected. The first fill sizes the columns to the widest text
+    // each can show, so that they keep their widths as the list follows the
+    // chart.
     void Fill(const sky::Catalogue &catalogue, double latitude, double lst);
     // The star of the selected row, or null.
     const sky::Star *SelectedStar() const;
+    // Puts the list, about to open, beside `window` within the available
+    // area of its screen, on whichever side has room, else over as little of
+    // the window as can be; cut to the area's height if taller. An open list
+    // stays where it is.
+    void PlaceBeside(const QWidget *window);
+    // Where a list of frame size `list` goes beside a window's frame.
+    static QRect BesideRect(const QRect &window, QSize list, const QRect &available);
 
     QLineEdit *Filter;
     QTableView *Table;
@@ -69,6 +86,18 @@ public:
 signals:
     void StarSelected(const sky::Star *star);
 
+protected:
+    // Escape closes the list.
+    void keyPressEvent(QKeyEvent *event) override;
+    // In the filter, Up, Down, Page Up and Page Down move the selection in
+    // the table, and Enter selects its first row if none is.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void SelectionChanged();
+    void SizeColumns(const sky::Catalogue &catalogue);
+    // The width and height of a cell showing `text`, its grid line included.
+    QSize CellSize(const QString &text) const;
+
+    const sky::Catalogue *mSizedFor = nullptr;
 };

@@ -410,6 +410,7 @@ void TForm1::whatisup1Click()
         connect(SkyList1, &TSkyList::StarSelected, this, [this](const sky::Star *star) { MarkStar(star); });
     }
     FillSkyList();
+    SkyList1->PlaceBeside(this);
     SkyList1->show();
     SkyList1->raise();
     SkyList1->activateWindow();

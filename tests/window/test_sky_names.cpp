@@ -5,10 +5,14 @@
 #include "Observer.h"
 #include "quorvel1.h"
 #include "support/IndependentSky.h"
+#include "support/WhenModal.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QHelpEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolTip>
 #include <QWindow>
@@ -91,6 +95,12 @@ private slots:
     void ringMarksTheDrawnStarAsTheChartTurns();
     void pointerAndRingFindTheStarAtThePixelRatio_data();
     void pointerAndRingFindTheStarAtThePixelRatio();
+    void listShowsItsTextWhole();
+    void listBesideAWindow_data();
+    void listBesideAWindow();
+    void listOpensBesideTheWindow();
+    void listByKeysAlone();
+    void tooltipWhileTheListIsActive();
 };
 
 void TestSkyNames::initTestCase()
@@ -352,6 +362,152 @@ void TestSkyNames::pointerAndRingFindTheStarAtThePixelRatio()
     QHelpEvent help(QEvent::ToolTip, pointer, form.RotateImage1->mapToGlobal(pointer));
     QApplication::sendEvent(form.RotateImage1, &help);
     QCOMPARE(QToolTip::text().section('\n', 0, 0), named);
+    QToolTip::hideText();
+}
+
+// Every column as wide as its widest cell and its title, rows one line high,
+// the whole table in the window, and names in natural order: "2 Lyncis"
+// before "10 Tauri".
+void TestSkyNames::listShowsItsTextWhole()
+{
+    TForm1 form;
+    QVERIFY(ShowZurichEvening(form));
+    form.whatisup1->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(form.SkyList1));
+    QTableView &table = *form.SkyList1->Table;
+    const QHeaderView &header = *table.horizontalHeader();
+    for (int column = 0; column < TSkyListModel::ColumnCount; ++column) {
+        const QString title = header.model()->headerData(column, Qt::Horizontal).toString();
+        // Qt's own measures of the cells and the title.
+        QVERIFY2(static_cast<QAbstractItemView &>(table).sizeHintForColumn(column) <= table.columnWidth(column),
+                 qPrintable(title));
+        QVERIFY2(header.sectionSizeHint(column) <= header.sectionSize(column), qPrintable(title));
+    }
+    QVERIFY(!table.horizontalScrollBar()->isVisible());
+    const int line = table.fontMetrics().height();
+    QVERIFY2(table.rowHeight(0) >= line && table.rowHeight(0) <= line + 8,
+             qPrintable(QString("rows of %1 px for a line of %2 px").arg(table.rowHeight(0)).arg(line)));
+
+    table.sortByColumn(TSkyListModel::Name, Qt::AscendingOrder);
+    QList<int> numbers;
+    for (int row = 0; row < table.model()->rowCount(); ++row) {
+        const QString name = table.model()->index(row, TSkyListModel::Name).data().toString();
+        if (!name.isEmpty() && name[0].isDigit())
+            numbers << name.section(' ', 0, 0).toInt();
+    }
+    QVERIFY2(numbers.contains(2) && numbers.contains(10), "the sky shows 2 Lyncis and 10 Tauri");
+    QStringList said;
+    for (const int number : numbers)
+        said << QString::number(number);
+    QVERIFY2(std::is_sorted(numbers.begin(), numbers.end()), qPrintable(said.join(' ')));
+    QVERIFY(NaturalCompare(u"α² Librae", u"α¹ Librae") > 0);
+    QVERIFY(NaturalCompare(u"HIP 007", u"hip 7") < 0); // equal but for case and zeros: a fixed order
+    QVERIFY(NaturalCompare(u"9 Pegasi", u"10 Pegasi") < 0 && NaturalCompare(u"10 Pegasi", u"9 Pegasi") > 0);
+}
+
+void TestSkyNames::listBesideAWindow_data()
+{
+    QTest::addColumn<QRect>("window");
+    QTest::addColumn<QSize>("list");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("placed");
+    const QRect wide(0, 0, 1920, 1050); // a 1920 x 1080 screen above a 30-pixel panel
+    QTest::newRow("room on the right") << QRect(16, -1, 634, 561) << QSize(567, 424) << wide << QRect(650, 0, 567, 424);
+    QTest::newRow("room on the left only")
+        << QRect(1270, 100, 634, 561) << QSize(567, 424) << wide << QRect(703, 100, 567, 424);
+    QTest::newRow("no room: over the nearer edge")
+        << QRect(16, -1, 634, 561) << QSize(567, 424) << QRect(0, 0, 800, 600) << QRect(233, 0, 567, 424);
+    QTest::newRow("no room, the window on the right")
+        << QRect(150, 20, 634, 561) << QSize(567, 424) << QRect(0, 0, 800, 600) << QRect(0, 20, 567, 424);
+    QTest::newRow("taller than the area")
+        << QRect(16, -1, 634, 561) << QSize(567, 900) << QRect(0, 0, 1366, 700) << QRect(650, 0, 567, 700);
+    QTest::newRow("a low window: above the area's bottom")
+        << QRect(16, 700, 634, 561) << QSize(567, 424) << wide << QRect(650, 626, 567, 424);
+    QTest::newRow("a second screen with a panel at its left")
+        << QRect(2000, 50, 634, 561) << QSize(567, 424) << QRect(1968, 0, 1872, 1080) << QRect(2634, 50, 567, 424);
+}
+
+void TestSkyNames::listBesideAWindow()
+{
+    QFETCH(QRect, window);
+    QFETCH(QSize, list);
+    QFETCH(QRect, available);
+    QFETCH(QRect, placed);
+    QCOMPARE(TSkyList::BesideRect(window, list, available), placed);
+}
+
+// On the screen the tests run on: within its available area, and beside the
+// window when there is room (ctest runs this once more on a wide screen
+// with window frames).
+void TestSkyNames::listOpensBesideTheWindow()
+{
+    TForm1 form;
+    QVERIFY(ShowZurichEvening(form));
+    form.whatisup1->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(form.SkyList1));
+    const QRect list = form.SkyList1->frameGeometry(), window = form.frameGeometry();
+    const QRect available = form.screen()->availableGeometry();
+    QVERIFY2(available.contains(list),
+             qPrintable(QString("%1 %2 %3 %4").arg(list.x()).arg(list.y()).arg(list.width()).arg(list.height())));
+    const bool room =
+        available.right() - window.right() >= list.width() || window.left() - available.left() >= list.width();
+    qInfo("screen %dx%d: %s", available.width(), available.height(),
+          room ? "room beside the window" : "no room beside the window");
+    if (room)
+        QVERIFY(!list.intersects(window));
+}
+
+// The list from the keyboard alone: the filter has the keyboard, its arrow
+// keys and Enter select in the table, Tab reaches the table, whose arrow
+// keys move the selection, and each selected star is ringed; Escape closes.
+// By magnitude, Orion's brightest are Rigel, Betelgeuse and Bellatrix.
+void TestSkyNames::listByKeysAlone()
+{
+    TForm1 form;
+    QVERIFY(ShowZurichEvening(form));
+    form.whatisup1->trigger();
+    TSkyList &list = *form.SkyList1;
+    QVERIFY(QTest::qWaitFor([&list] { return QApplication::activeWindow() == &list; }));
+    QCOMPARE(QApplication::focusWidget(), list.Filter);
+    Type("orion");
+    Press(Qt::Key_Down);
+    QCOMPARE(form.MarkedStar(), &Hip(24436));
+    QVERIFY(form.StarRing1->isVisible());
+    Press(Qt::Key_Down);
+    QCOMPARE(form.MarkedStar(), &Hip(27989));
+    Press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), list.Table);
+    Press(Qt::Key_Down);
+    QCOMPARE(form.MarkedStar(), &Hip(25336));
+    Press(Qt::Key_Up);
+    QCOMPARE(form.MarkedStar(), &Hip(27989));
+
+    Press(Qt::Key_F, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), list.Filter);
+    Press(Qt::Key_A, Qt::ControlModifier);
+    Type("vega");
+    QVERIFY(!list.Table->selectionModel()->hasSelection());
+    Press(Qt::Key_Return);
+    QCOMPARE(form.MarkedStar(), &Hip(91262));
+    Press(Qt::Key_Escape);
+    QVERIFY(!list.isVisible());
+    QCOMPARE(form.MarkedStar(), &Hip(91262));
+}
+
+// The chart names the star under the pointer while the list has the
+// keyboard, as it does while the window has it.
+void TestSkyNames::tooltipWhileTheListIsActive()
+{
+    TForm1 form;
+    QVERIFY(ShowZurichEvening(form));
+    form.whatisup1->trigger();
+    QVERIFY(QTest::qWaitFor([&form] { return QApplication::activeWindow() == form.SkyList1; }));
+    QToolTip::hideText();
+    const QPoint betelgeuse(372, 145);
+    QTest::mouseMove(form.windowHandle(), form.ClientArea->mapTo(&form, betelgeuse));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text().section('\n', 0, 0), QString("Betelgeuse, \u03b1 Orionis"));
+    QCOMPARE(QApplication::activeWindow(), form.SkyList1);
     QToolTip::hideText();
 }
 

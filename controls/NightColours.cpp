@@ -18,7 +18,7 @@ bool NightColours()
     return gNight;
 }
 
-void SetNightColours(bool on)
+void StoreNightColours(bool on)
 {
     gNight = on;
 }

@@ -25,8 +25,9 @@ inline constexpr int kNightHighlight = 64;
 inline constexpr int kNightEdge = kNightRed / 2;
 
 bool NightColours();
-// Switches the colours the controls draw with; the window redraws them.
-void SetNightColours(bool on);
+// The flag NightColours() reads; only SetNightColours (NightStyle.h), which
+// switches the whole application, sets it.
+void StoreNightColours(bool on);
 
 TPixel NightPixel(TPixel day);
 QColor NightColour(const QColor &day);

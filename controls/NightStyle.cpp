@@ -211,11 +211,11 @@ int TNightStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWi
     return hint == SH_Table_GridLineColor && NightColours() ? int(RedPixel(QRgb(value))) : value;
 }
 
-void ApplyNightColours(bool on)
+void SetNightColours(bool on)
 {
     if (on == NightColours())
         return;
-    SetNightColours(on);
+    StoreNightColours(on);
     DayLook &day = Day();
     if (on) {
         day = {QApplication::palette(), QToolTip::palette()};

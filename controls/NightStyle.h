@@ -35,8 +35,8 @@ public:
 
 // Puts the whole application into night colours or back to its day colours:
 // style, palette and tooltips; the controls' own colours follow
-// SetNightColours.
-void ApplyNightColours(bool on);
+// NightColours().
+void SetNightColours(bool on);
 
 // A copy of the image with every pixel's brightest channel as its red.
 QImage RedOnly(const QImage &image);

@@ -504,7 +504,7 @@ TForm1::ChartPictures TForm1::MakeChartPictures(const sky::Place &place, double 
     return pictures;
 }
 
-void TForm1::SetNight(bool on)
+void TForm1::SetNightColours(bool on)
 {
     if (on == NightColours())
         return;
@@ -515,13 +515,13 @@ void TForm1::SetNight(bool on)
         nightcolours1->setChecked(NightColours());
         throw;
     }
-    ApplyNightColours(on);
+    ::SetNightColours(on);
     nightcolours1->setChecked(on);
 }
 
 void TForm1::nightcolours1Click()
 {
-    SetNight(nightcolours1->isChecked());
+    SetNightColours(nightcolours1->isChecked());
     TSettings kept = ReadSettings();
     kept.night = NightColours();
     WriteSettings(kept);

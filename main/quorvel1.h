@@ -100,7 +100,7 @@ public:
     void UsePixelRatio(double ratio);
     // Night colours, red on black, for the window and every window the
     // program opens; off again, the day's pixels exactly.
-    void SetNight(bool on);
+    void SetNightColours(bool on);
     double PixelRatio() const { return mPixelRatio; }
     // Follows the clock (the chart shows the present moment, again every ten
     // seconds) or stops; kept for the next start unless `keep` is false.

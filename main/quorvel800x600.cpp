@@ -54,7 +54,7 @@ int main(int argc, char *argv[])
     QApplication::setStyle("Fusion");
     TForm1 form;
     form.SkyState1->SetPlace(commandLine.options.settings.Place());
-    form.SetNight(commandLine.options.settings.night);
+    form.SetNightColours(commandLine.options.settings.night);
     if (commandLine.options.instant)
         form.SkyState1->SetInstant(*commandLine.options.instant);
     else if (commandLine.options.settings.followsClock)

@@ -621,8 +621,9 @@ void TForm1::place1Click()
     if (dialog.exec() != QDialog::Accepted)
         return;
     SkyState1->SetPlace(dialog.Place());
+    // The default place is kept as none, so that it follows the system's zone.
     TSettings kept = ReadSettings();
-    kept.place = SkyState1->Place();
+    kept.place = IsDefaultPlace(SkyState1->Place()) ? std::nullopt : std::optional(SkyState1->Place());
     WriteSettings(kept);
 }
 

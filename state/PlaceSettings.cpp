@@ -25,6 +25,13 @@ bool IsDefaultChart(const sky::Place &place)
     return place.latitude == sky::kDefaultLatitude;
 }
 
+bool IsDefaultPlace(const sky::Place &place)
+{
+    const sky::Place start = DefaultPlace();
+    return place.city == start.city && place.zone == start.zone && place.latitude == start.latitude &&
+           place.longitude == start.longitude;
+}
+
 QTimeZone ZoneOf(const sky::Place &place)
 {
     const QTimeZone placeZone(QByteArray::fromStdString(place.zone));

@@ -17,6 +17,9 @@ const std::vector<sky::Place> &ZonePlaces();
 // system time zone's reference city (0 when it has none), in that zone.
 sky::Place DefaultPlace();
 bool IsDefaultChart(const sky::Place &place);
+// Whether `place` is the default place itself (no city, its latitude,
+// longitude and zone).
+bool IsDefaultPlace(const sky::Place &place);
 
 // The zone times at `place` are read and told in: the place's, else the
 // system's.

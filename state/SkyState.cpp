@@ -83,11 +83,8 @@ QString TSkyState::ReadBack(long double timeAngle) const
 
 QString TSkyState::Chosen() const
 {
-    const sky::Place start = DefaultPlace();
-    const bool placeChosen = mPlace.city != start.city || mPlace.zone != start.zone ||
-                             mPlace.latitude != start.latitude || mPlace.longitude != start.longitude;
     QStringList said;
-    if (placeChosen)
+    if (!IsDefaultPlace(mPlace))
         said << (mPlace.city.empty() ? DescribePlace(mPlace) : QString::fromStdString(mPlace.city));
     if (mInstant)
         said << ClockReading(*mInstant, Zone());

@@ -329,9 +329,9 @@ void TestMoments::dialogByKeysAlone()
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.SetPlace({"Berlin", "Europe/Berlin", 52.5, 13.4});
-    form.SetInstant(Utc("2026-01-01 12:00"));
-    form.Clock = [] { return Utc("2026-12-15 12:34"); };
+    form.SkyState1->SetPlace({"Berlin", "Europe/Berlin", 52.5, 13.4});
+    form.SkyState1->SetInstant(Utc("2026-01-01 12:00"));
+    form.SkyState1->Clock = [] { return Utc("2026-12-15 12:34"); };
     const auto inDialog = [](const std::function<void(TDateTimeDialog *)> &keys) {
         WhenModal([keys](QWidget *modal) {
             auto *dialog = qobject_cast<TDateTimeDialog *>(modal);
@@ -347,7 +347,7 @@ void TestMoments::dialogByKeysAlone()
         Press(Qt::Key_Escape);
     });
     form.dateandtime1->trigger();
-    QCOMPARE(*form.Instant(), Utc("2026-01-01 12:00"));
+    QCOMPARE(*form.SkyState1->Instant(), Utc("2026-01-01 12:00"));
 
     inDialog([](TDateTimeDialog *dialog) {
         Press(Qt::Key_N, Qt::AltModifier);
@@ -355,7 +355,7 @@ void TestMoments::dialogByKeysAlone()
         Press(Qt::Key_Return);
     });
     form.dateandtime1->trigger();
-    QCOMPARE(*form.Instant(), Utc("2026-12-15 12:34"));
+    QCOMPARE(*form.SkyState1->Instant(), Utc("2026-12-15 12:34"));
 
     QString refusal;
     inDialog([&](TDateTimeDialog *dialog) {
@@ -387,7 +387,7 @@ void TestMoments::dialogByKeysAlone()
     form.dateandtime1->trigger();
     QVERIFY2(refusal.startsWith("2026-03-29 02:30 does not exist in Europe/Berlin"), qPrintable(refusal));
     // Tokyo keeps UTC+09:00 all year.
-    QCOMPARE(*form.Instant(), Utc("2026-03-28 18:30"));
+    QCOMPARE(*form.SkyState1->Instant(), Utc("2026-03-28 18:30"));
 }
 
 QTEST_MAIN(TestMoments)

@@ -345,10 +345,11 @@ void TestPlaces::dialogByKeysAlone()
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const auto placeIs = [&form](const char *city, double latitude, double longitude) {
-        QSettings settings;
-        const sky::Place place = SavedPlace(settings);
-        return form.SkyState1->Place().city == city && place.city == city && std::fabs(form.SkyState1->Place().latitude - latitude) < 1e-3 &&
-               std::fabs(form.SkyState1->Place().longitude - longitude) < 1e-3 && place.latitude == form.SkyState1->Place().latitude &&
+        const sky::Place place = ReadSettings().Place();
+        return form.SkyState1->Place().city == city && place.city == city &&
+               std::fabs(form.SkyState1->Place().latitude - latitude) < 1e-3 &&
+               std::fabs(form.SkyState1->Place().longitude - longitude) < 1e-3 &&
+               place.latitude == form.SkyState1->Place().latitude &&
                place.longitude == form.SkyState1->Place().longitude;
     };
 
@@ -421,8 +422,7 @@ void TestPlaces::dialogByKeysAlone()
     });
     form.place1->trigger();
     QVERIFY(IsDefaultChart(form.SkyState1->Place()));
-    QSettings settings;
-    QVERIFY(SavedPlace(settings).city.empty());
+    QVERIFY(!ReadSettings().place);
 
     InPlaceDialog([](TPlaceDialog *) {
         Type("Sydney");

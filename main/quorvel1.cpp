@@ -441,7 +441,12 @@ void TForm1::setVisible(bool visible)
     // The stored position is the window's outer corner: under a window
     // manager its frame's, so that the title bar is on the screen. The frame
     // is asked for before the window is first shown.
-    if (visible && !testAttribute(Qt::WA_WState_Created)) {
+    if (visible && !mFramePlaced) {
+        mFramePlaced = true;
+        // The size settles first: a resize while showing would ask for the
+        // client's position again.
+        ensurePolished();
+        layout()->activate();
         create();
         windowHandle()->setFramePosition(pos());
     }

@@ -153,4 +153,6 @@ private:
     const sky::Star *mMarked = nullptr;
     double mPixelRatio = 1;
     bool mFollowsScreens = false;
+    // The frame asked for at the stored corner, before the first show.
+    bool mFramePlaced = false;
 };

@@ -4,8 +4,11 @@
 // (XTEST): the window's title bar on the screen, then a place, a moment,
 // what is up, night colours and close, and the choices kept for the next
 // start.
+#include "Catalogue.h"
 #include "Xwd.h"
+#include "quorvel1.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -26,6 +29,7 @@ private slots:
     void theTitleBarIsOnTheScreen();
     void aKeyboardOnlyJourney();
     void whatWasChosenIsThereAtTheNextStart();
+    void theRealPointerNamesAStar();
 
 private:
     void StartProgram();
@@ -143,10 +147,13 @@ void TestDesktop::theTitleBarIsOnTheScreen()
     QVERIFY2(frame.hasMatch(), qPrintable(extents));
     const int left = frame.captured(1).toInt(), top = frame.captured(3).toInt();
     QVERIFY2(top >= 10, "a title bar");
-    QHash<QString, int> client;
-    for (const QString &line : Tool({"xdotool", "getwindowgeometry", "--shell", mWindow}).value_or("").split('\n'))
-        if (line.contains('='))
-            client[line.section('=', 0, 0)] = line.section('=', 1).toInt();
+    // The client area's corner on the screen, as the X server has it.
+    const QString info = Tool({"xwininfo", "-id", mWindow}).value_or("");
+    const auto number = [&info](const char *field) {
+        return QRegularExpression(QStringLiteral("%1:\\s+(-?\\d+)").arg(field)).match(info).captured(1).toInt();
+    };
+    const QHash<QString, int> client{
+        {"X", number("Absolute upper-left X")}, {"Y", number("Absolute upper-left Y")}, {"WIDTH", number("Width")}};
     const QPoint outer(client.value("X") - left, client.value("Y") - top);
     QVERIFY2(outer.x() == qRound(16 * mRatio) && outer.y() >= qRound(-1 * mRatio) && outer.y() <= 0,
              qPrintable(QStringLiteral("the frame at %1, %2").arg(outer.x()).arg(outer.y())));
@@ -223,5 +230,58 @@ void TestDesktop::whatWasChosenIsThereAtTheNextStart()
     QCOMPARE(mProgram.exitCode(), 0);
 }
 
-QTEST_GUILESS_MAIN(TestDesktop)
+// The pointer, moved by the X server, rests on a bright star of a fresh
+// start: a tooltip of three lines (the star's name, its magnitude and where
+// it stands) comes up, not the chart's one-line read-back.
+void TestDesktop::theRealPointerNamesAStar()
+{
+    QTemporaryDir fresh;
+    mEnvironment.insert("XDG_CONFIG_HOME", fresh.path());
+    StartProgram();
+    QVERIFY2(!mWindow.isEmpty(), "the window did not appear");
+
+    // Where the star lies, from the same window drawn here at the same ratio.
+    QApplication::setStyle("Fusion");
+    TForm1 reference;
+    reference.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&reference));
+    QCOMPARE(reference.PixelRatio(), mRatio);
+    QPointF star(-1, -1);
+    for (const sky::Star &candidate : sky::BuiltInCatalogue().stars) {
+        if (candidate.magnitude >= 1 || !reference.SkyState1->Planisphere().Charts(candidate))
+            continue;
+        reference.MarkStar(&candidate);
+        const QPointF at = reference.StarRing1->Centre();
+        if (!reference.ProPanel1->geometry().adjusted(-10, -10, 10, 10).contains(at.toPoint()) &&
+            reference.ClientArea->childAt(at.toPoint()) == reference.RotateImage1) {
+            star = at;
+            break;
+        }
+    }
+    QVERIFY(star.x() >= 0);
+
+    const int windowHeight = WindowImage(mWindow).height();
+    const double menuBar = windowHeight / mRatio - 538;
+    const int before = Tool({"xdotool", "search", "--onlyvisible", "--class", "Quorvel800x600"})
+                           .value_or("")
+                           .split('\n', Qt::SkipEmptyParts)
+                           .size();
+    QVERIFY(Tool({"xdotool", "mousemove", "--window", mWindow, QString::number(qRound(star.x() * mRatio)),
+                  QString::number(qRound((star.y() + menuBar) * mRatio))}));
+    QStringList shown;
+    QTRY_VERIFY_WITH_TIMEOUT((shown = Tool({"xdotool", "search", "--onlyvisible", "--class", "Quorvel800x600"})
+                                          .value_or("")
+                                          .split('\n', Qt::SkipEmptyParts))
+                                     .size() > before,
+                             5000);
+    int tallest = 0;
+    for (const QString &window : shown)
+        if (window != mWindow)
+            tallest = std::max(tallest, WindowImage(window).height());
+    QVERIFY2(tallest >= 40 * mRatio, qPrintable(QStringLiteral("the tooltip is %1 pixels high").arg(tallest)));
+    mProgram.kill();
+    mProgram.waitForFinished();
+}
+
+QTEST_MAIN(TestDesktop)
 #include "test_desktop.moc"

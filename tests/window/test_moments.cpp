@@ -4,6 +4,8 @@
 #include "CivilTime.h"
 #include "DateTimeDialog.h"
 #include "Observer.h"
+#include "PlaceSettings.h"
+#include "Settings.h"
 #include "quorvel1.h"
 #include "support/WhenModal.h"
 
@@ -12,6 +14,8 @@
 #include <QDateEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimeEdit>
 #include <QTimer>
@@ -37,6 +41,8 @@ class TestMoments : public QObject
 
 private slots:
     void initTestCase();
+    void theCaptionSaysThePlaceAndMoment();
+    void followingTheClockIsKept();
     void civilTimesAcrossSummerTime_data();
     void civilTimesAcrossSummerTime();
     void civilTimeText_data();
@@ -51,6 +57,9 @@ private slots:
 void TestMoments::initTestCase()
 {
     QApplication::setStyle("Fusion");
+    // The settings this test keeps stay out of the user's.
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings().clear();
 }
 
 void TestMoments::civilTimesAcrossSummerTime_data()
@@ -388,6 +397,46 @@ void TestMoments::dialogByKeysAlone()
     QVERIFY2(refusal.startsWith("2026-03-29 02:30 does not exist in Europe/Berlin"), qPrintable(refusal));
     // Tokyo keeps UTC+09:00 all year.
     QCOMPARE(*form.SkyState1->Instant(), Utc("2026-03-28 18:30"));
+}
+
+// The caption stays the described one until a place or moment is chosen,
+// says them then, and goes back once both are back to the default.
+void TestMoments::theCaptionSaysThePlaceAndMoment()
+{
+    TForm1 form;
+    QCOMPARE(form.windowTitle(), QString("Quorvel 0.1b"));
+    form.SkyState1->SetPlace({"Berlin", "Europe/Berlin", 52.52, 13.40});
+    QCOMPARE(form.windowTitle(), QString("Quorvel 0.1b \u2014 Berlin"));
+    form.SkyState1->SetInstant(Utc("2026-02-15 20:00"));
+    QCOMPARE(form.windowTitle(), QString("Quorvel 0.1b \u2014 Berlin \u00b7 Sun 15 Feb 2026 21:00 CET"));
+    // A turn by hand moves the moment: four minutes a degree.
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QCOMPARE(form.windowTitle(), QString("Quorvel 0.1b \u2014 Berlin \u00b7 Sun 15 Feb 2026 21:03 CET"));
+    form.SkyState1->SetPlace({"", "", 10, 20});
+    QCOMPARE(form.windowTitle().section(QString(" \u00b7 "), 0, 0),
+             QString("Quorvel 0.1b \u2014 10.00\u00b0 N 20.00\u00b0 E"));
+    TForm1 placeOnly;
+    placeOnly.SkyState1->SetPlace({"Berlin", "Europe/Berlin", 52.52, 13.40});
+    placeOnly.SkyState1->SetPlace(DefaultPlace());
+    QCOMPARE(placeOnly.windowTitle(), QString("Quorvel 0.1b"));
+}
+
+// "follow the clock" left on is kept, so that the next start shows the
+// present moment; a turn by hand stops it and that is kept too.
+void TestMoments::followingTheClockIsKept()
+{
+    TForm1 form;
+    form.SkyState1->Clock = [] { return Utc("2026-12-15 12:34"); };
+    QVERIFY(!ReadSettings().followsClock);
+    form.followtheclock1->trigger();
+    QVERIFY(ReadSettings().followsClock);
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QVERIFY(!form.followtheclock1->isChecked());
+    QVERIFY(!ReadSettings().followsClock);
+    form.followtheclock1->trigger();
+    QVERIFY(ReadSettings().followsClock);
+    form.followtheclock1->trigger();
+    QVERIFY(!ReadSettings().followsClock);
 }
 
 QTEST_MAIN(TestMoments)

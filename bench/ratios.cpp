@@ -125,6 +125,10 @@ int main(int argc, char **argv)
             std::printf("%-6s %-44s %7.2f  (turn %.0f us, repaint %.0f us, Qt smooth %.0f us)\n", "",
                         qPrintable(QString("ratio %1: Qt smooth / our turn").arg(ratio)), t[smooth] / t[turn], t[turn],
                         t.value(QString("BM_RatioRepaint/") + ratio), t[smooth]);
+    Row(t, "10", "start at a saved place / default start", "BM_Start/saved_place", "BM_Start/default", "<=", 1.5);
+    if (t.contains("BM_Start/saved_place_first"))
+        std::printf("%-6s %-44s %7.2f  (its chart not yet kept)\n", "", "first start there / default start",
+                    t["BM_Start/saved_place_first"] / t.value("BM_Start/default", 1));
     if (t.contains("BM_ListRefill"))
         std::printf("%-6s %-44s %7.0f  (after the turn is painted)\n", "", "list refill, median (us)",
                     t["BM_ListRefill"]);

@@ -5,7 +5,9 @@
 #include "Failures.h"
 #include "quorvel1.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -42,7 +44,12 @@ int main(int argc, char *argv[])
         commandLine = ParseCommandLine(QCoreApplication::arguments(), QDateTime::currentDateTimeUtc());
     }
     if (commandLine.exitCode >= 0) {
-        std::fputs(qPrintable(commandLine.text), commandLine.exitCode == 0 ? stdout : stderr);
+        std::FILE *out = commandLine.exitCode == 0 ? stdout : stderr;
+        // What cannot be written (a full disk, a closed pipe) is no success.
+        if ((std::fputs(qPrintable(commandLine.text), out) < 0 || std::fflush(out) != 0) && out == stdout) {
+            std::fprintf(stderr, "quorvel800x600: the output could not be written: %s\n", std::strerror(errno));
+            return 1;
+        }
         return commandLine.exitCode;
     }
     if (!commandLine.options.screenshot.isEmpty())

@@ -72,6 +72,9 @@ std::optional<double> ParseCoordinate(std::string_view text, Axis axis)
             return std::nullopt;
     } else if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
+        // One sign at most: "+-47" is no number.
+        if (!text.empty() && (text.front() == '+' || text.front() == '-'))
+            return std::nullopt;
     }
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);

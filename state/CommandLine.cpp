@@ -10,9 +10,33 @@
 
 namespace {
 
+// A refusal echoes what was typed: control characters are shown escaped,
+// so that the line stays one line and reaches the terminal as text, and an
+// overlong value is cut.
 QString Refusal(const QString &what)
 {
-    return QStringLiteral("quorvel800x600: %1").arg(what);
+    constexpr int kLongestWord = 60, kLongestLine = 400;
+    QString line = QStringLiteral("quorvel800x600: ");
+    int word = 0;
+    for (const QChar c : what) {
+        word = c.isSpace() || c == QLatin1Char(':') ? 0 : word + 1;
+        if (word > kLongestWord) {
+            if (word == kLongestWord + 1)
+                line += QChar(0x2026);
+            continue;
+        }
+        if (c == '\n')
+            line += QStringLiteral("\\n");
+        else if (c == '\t')
+            line += QStringLiteral("\\t");
+        else if (c.category() == QChar::Other_Control)
+            line += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QChar('0'));
+        else
+            line += c;
+    }
+    if (line.size() > kLongestLine)
+        line = line.left(kLongestLine) + QChar(0x2026);
+    return line;
 }
 
 // Why a screenshot cannot be written to `path`, or nothing.
@@ -149,6 +173,9 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
         result.options.instant = resolved.instants.first();
     }
     if (parser.isSet(list)) {
+        if (parser.isSet(screenshot) || parser.isSet(night))
+            return refuse(QStringLiteral("--list and --%1: --list prints the stars and shows no window; give one")
+                              .arg(parser.isSet(screenshot) ? "screenshot" : "night"));
         result.exitCode = 0;
         result.text = StarList(shown, result.options.instant.value_or(now.toUTC()));
         return result;

@@ -41,6 +41,7 @@ private slots:
     void optionsChangeNoSetting();
     void listIsTheIndependentSky();
     void screenshotsHonourThePixelRatioAndNightColours();
+    void aListThatCannotBeWrittenFails();
 
 private:
     Run Start(const QStringList &arguments, const QStringList &environment = {});
@@ -129,6 +130,17 @@ void TestCommandLine::invocations_data()
                                       "(2026-10-25 01:30 UTC)";
     QTest::newRow("two moments") << QStringList{"--now", "--at", "2026-01-01 00:00"} << 2 << ""
                                  << "quorvel800x600: --at and --now: give one moment, not both";
+    QTest::newRow("a sign after a sign") << QStringList{"--latitude", "+-47"} << 2 << ""
+                                         << "quorvel800x600: --latitude +-47: expected a latitude";
+    QTest::newRow("a list and a screenshot") << QStringList{"--list", "--screenshot", "shot.png"} << 2 << ""
+                                             << "quorvel800x600: --list and --screenshot: ";
+    QTest::newRow("a list in night colours") << QStringList{"--night", "--list"} << 2 << ""
+                                             << "quorvel800x600: --list and --night: ";
+    QTest::newRow("a newline and a terminal escape in a value")
+        << QStringList{"--place", "Oslo\n\x1b[31mred"} << 2 << ""
+        << "quorvel800x600: --place Oslo\\n\\x1b[31mred: no such city";
+    QTest::newRow("a 100 kB value") << QStringList{"--place", QString(100000, 'a')} << 2 << ""
+                                    << "quorvel800x600: --place " + QString(60, 'a') + "\u2026: no such city";
     QTest::newRow("bad latitude beside a screenshot")
         << QStringList{"--latitude", "100", "--screenshot", "shot.png"} << 2 << ""
         << "quorvel800x600: --latitude 100";
@@ -149,8 +161,10 @@ void TestCommandLine::invocations()
     if (err.isEmpty()) {
         QCOMPARE(run.err, QString());
     } else {
-        QVERIFY2(run.err.startsWith(err), qPrintable(run.err));
+        QVERIFY2(run.err.startsWith(err), qPrintable(run.err.left(500)));
         QCOMPARE(run.err.count('\n'), 1);
+        QVERIFY2(run.err.size() <= 500, qPrintable(QString::number(run.err.size())));
+        QVERIFY(!run.err.contains(QChar(0x1b)));
     }
     QVERIFY2(!QFile::exists(mHome.filePath("shot.png")), "a refused run wrote a file");
 }
@@ -281,6 +295,24 @@ void TestCommandLine::screenshotsHonourThePixelRatioAndNightColours()
     // For that run only.
     QVERIFY(!ReadSettings().night);
     QFile::remove(shot);
+}
+
+// Standard output on a full device: the list is not written, and the
+// program says so and ends with a failure.
+void TestCommandLine::aListThatCannotBeWrittenFails()
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", mHome.filePath("config"));
+    program.setProcessEnvironment(environment);
+    program.setStandardOutputFile("/dev/full");
+    program.start(QStringLiteral(QUORVEL_PROGRAM), {"--list"});
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    const QString said = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(said.startsWith("quorvel800x600: the output could not be written: ") && said.count('\n') == 1,
+             qPrintable(said));
 }
 
 QTEST_MAIN(TestCommandLine)

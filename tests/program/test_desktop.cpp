@@ -7,6 +7,7 @@
 #include "Catalogue.h"
 #include "Xwd.h"
 #include "quorvel1.h"
+#include "support/RunTool.h"
 
 #include <QApplication>
 #include <QDir>
@@ -53,15 +54,7 @@ private:
 
 std::optional<QString> TestDesktop::Tool(const QStringList &command, int timeoutMs)
 {
-    QProcess process;
-    process.setProcessEnvironment(mEnvironment);
-    process.start(command.first(), command.mid(1));
-    if (!process.waitForFinished(timeoutMs) || process.exitCode() != 0) {
-        process.kill();
-        process.waitForFinished();
-        return std::nullopt;
-    }
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
+    return RunTool(mEnvironment, command, timeoutMs);
 }
 
 QStringList TestDesktop::Windows(const QString &pattern)

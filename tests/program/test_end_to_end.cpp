@@ -6,6 +6,7 @@
 #include "Xwd.h"
 #include "quorvel1.h"
 #include "support/NightReading.h"
+#include "support/RunTool.h"
 #include "support/XSession.h"
 
 #include <QApplication>
@@ -63,16 +64,7 @@ private:
 
 std::optional<QString> TestEndToEnd::Tool(const QStringList &command, int timeoutMs)
 {
-    QProcess process;
-    process.setProcessEnvironment(mEnvironment);
-    process.start(command.first(), command.mid(1));
-    if (!process.waitForFinished(timeoutMs) || process.exitCode() != 0) {
-        process.kill();
-        process.waitForFinished();
-        qWarning() << command << "failed:" << process.readAllStandardError();
-        return std::nullopt;
-    }
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
+    return RunTool(mEnvironment, command, timeoutMs);
 }
 
 void TestEndToEnd::initTestCase()

@@ -103,6 +103,8 @@ TEST(Places, CoordinatesAsPeopleTypeThem)
         {"12,5", sky::Axis::Longitude, {}},      {"nan", sky::Axis::Latitude, {}},
         {"inf", sky::Axis::Longitude, {}},       {"1e400", sky::Axis::Latitude, {}},
         {"S", sky::Axis::Latitude, {}},          {"--5", sky::Axis::Latitude, {}},
+        {"+-47", sky::Axis::Latitude, {}},       {"-+47", sky::Axis::Latitude, {}},
+        {"++47", sky::Axis::Longitude, {}},      {"+ 47", sky::Axis::Longitude, {}},
     };
     for (const auto &row : rows)
         EXPECT_EQ(sky::ParseCoordinate(row.text, row.axis), row.degrees) << '"' << row.text << '"';

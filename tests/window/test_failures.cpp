@@ -167,13 +167,7 @@ void TestFailures::everyActionIsAllOrNothing()
     const double latitude = form.SkyState1->Place().latitude;
     const QString title = form.windowTitle();
 
-    int rebuilds = 0;
-    form.RotateImage1->BeforeRebuild = [&] {
-        if (++rebuilds == failingRebuild)
-            throw std::bad_alloc();
-    };
-    bool threw = false;
-    try {
+    const auto act = [&] {
         if (action == "place")
             form.SkyState1->SetPlace({"Sydney", "Australia/Sydney", -33.87, 151.21});
         else if (action == "moment")
@@ -182,6 +176,15 @@ void TestFailures::everyActionIsAllOrNothing()
             form.SetNightColours(true);
         else
             form.UsePixelRatio(2);
+    };
+    int rebuilds = 0;
+    form.RotateImage1->BeforeRebuild = [&] {
+        if (++rebuilds == failingRebuild)
+            throw std::bad_alloc();
+    };
+    bool threw = false;
+    try {
+        act();
     } catch (const std::bad_alloc &) {
         threw = true;
     }
@@ -200,14 +203,7 @@ void TestFailures::everyActionIsAllOrNothing()
     QCOMPARE(form.ClientArea->grab().toImage(), before);
 
     // And the action works once it can.
-    if (action == "place")
-        form.SkyState1->SetPlace({"Sydney", "Australia/Sydney", -33.87, 151.21});
-    else if (action == "moment")
-        form.SkyState1->SetInstant(QDateTime(QDate(2026, 2, 15), QTime(20, 0), Qt::UTC));
-    else if (action == "night")
-        form.SetNightColours(true);
-    else
-        form.UsePixelRatio(2);
+    act();
     QVERIFY(form.ClientArea->grab().toImage() != before);
     form.SetNightColours(false);
 }

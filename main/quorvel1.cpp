@@ -362,11 +362,23 @@ void TForm1::FollowTheClock(bool on, bool keep)
         ClockTimer->stop();
     }
     followtheclock1->setChecked(on);
-    if (!keep)
-        return;
+    if (keep)
+        Keep([on](TSettings &kept) { kept.followsClock = on; });
+}
+
+void TForm1::Keep(const std::function<void(TSettings &)> &change)
+{
     TSettings kept = ReadSettings();
-    kept.followsClock = on;
-    WriteSettings(kept);
+    change(kept);
+    if (const QString why = WriteSettings(kept); !why.isEmpty()) {
+        TMessageBox box(QMessageBox::Warning, kProgramCaption,
+                        QStringLiteral("The window shows your choice, but it could not be kept for the next "
+                                       "start: %1.")
+                            .arg(why),
+                        this);
+        box.setObjectName("NotKeptBox");
+        box.exec();
+    }
 }
 
 void TForm1::ClockTimerTimer()
@@ -527,9 +539,7 @@ void TForm1::SetNightColours(bool on)
 void TForm1::nightcolours1Click()
 {
     SetNightColours(nightcolours1->isChecked());
-    TSettings kept = ReadSettings();
-    kept.night = NightColours();
-    WriteSettings(kept);
+    Keep([](TSettings &kept) { kept.night = NightColours(); });
 }
 
 void TForm1::ShowChartPictures(ChartPictures pictures, double ratio)
@@ -627,9 +637,8 @@ void TForm1::place1Click()
         return;
     SkyState1->SetPlace(dialog.Place());
     // The default place is kept as none, so that it follows the system's zone.
-    TSettings kept = ReadSettings();
-    kept.place = IsDefaultPlace(SkyState1->Place()) ? std::nullopt : std::optional(SkyState1->Place());
-    WriteSettings(kept);
+    const sky::Place &place = SkyState1->Place();
+    Keep([&place](TSettings &kept) { kept.place = IsDefaultPlace(place) ? std::nullopt : std::optional(place); });
 }
 
 void TForm1::close1Click()

@@ -10,6 +10,7 @@
 #include "Label.h"
 #include "ProPanel.h"
 #include "RotImg.h"
+#include "Settings.h"
 #include "Shape.h"
 #include "SkyList.h"
 #include "SkyState.h"
@@ -21,6 +22,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
+
+#include <functional>
 
 class TForm1 : public QMainWindow
 {
@@ -119,6 +122,9 @@ protected:
 private:
     QAction *AddMenuItem(QMenu *menu, const char *name, const QString &caption, void (TForm1::*handler)(),
                          const QKeySequence &shortcut = {});
+    // Changes what is kept for the next start; says so when it cannot be
+    // kept.
+    void Keep(const std::function<void(TSettings &)> &change);
     // Opens a menu of the menu bar from the keyboard.
     void OpenMenu(QMenu *menu);
     // Alt pressed and let go with no other key between.

@@ -2,11 +2,53 @@
 
 #include "PlaceSettings.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <cmath>
+#include <memory>
 
 namespace {
+
+// Where the settings are kept, and whether they can be: a regular file, a
+// link to one (people keep dot-files elsewhere and link them; the target is
+// read and written, the link stays), or nothing yet. Anything else (a
+// folder, a FIFO, a device, a link to one of those or to nothing) is never
+// opened, so that reading cannot block and writing replaces nothing.
+struct TSettingsFile {
+    QString path;    // to open: the link's target for a link
+    QString refusal; // why it cannot be used; empty when it can
+    bool linked = false;
+};
+
+TSettingsFile SettingsFile()
+{
+    const QString path =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+            .filePath(QCoreApplication::organizationName() + "/" + QCoreApplication::applicationName() + ".conf");
+    const QFileInfo file(path);
+    if (file.isSymLink()) {
+        const QFileInfo target(file.symLinkTarget());
+        if (target.isFile())
+            return {target.absoluteFilePath(), {}, true};
+        return {path, QStringLiteral("%1 is a link to %2, which is not a regular file")
+                          .arg(path, target.exists() ? target.absoluteFilePath() : QStringLiteral("nothing"))};
+    }
+    if (file.exists() && !file.isFile())
+        return {path, QStringLiteral("%1 is not a regular file").arg(path)};
+    return {path, {}};
+}
+
+// The program's own settings object for its own file, so that every
+// QSettings of the program shares what is not yet written; the target's for
+// a link.
+std::unique_ptr<QSettings> Open(const TSettingsFile &file)
+{
+    return file.linked ? std::make_unique<QSettings>(file.path, QSettings::IniFormat) : std::make_unique<QSettings>();
+}
 
 // A number kept as text or as a number, within -limit ... limit.
 std::optional<double> KeptDegrees(const QSettings &settings, const QString &key, double limit)
@@ -40,7 +82,11 @@ sky::Place TSettings::Place() const
 
 TSettings ReadSettings(const TSettingsOverride &override)
 {
-    const QSettings kept;
+    const TSettingsFile file = SettingsFile();
+    // An unusable file reads as nothing kept.
+    const std::unique_ptr<QSettings> opened = file.refusal.isEmpty() ? Open(file) : nullptr;
+    const QSettings nothing(QString(), QSettings::IniFormat);
+    const QSettings &kept = opened ? *opened : nothing;
     TSettings settings{override.place ? override.place : KeptPlace(kept),
                        override.night || kept.value("display/night").toString() == "true",
                        kept.value("moment/follow").toString() == "true"};
@@ -57,9 +103,13 @@ TSettings ReadSettings(const TSettingsOverride &override)
     return settings;
 }
 
-void WriteSettings(const TSettings &settings)
+QString WriteSettings(const TSettings &settings)
 {
-    QSettings kept;
+    const TSettingsFile file = SettingsFile();
+    if (!file.refusal.isEmpty())
+        return file.refusal;
+    const std::unique_ptr<QSettings> opened = Open(file);
+    QSettings &kept = *opened;
     if (settings.place) {
         kept.setValue("place/latitude", settings.place->latitude);
         kept.setValue("place/longitude", settings.place->longitude);
@@ -70,4 +120,8 @@ void WriteSettings(const TSettings &settings)
     }
     kept.setValue("display/night", settings.night ? "true" : "false");
     kept.setValue("moment/follow", settings.followsClock ? "true" : "false");
+    kept.sync();
+    if (kept.status() != QSettings::NoError)
+        return QStringLiteral("%1 could not be written").arg(file.path);
+    return {};
 }

@@ -6,6 +6,8 @@
 
 #include "Places.h"
 
+#include <QString>
+
 #include <optional>
 #include <string>
 
@@ -34,4 +36,6 @@ struct TSettingsOverride {
 // clock.
 TSettings ReadSettings(const TSettingsOverride &override = {});
 // Keeps `settings`, replacing what was kept; with no place, none is kept.
-void WriteSettings(const TSettings &settings);
+// Why they could not be kept (the file is not a regular file, or cannot be
+// written), or nothing.
+QString WriteSettings(const TSettings &settings);

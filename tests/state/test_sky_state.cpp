@@ -7,13 +7,19 @@
 #include "support/IndependentSky.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <stdexcept>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -129,19 +135,28 @@ TEST(SkyState, APlaceWithoutAKnownZoneUsesTheSystemZone)
 class Settings : public testing::Test
 {
 protected:
-    static void SetUpTestSuite()
+    static QTemporaryDir &Home()
     {
         static QTemporaryDir home;
-        qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+        return home;
+    }
+    static QString File() { return Home().filePath("Quorvel/Quorvel800x600.conf"); }
+    static void SetUpTestSuite()
+    {
+        qputenv("XDG_CONFIG_HOME", Home().path().toUtf8());
         QCoreApplication::setOrganizationName("Quorvel");
         QCoreApplication::setApplicationName("Quorvel800x600");
     }
-    void SetUp() override { QSettings().clear(); }
+    void SetUp() override
+    {
+        QDir(Home().filePath("Quorvel")).removeRecursively();
+        QDir().mkpath(Home().filePath("Quorvel"));
+    }
 };
 
 TEST_F(Settings, TheCommandLineIsAnOverrideOfWhatIsKept)
 {
-    WriteSettings({kSydney, false});
+    EXPECT_EQ(WriteSettings({kSydney, false}), QString());
     struct Case {
         const char *name;
         TSettingsOverride override;
@@ -177,8 +192,56 @@ TEST_F(Settings, NightForOneRunAndNoPlaceKeptWhenNoneWasChosen)
     // default wherever the machine's zone moves.
     WriteSettings({std::nullopt, true});
     EXPECT_TRUE(ReadSettings().night);
-    EXPECT_FALSE(QSettings().contains("place/latitude"));
+    EXPECT_FALSE(QSettings(File(), QSettings::IniFormat).contains("place/latitude"));
     WriteSettings({kBerlin, true});
     WriteSettings({std::nullopt, false});
     EXPECT_FALSE(ReadSettings().place);
+}
+
+// What lies where the settings are kept: a link to a regular file is read
+// and written through (the link stays a link); a FIFO, a folder, a link to a
+// FIFO or to nothing is never opened (reading would block on a FIFO) and
+// never replaced, and writing says why.
+TEST_F(Settings, OnlyRegularFilesAreReadAndWritten)
+{
+    const QString elsewhere = Home().filePath("dotfiles/quorvel.conf");
+    QDir().mkpath(Home().filePath("dotfiles"));
+    QFile target(elsewhere);
+    ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+    target.write("[display]\nnight=true\n");
+    target.close();
+    ASSERT_TRUE(QFile::link(elsewhere, File()));
+    EXPECT_TRUE(ReadSettings().night);
+    EXPECT_EQ(WriteSettings({kBerlin, false}), QString());
+    EXPECT_TRUE(QFileInfo(File()).isSymLink());
+    EXPECT_EQ(ReadSettings().Place().city, "Berlin");
+    ASSERT_TRUE(target.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(target.readAll().contains("city=Berlin"));
+    target.close();
+
+    const QString fifo = Home().filePath("fifo");
+    ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+    struct Case {
+        const char *name;
+        std::function<bool()> make;
+    } const cases[] = {
+        {"a FIFO", [&] { return mkfifo(File().toLocal8Bit().constData(), 0600) == 0; }},
+        {"a folder", [&] { return QDir().mkpath(File()); }},
+        {"a link to a FIFO", [&] { return QFile::link(fifo, File()); }},
+        {"a link to nothing", [&] { return QFile::link(Home().filePath("gone"), File()); }},
+    };
+    for (const Case &c : cases) {
+        QFile::remove(File());
+        QDir().rmdir(File());
+        ASSERT_TRUE(c.make()) << c.name;
+        const QFileInfo before(File());
+        EXPECT_FALSE(ReadSettings().place) << c.name;
+        const QString refused = WriteSettings({kBerlin, true});
+        EXPECT_TRUE(refused.startsWith(File())) << c.name << ": " << refused.toStdString();
+        const QFileInfo after(File());
+        EXPECT_EQ(after.isSymLink(), before.isSymLink()) << c.name;
+        EXPECT_EQ(after.isDir(), before.isDir()) << c.name;
+        EXPECT_FALSE(QFileInfo(File()).isFile() && !before.isFile()) << c.name;
+    }
+    EXPECT_FALSE(QFileInfo(Home().filePath("gone")).exists());
 }

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimeEdit>
 #include <QTimer>
@@ -52,13 +53,20 @@ private slots:
     void dialogOpensOnTheShownInstantAndSetsIt();
     void dialogRefusesASkippedTimeAndAsksForARepeatedOne();
     void dialogByKeysAlone();
+
+private:
+    QTemporaryDir mConfig;
 };
 
 void TestMoments::initTestCase()
 {
     QApplication::setStyle("Fusion");
-    // The settings this test keeps stay out of the user's.
-    QStandardPaths::setTestModeEnabled(true);
+    // The program's own settings file, in a folder of this run's own (tests
+    // run side by side).
+    QVERIFY(mConfig.isValid());
+    qputenv("XDG_CONFIG_HOME", mConfig.path().toLocal8Bit());
+    QCoreApplication::setOrganizationName("Quorvel");
+    QCoreApplication::setApplicationName("Quorvel800x600");
     QSettings().clear();
 }
 

@@ -19,15 +19,21 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolTip>
 
 namespace {
@@ -81,11 +87,20 @@ private slots:
     void skyWindowStarsAreTheBrightest();
     void switchingBackRestoresTheDay();
     void theChoiceIsKept();
+
+private:
+    QTemporaryDir mConfig;
 };
 
 void TestNight::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
+    // The program's own settings file, in a folder of this run's own (tests
+    // run side by side).
+    QVERIFY(mConfig.isValid());
+    qputenv("XDG_CONFIG_HOME", mConfig.path().toLocal8Bit());
+    QCoreApplication::setOrganizationName("Quorvel");
+    QCoreApplication::setApplicationName("Quorvel800x600");
+    QSettings().clear();
     QApplication::setStyle("Fusion");
 }
 
@@ -295,6 +310,33 @@ void TestNight::theChoiceIsKept()
     }
     settings.setValue("display/night", "true");
     QVERIFY(ReadSettings().night);
+    settings.clear();
+    settings.sync();
+
+    // Where nothing can be kept (a folder stands where the file goes), the
+    // window switches all the same and says that the choice is not kept.
+    const QString file = settings.fileName();
+    QVERIFY(QFile::remove(file) || !QFile::exists(file));
+    QVERIFY(QDir().mkpath(file));
+    const auto cleanUp = qScopeGuard([&file] { QDir().rmdir(file); });
+    QString said;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&said] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            box && box->objectName() == "NotKeptBox") {
+            said = box->text();
+            box->accept();
+        }
+    });
+    watcher.start(10);
+    {
+        TForm1 form;
+        form.nightcolours1->trigger();
+        QVERIFY(NightColours());
+        form.SetNightColours(false);
+    }
+    QVERIFY2(said.contains("could not be kept") && said.contains(file), qPrintable(said));
+    QVERIFY(QFileInfo(file).isDir());
 }
 
 QTEST_MAIN(TestNight)

@@ -4,12 +4,14 @@ set -euo pipefail
 
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD="$ROOT/build"
-BUILD_PACKAGES=(cmake g++ ninja-build qt6-base-dev libx11-dev libxtst-dev libgtest-dev libbenchmark-dev)
+# ERFA for the positions of date, Qt SVG for the printed kit.
+BUILD_PACKAGES=(cmake g++ ninja-build qt6-base-dev qt6-svg-dev liberfa-dev libx11-dev libxtst-dev libgtest-dev libbenchmark-dev)
 # A virtual X server, a window manager, input events, window properties and
 # dumps for the headless runs.
 X_PACKAGES=(xvfb openbox xdotool x11-apps x11-utils)
-# Checking the desktop entry, the metadata and the Debian package.
-PACKAGING_PACKAGES=(desktop-file-utils appstream lintian dpkg-dev file)
+# Checking the desktop entry, the metadata and the Debian package,
+# and the printed kit's PDF and SVG (poppler's tools, xmllint).
+PACKAGING_PACKAGES=(desktop-file-utils appstream lintian dpkg-dev file poppler-utils libxml2-utils)
 # clang with libFuzzer and the sanitizer runtimes, and clang-format for the
 # format check.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev clang-format)

@@ -134,7 +134,7 @@ void TPlaceDialog::ShowCoordinates()
     if (!mShowing)
         mChosen = true;
     // A coordinate typed by hand no longer is the city's.
-    if (!latitude || !longitude || *latitude != mPlace.latitude || *longitude != mPlace.longitude)
+    if (Latitude->text() != Degrees(mPlace.latitude) || Longitude->text() != Degrees(mPlace.longitude))
         mPlace.city.clear();
 }
 
@@ -201,7 +201,11 @@ void TPlaceDialog::accept()
         Warn(QStringLiteral("\"%1\" is not %2.").arg(text, QString::fromStdString(sky::CoordinateRule(axis))));
         return;
     }
-    mPlace.latitude = *latitude;
-    mPlace.longitude = *longitude;
+    // Fields as shown keep the place's own degrees, not the four decimals
+    // shown: the default place stays the default place.
+    if (Latitude->text() != Degrees(mPlace.latitude))
+        mPlace.latitude = *latitude;
+    if (Longitude->text() != Degrees(mPlace.longitude))
+        mPlace.longitude = *longitude;
     QDialog::accept();
 }

@@ -72,12 +72,19 @@ QString CivilTimeTextProblem(const QString &text)
 
 std::optional<QDateTime> ParseCivilTime(const QString &text)
 {
-    for (const char *format : {"yyyy-MM-dd HH:mm", "yyyy-MM-ddTHH:mm"}) {
-        const QDateTime parsed = QDateTime::fromString(text.trimmed(), QString::fromLatin1(format));
-        if (parsed.isValid())
-            return QDateTime(parsed.date(), parsed.time(), Qt::UTC);
-    }
-    return std::nullopt;
+    // The fields alone, as a date and a time of day: never a time of the
+    // machine's own zone, which may skip or repeat the very time asked for
+    // in another zone.
+    static const QRegularExpression shape(
+        QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})[ T]([0-9]{2}):([0-9]{2})$"));
+    const QRegularExpressionMatch match = shape.match(text.trimmed());
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QDate date(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
+    const QTime time(match.captured(4).toInt(), match.captured(5).toInt());
+    if (!date.isValid() || !time.isValid())
+        return std::nullopt;
+    return QDateTime(date, time, Qt::UTC);
 }
 
 TCivilInstant ResolveCivilTime(const QDateTime &civil, const QTimeZone &zone)

@@ -2,12 +2,14 @@
 
 #include "CivilTime.h"
 #include "MessageBox.h"
+#include "ZoneNames.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimeEdit>
 
@@ -54,10 +56,14 @@ TDateTimeDialog::TDateTimeDialog(const QDateTime &shown, const QTimeZone &zone, 
     Date->setDisplayFormat("yyyy-MM-dd");
     Date->setCalendarPopup(true);
     Date->setDateRange(QDate(1900, 1, 1), QDate(2100, 12, 31));
+    // The fields hold the zone's clock reading, not a time of the machine's
+    // own zone (which could skip a date's midnight).
+    Date->setTimeSpec(Qt::UTC);
     new TTypedAsWritten(Date);
     Time = new QTimeEdit;
     Time->setObjectName("Time");
     Time->setDisplayFormat("HH:mm");
+    Time->setTimeSpec(Qt::UTC);
     new TTypedAsWritten(Time);
     Zone = new QComboBox;
     Zone->setObjectName("Zone");
@@ -65,6 +71,17 @@ TDateTimeDialog::TDateTimeDialog(const QDateTime &shown, const QTimeZone &zone, 
     Zone->setInsertPolicy(QComboBox::NoInsert);
     for (const QByteArray &id : QTimeZone::availableTimeZoneIds())
         Zone->addItem(QString::fromUtf8(id));
+    // How a name other than a zone's own is read ("Berlin: the time zone of
+    // Berlin, Europe/Berlin").
+    ZoneNote = new QLabel;
+    ZoneNote->setObjectName("ZoneNote");
+    ZoneNote->setWordWrap(true);
+    ZoneNote->hide();
+    connect(Zone, &QComboBox::currentTextChanged, this, [this](const QString &text) {
+        const QString note = ReadZoneName(text).note;
+        ZoneNote->setText(note);
+        ZoneNote->setVisible(!note.isEmpty());
+    });
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     QPushButton *now = buttons->addButton("&now", QDialogButtonBox::ResetRole);
@@ -73,7 +90,7 @@ TDateTimeDialog::TDateTimeDialog(const QDateTime &shown, const QTimeZone &zone, 
     connect(buttons, &QDialogButtonBox::accepted, this, &TDateTimeDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TDateTimeDialog::reject);
     connect(now, &QPushButton::clicked, this, [this] {
-        const QTimeZone chosen(Zone->currentText().toUtf8());
+        const QTimeZone chosen = ReadZoneName(Zone->currentText()).zone;
         Show(mClock(), chosen.isValid() ? chosen : QTimeZone::systemTimeZone());
     });
 
@@ -83,6 +100,7 @@ TDateTimeDialog::TDateTimeDialog(const QDateTime &shown, const QTimeZone &zone, 
     layout->addRow("&date", Date);
     layout->addRow("&time", Time);
     layout->addRow("time &zone", Zone);
+    layout->addRow(static_cast<QWidget *>(nullptr), ZoneNote);
     layout->addRow(buttons);
     setTabOrder(Date, Time);
     setTabOrder(Time, Zone);
@@ -108,12 +126,12 @@ void TDateTimeDialog::Refuse(const QString &why)
 
 void TDateTimeDialog::accept()
 {
-    const QTimeZone zone(Zone->currentText().trimmed().toUtf8());
-    if (!zone.isValid()) {
-        Refuse(QStringLiteral("\"%1\" is not a time zone: choose one of the list, such as Europe/Berlin.")
-                   .arg(Zone->currentText()));
+    const TZoneName named = ReadZoneName(Zone->currentText());
+    if (!named.problem.isEmpty()) {
+        Refuse(QStringLiteral("\"%1\": %2; or choose one of the list.").arg(Zone->currentText(), named.problem));
         return;
     }
+    const QTimeZone &zone = named.zone;
     const QDateTime civil(Date->date(), Time->time(), Qt::UTC);
     const TCivilInstant resolved = ResolveCivilTime(civil, zone);
     switch (resolved.kind) {
@@ -146,5 +164,6 @@ void TDateTimeDialog::accept()
         break;
     }
     }
+    mZone = zone;
     QDialog::accept();
 }

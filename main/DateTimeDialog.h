@@ -1,5 +1,6 @@
 // The "date and time" dialog: a date, a time to the minute and a time zone
-// (the system's unless the place has its own), with a "now" button. OK takes
+// (the one last chosen, else the place's, else the system's; a city's name
+// is taken as its zone, and the dialog says so), with a "now" button. OK takes
 // the civil time in that zone; a time the clocks skipped is refused with the
 // times there are, and an hour the clocks repeated asks which is meant.
 #pragma once
@@ -12,6 +13,7 @@
 
 class QComboBox;
 class QDateEdit;
+class QLabel;
 class QTimeEdit;
 
 class TDateTimeDialog : public QDialog
@@ -26,10 +28,14 @@ public:
 
     // The instant chosen (UTC), once the dialog has been accepted.
     const QDateTime &Instant() const { return mInstant; }
+    // The zone it was read in: a name of the system's database, a city's
+    // zone or a fixed offset from UTC.
+    const QTimeZone &ChosenZone() const { return mZone; }
 
     QDateEdit *Date;
     QTimeEdit *Time;
     QComboBox *Zone;
+    QLabel *ZoneNote;
 
     void accept() override;
 
@@ -40,4 +46,5 @@ private:
 
     std::function<QDateTime()> mClock;
     QDateTime mInstant;
+    QTimeZone mZone;
 };

@@ -335,7 +335,7 @@ void TForm1::dateandtime1Click()
     TDateTimeDialog dialog(SkyState1->Instant().value_or(SkyState1->Clock()), SkyState1->Zone(), SkyState1->Clock,
                            this);
     if (dialog.exec() == QDialog::Accepted)
-        SkyState1->SetInstant(dialog.Instant());
+        SkyState1->SetInstant(dialog.Instant(), dialog.ChosenZone());
 }
 
 void TForm1::now1Click()

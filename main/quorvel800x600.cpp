@@ -43,6 +43,8 @@ int main(int argc, char *argv[])
         QCoreApplication reading(argc, argv);
         commandLine = ParseCommandLine(QCoreApplication::arguments(), QDateTime::currentDateTimeUtc());
     }
+    if (commandLine.exitCode != 2)
+        std::fputs(qPrintable(commandLine.notes), stderr);
     if (commandLine.exitCode >= 0) {
         std::FILE *out = commandLine.exitCode == 0 ? stdout : stderr;
         // What cannot be written (a full disk, a closed pipe) is no success.

@@ -4,6 +4,7 @@
 #include "Observer.h"
 #include "PlaceSettings.h"
 #include "Settings.h"
+#include "ZoneNames.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -89,10 +90,13 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
                                         "Draws the window as it shows once the title panel has gone into a PNG file, "
                                         "shows nothing and ends.",
                                         "FILE.png");
-    const QCommandLineOption zone("zone",
-                                  "The IANA time zone times are read and told in (Europe/Berlin); without it the "
-                                  "place's zone, else the system's.",
-                                  "ID");
+    const QCommandLineOption zone(
+        "zone",
+        "The time zone times are read and told in: an IANA name of the system's database (Europe/Berlin), a city "
+        "(Berlin: its zone) or an offset from UTC, east positive (UTC+3, UTC-05:30). Without it the place's zone, "
+        "else the system's. Given with no place, the chart's longitude is that of the zone's reference city in the "
+        "zone table (Europe/Berlin: Berlin, 13.37 E), else the zone's standard offset at 15 degrees an hour.",
+        "ZONE");
     const QCommandLineOption at("at", "Shows the sky of this civil date and time in the zone: \"YYYY-MM-DD HH:MM\".",
                                 "TIME");
     const QCommandLineOption nowOption("now", "Shows the sky of the present moment.");
@@ -148,11 +152,13 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
     }
     if (parser.isSet(zone)) {
         const QString id = parser.value(zone);
-        if (!QTimeZone(id.toUtf8()).isValid())
-            return refuse(QStringLiteral("--zone %1: not a time zone of the system's time-zone database (such as "
-                                         "Europe/Berlin, America/New_York or UTC)")
-                              .arg(id));
-        chosen.zone = id.toStdString();
+        const TZoneName named = ReadZoneName(id);
+        if (!named.problem.isEmpty())
+            return refuse(
+                QStringLiteral("--zone %1: %2").arg(id.isEmpty() ? QStringLiteral("\"\"") : id, named.problem));
+        chosen.zone = named.id;
+        if (!named.note.isEmpty())
+            result.notes += Refusal("--zone " + named.note) + "\n";
     }
     chosen.night = parser.isSet(night);
     result.options.settings = ReadSettings(chosen);

@@ -30,6 +30,9 @@ struct TCommandLine {
     // standard error).
     int exitCode = -1;
     QString text;
+    // Lines for standard error on a run that goes on: how a name was read
+    // ("--zone Berlin: the time zone of Berlin, Europe/Berlin").
+    QString notes;
 };
 
 // Reads the arguments (the program's name first), then the kept settings

@@ -1,6 +1,7 @@
 #include "PlaceSettings.h"
 
 #include "Planisphere.h"
+#include "ZoneNames.h"
 
 #include <fstream>
 
@@ -16,8 +17,7 @@ const std::vector<sky::Place> &ZonePlaces()
 sky::Place DefaultPlace()
 {
     const std::string zone = QTimeZone::systemTimeZoneId().toStdString();
-    const sky::Place *city = sky::FindPlace(ZonePlaces(), zone);
-    return {"", zone, sky::kDefaultLatitude, city ? city->longitude : 0.0};
+    return {"", zone, sky::kDefaultLatitude, ZoneLongitude(zone)};
 }
 
 bool IsDefaultChart(const sky::Place &place)
@@ -34,7 +34,9 @@ bool IsDefaultPlace(const sky::Place &place)
 
 QTimeZone ZoneOf(const sky::Place &place)
 {
-    const QTimeZone placeZone(QByteArray::fromStdString(place.zone));
+    // Only a zone of the database or a fixed offset: a kept name that is
+    // neither (a path, a POSIX rule) falls back to the system's zone.
+    const QTimeZone placeZone = ZoneOfId(place.zone);
     return placeZone.isValid() ? placeZone : QTimeZone::systemTimeZone();
 }
 

@@ -14,15 +14,16 @@
 const std::vector<sky::Place> &ZonePlaces();
 
 // 47 degrees north, the built-in chart's latitude, at the longitude of the
-// system time zone's reference city (0 when it has none), in that zone.
+// system time zone's reference city (when it has none, its standard offset
+// at 15 degrees an hour), in that zone.
 sky::Place DefaultPlace();
 bool IsDefaultChart(const sky::Place &place);
 // Whether `place` is the default place itself (no city, its latitude,
 // longitude and zone).
 bool IsDefaultPlace(const sky::Place &place);
 
-// The zone times at `place` are read and told in: the place's, else the
-// system's.
+// The zone times at `place` are read and told in: the place's (a name of the
+// database or a fixed offset, see ZoneNames.h), else the system's.
 QTimeZone ZoneOf(const sky::Place &place);
 
 // "Sydney, 33.87° S 151.22° E" or "33.87° S 151.22° E".

@@ -1,6 +1,7 @@
 #include "Settings.h"
 
 #include "PlaceSettings.h"
+#include "ZoneNames.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -93,6 +94,10 @@ TSettings ReadSettings(const TSettingsOverride &override)
     if (!override.latitude && !override.longitude && !override.zone)
         return settings;
     sky::Place place = settings.Place();
+    // A zone given with no place stands for its own longitude, not the
+    // system zone's.
+    if (!settings.place && override.zone && !override.longitude)
+        place.longitude = ZoneLongitude(*override.zone);
     // Coordinates alone name no city.
     if (override.latitude || override.longitude)
         place.city.clear();

@@ -27,15 +27,19 @@ void TSkyState::SetPlace(const sky::Place &place)
     sky::Planisphere planisphere(place.latitude);
     std::unique_ptr<const sky::ChartLookup> lookup = LookupFor(planisphere);
     sky::Place previous = place;
+    // A place brings its own zone.
+    std::optional<QTimeZone> zone;
     std::swap(mPlace, previous);
     std::swap(mPlanisphere, planisphere);
     std::swap(mLookup, lookup);
+    std::swap(mZone, zone);
     try {
         emit PlaceChanged(previous);
     } catch (...) {
         std::swap(mPlace, previous);
         std::swap(mPlanisphere, planisphere);
         std::swap(mLookup, lookup);
+        std::swap(mZone, zone);
         throw;
     }
 }
@@ -52,6 +56,18 @@ void TSkyState::SetInstant(const QDateTime &utc)
     }
 }
 
+void TSkyState::SetInstant(const QDateTime &utc, const QTimeZone &zone)
+{
+    const std::optional<QTimeZone> previous = mZone;
+    mZone = zone;
+    try {
+        SetInstant(utc);
+    } catch (...) {
+        mZone = previous;
+        throw;
+    }
+}
+
 void TSkyState::FollowTurn(long double previousTimeAngle, long double timeAngle)
 {
     if (mInstant)
@@ -60,7 +76,7 @@ void TSkyState::FollowTurn(long double previousTimeAngle, long double timeAngle)
 
 QTimeZone TSkyState::Zone() const
 {
-    return ZoneOf(mPlace);
+    return mZone && mZone->isValid() ? *mZone : ZoneOf(mPlace);
 }
 
 long double TSkyState::TimeAngleOf(const QDateTime &utc) const

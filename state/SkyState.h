@@ -40,11 +40,15 @@ public:
     // The instant shown, once one has been set (UTC).
     const std::optional<QDateTime> &Instant() const { return mInstant; }
     void SetInstant(const QDateTime &utc);
+    // The instant as read in `zone`, which times are then told in until
+    // another place is chosen.
+    void SetInstant(const QDateTime &utc, const QTimeZone &zone);
     // The chart was turned by hand from one time angle to another: the
     // instant moves by the turn, the nearer way round, without InstantChanged.
     void FollowTurn(long double previousTimeAngle, long double timeAngle);
 
-    // The zone times are read and told in: the place's, else the system's.
+    // The zone times are read and told in: the one last chosen with an
+    // instant, else the place's, else the system's.
     QTimeZone Zone() const;
     // The chart's own turn for a time angle (the Angle the button and slider
     // set), and back: the same in the north; in the south, where the chart
@@ -67,4 +71,5 @@ private:
     sky::Planisphere mPlanisphere;
     std::unique_ptr<const sky::ChartLookup> mLookup;
     std::optional<QDateTime> mInstant;
+    std::optional<QTimeZone> mZone;
 };

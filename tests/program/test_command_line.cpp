@@ -42,6 +42,9 @@ private slots:
     void listIsTheIndependentSky();
     void screenshotsHonourThePixelRatioAndNightColours();
     void aListThatCannotBeWrittenFails();
+    void zonesByNameAndOffset();
+    void timesAreReadInTheChosenZoneOnAnyMachine();
+    void aZoneAloneStandsForItsCitysLongitude();
 
 private:
     Run Start(const QStringList &arguments, const QStringList &environment = {});
@@ -115,6 +118,15 @@ void TestCommandLine::invocations_data()
                                           << "quorvel800x600: --screenshot shot.jpg: the file must be a .png file";
     QTest::newRow("unknown zone") << QStringList{"--zone", "Mars/Olympus"} << 2 << ""
                                   << "quorvel800x600: --zone Mars/Olympus: not a time zone";
+    // Only the database's names, offsets and cities are zones: never a
+    // word read as a POSIX rule (in UTC), nor a path out of the database.
+    const QString notAZone = ": not a time zone of the system's database: give an IANA name such as Europe/Berlin";
+    for (const QString &zone : {"abc", "Mars", "PST", "../../../etc/localtime", "/usr/share/zoneinfo/Europe/Berlin",
+                                "EST5EDT,M3.2.0,M11.1.0", "UTC+15"})
+        QTest::newRow(qPrintable("zone " + zone)) << QStringList{"--zone", zone, "--list"} << 2 << ""
+                                                  << "quorvel800x600: --zone " + zone + notAZone;
+    QTest::newRow("empty zone") << QStringList{"--zone", "", "--list"} << 2 << ""
+                                << "quorvel800x600: --zone \"\": no time zone given: give an IANA name";
     QTest::newRow("malformed time") << QStringList{"--at", "2026-02-30 9pm"} << 2 << ""
                                     << "quorvel800x600: --at 2026-02-30 9pm: expected a date and time";
     QTest::newRow("a day that does not exist")
@@ -313,6 +325,91 @@ void TestCommandLine::aListThatCannotBeWrittenFails()
     const QString said = QString::fromLocal8Bit(program.readAllStandardError());
     QVERIFY2(said.startsWith("quorvel800x600: the output could not be written: ") && said.count('\n') == 1,
              qPrintable(said));
+}
+
+// A city is taken as its zone and the program says so on standard error; an
+// offset from UTC is east positive, as people mean it: UTC+3 is the
+// database's Etc/GMT-3, GMT-5 its Etc/GMT+5.
+void TestCommandLine::zonesByNameAndOffset()
+{
+    if (ZonePlaces().empty())
+        QFAIL("this system has no time-zone table");
+    const QStringList at{"--latitude", "52.52", "--longitude", "13.405", "--at", "2026-02-15 21:00", "--list"};
+    const auto listIn = [&](const QString &zone) { return Start(QStringList{"--zone", zone} + at); };
+    const Run berlin = listIn("Europe/Berlin");
+    QCOMPARE(berlin.exitCode, 0);
+    QCOMPARE(berlin.err, QString());
+    const Run city = listIn("Berlin");
+    QCOMPARE(city.exitCode, 0);
+    QCOMPARE(city.err, QString("quorvel800x600: --zone Berlin: the time zone of Berlin, Europe/Berlin\n"));
+    QCOMPARE(city.out, berlin.out);
+    const std::pair<QString, QString> same[] = {
+        {"UTC+3", "Etc/GMT-3"}, {"GMT-5", "Etc/GMT+5"}, {"UTC+01:00", "Etc/GMT-1"}};
+    for (const auto &[offset, database] : same) {
+        const Run typed = listIn(offset), named = listIn(database);
+        QCOMPARE(typed.exitCode, 0);
+        QCOMPARE(typed.err, QString());
+        QCOMPARE(named.exitCode, 0);
+        QVERIFY2(typed.out == named.out, qPrintable(offset));
+    }
+    // An hour east is not an hour west.
+    QVERIFY(listIn("UTC+3").out != listIn("Etc/GMT+3").out);
+    QCOMPARE(listIn("UTC+01:00").out, berlin.out);
+}
+
+// A civil time is read in the zone chosen, whatever the machine's own zone:
+// 02:30 on 29 March 2026 exists in New York (on summer time since 8 March,
+// UTC-4) though Berlin skips it, and 02:30 on 8 March in Berlin (UTC+1)
+// though New York skips that one.
+void TestCommandLine::timesAreReadInTheChosenZoneOnAnyMachine()
+{
+    struct Case {
+        QString machine, zone, at, utc;
+    };
+    const Case cases[] = {{"Europe/Berlin", "America/New_York", "2026-03-29 02:30", "2026-03-29 06:30"},
+                          {"America/New_York", "Europe/Berlin", "2026-03-08 02:30", "2026-03-08 01:30"},
+                          {"Pacific/Auckland", "UTC", "2026-09-27 02:30", "2026-09-27 02:30"}};
+    for (const Case &c : cases) {
+        const QStringList place{"--latitude", "40", "--longitude", "-74", "--list"};
+        const Run there = Start(QStringList{"--zone", c.zone, "--at", c.at} + place, {"TZ=" + c.machine});
+        QVERIFY2(there.exitCode == 0 && there.err.isEmpty(), qPrintable(c.machine + ": " + there.err));
+        const Run utc = Start(QStringList{"--zone", "UTC", "--at", c.utc} + place);
+        QCOMPARE(there.out, utc.out);
+    }
+}
+
+// With a zone and no place, the chart stands at the zone's reference city's
+// longitude in zone1970.tab (Tokyo 139 44 41 E), else at its offset at 15
+// degrees an hour; with neither, at the machine zone's city (Berlin 13 22 E).
+void TestCommandLine::aZoneAloneStandsForItsCitysLongitude()
+{
+    if (ZonePlaces().empty())
+        QFAIL("this system has no time-zone table");
+    const QStringList at{"--at", "2026-01-15 21:00", "--list"};
+    struct Case {
+        QStringList alone;
+        QString longitude;
+        QString machine;
+    };
+    const Case cases[] = {
+        {{"--zone", "Asia/Tokyo"}, QString::number(139 + 44 / 60.0 + 41 / 3600.0, 'g', 17), "Europe/Berlin"},
+        {{"--zone", "Etc/GMT+4"}, "-60", "Europe/Berlin"},
+        {{"--zone", "UTC+05:30"}, "82.5", "Pacific/Auckland"},
+        {{}, QString::number(13 + 22 / 60.0, 'g', 17), "Europe/Berlin"},
+        {{}, QString::number(174 + 46 / 60.0, 'g', 17), "Pacific/Auckland"},
+    };
+    for (const Case &c : cases) {
+        const Run alone = Start(c.alone + at, {"TZ=" + c.machine});
+        QCOMPARE(alone.exitCode, 0);
+        const Run placed =
+            Start(c.alone + QStringList{"--latitude", "47", "--longitude", c.longitude} + at, {"TZ=" + c.machine});
+        QCOMPARE(placed.exitCode, 0);
+        QVERIFY2(alone.out == placed.out, qPrintable(c.alone.join(' ') + " on " + c.machine));
+        // A sky a quarter of the way round differs: the longitude matters.
+        const Run elsewhere =
+            Start(c.alone + QStringList{"--latitude", "47", "--longitude", "0"} + at, {"TZ=" + c.machine});
+        QVERIFY(elsewhere.out != alone.out);
+    }
 }
 
 QTEST_MAIN(TestCommandLine)

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -53,6 +54,7 @@ private slots:
     void dialogOpensOnTheShownInstantAndSetsIt();
     void dialogRefusesASkippedTimeAndAsksForARepeatedOne();
     void dialogByKeysAlone();
+    void dialogTakesZonesByNameAndKeepsTheChosenOne();
 
 private:
     QTemporaryDir mConfig;
@@ -405,6 +407,63 @@ void TestMoments::dialogByKeysAlone()
     QVERIFY2(refusal.startsWith("2026-03-29 02:30 does not exist in Europe/Berlin"), qPrintable(refusal));
     // Tokyo keeps UTC+09:00 all year.
     QCOMPARE(*form.SkyState1->Instant(), Utc("2026-03-28 18:30"));
+}
+
+// The zone field takes the database's names and cities (saying which zone a
+// city is in) and refuses anything else with nothing changed; the zone
+// chosen is the one times are told in, and the dialog opens on it again,
+// until another place brings its own. Tokyo is UTC+09:00 all year, unlike
+// every machine zone the tests run under.
+void TestMoments::dialogTakesZonesByNameAndKeepsTheChosenOne()
+{
+    TForm1 form;
+    form.SkyState1->SetInstant(Utc("2026-01-01 12:00"));
+    QStringList refusals;
+    QString note;
+    bool stayedOpen = false;
+    WhenModal([&](QWidget *modal) {
+        auto *dialog = qobject_cast<TDateTimeDialog *>(modal);
+        QVERIFY(dialog);
+        dialog->Date->setDate(QDate(2026, 2, 15));
+        dialog->Time->setTime(QTime(21, 0));
+        for (const char *zone : {"Mars", "abc", "../../../etc/localtime", ""}) {
+            dialog->Zone->setCurrentText(zone);
+            WhenModal([&](QWidget *box) {
+                refusals << qobject_cast<QMessageBox *>(box)->text();
+                qobject_cast<QMessageBox *>(box)->accept();
+            });
+            dialog->accept();
+            QVERIFY(dialog->isVisible());
+        }
+        stayedOpen = dialog->isVisible();
+        dialog->Zone->setCurrentText("Tokyo");
+        note = dialog->ZoneNote->isVisibleTo(dialog) ? dialog->ZoneNote->text() : QString();
+        dialog->accept();
+    });
+    form.dateandtime1->trigger();
+    QCOMPARE(refusals.size(), 4);
+    QVERIFY2(refusals[0].startsWith("\"Mars\": not a time zone"), qPrintable(refusals[0]));
+    QVERIFY2(refusals[3].startsWith("\"\": no time zone given"), qPrintable(refusals[3]));
+    QVERIFY(stayedOpen);
+    QCOMPARE(note, QString("Tokyo: the time zone of Tokyo, Asia/Tokyo"));
+    QCOMPARE(*form.SkyState1->Instant(), Utc("2026-02-15 12:00"));
+    QVERIFY2(form.ReadBack().contains("Sun 15 Feb 2026 21:00 JST (UTC+09:00)"), qPrintable(form.ReadBack()));
+
+    const auto opensOn = [&](const QString &zone, const QTime &time) {
+        WhenModal([=](QWidget *modal) {
+            auto *dialog = qobject_cast<TDateTimeDialog *>(modal);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->Zone->currentText(), zone);
+            QCOMPARE(dialog->Date->date(), QDate(2026, 2, 15));
+            QCOMPARE(dialog->Time->time(), time);
+            QVERIFY(!dialog->ZoneNote->isVisibleTo(dialog));
+            dialog->reject();
+        });
+        form.dateandtime1->trigger();
+    };
+    opensOn("Asia/Tokyo", QTime(21, 0));
+    form.SkyState1->SetPlace({"Berlin", "Europe/Berlin", 52.52, 13.40});
+    opensOn("Europe/Berlin", QTime(13, 0));
 }
 
 // The caption stays the described one until a place or moment is chosen,

@@ -1,0 +1,166 @@
+// Time zones by their names: the names of the system's time-zone database,
+// fixed offsets as people write them, cities taken as their zones, and
+// everything else refused; the longitude a zone stands for when no place is
+// given, the system's own zone included. Offsets and coordinates are the
+// published ones (the zone's rules, zone1970.tab), not the program's.
+#include "PlaceSettings.h"
+#include "ZoneNames.h"
+
+#include <QDateTime>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace {
+
+// A day in January 2026, when no zone below keeps summer time north of the
+// equator.
+const QDateTime kJanuary(QDate(2026, 1, 15), QTime(12, 0), Qt::UTC);
+
+// Degrees from the zone table's degrees, minutes and seconds.
+double Degrees(int degrees, int minutes, int seconds = 0)
+{
+    return degrees + minutes / 60.0 + seconds / 3600.0;
+}
+
+// The machine's zone set for one scope, as TZ does for a program.
+class MachineZone
+{
+public:
+    explicit MachineZone(const char *zone)
+    {
+        if (const char *was = std::getenv("TZ"))
+            mWas = was;
+        setenv("TZ", zone, 1);
+    }
+    ~MachineZone()
+    {
+        if (mWas)
+            setenv("TZ", mWas->c_str(), 1);
+        else
+            unsetenv("TZ");
+    }
+
+private:
+    std::optional<std::string> mWas;
+};
+
+} // namespace
+
+TEST(ZoneNames, TakesTheDatabasesNamesOffsetsAndCities)
+{
+    if (ZonePlaces().empty())
+        GTEST_FAIL() << "this system has no time-zone table";
+    struct Case {
+        const char *typed;
+        const char *id;        // the name kept
+        int offset;            // seconds east of UTC in January 2026
+        const char *noteHolds; // what the note says; nullptr: no note
+    };
+    const Case cases[] = {
+        {"Europe/Berlin", "Europe/Berlin", 3600, nullptr},
+        {" America/New_York ", "America/New_York", -5 * 3600, nullptr},
+        {"UTC", "UTC", 0, nullptr},
+        {"Etc/UTC", "Etc/UTC", 0, nullptr},
+        // Older names the database keeps as links.
+        {"Asia/Calcutta", "Asia/Calcutta", 5 * 3600 + 1800, nullptr},
+        {"US/Pacific", "US/Pacific", -8 * 3600, nullptr},
+        // The database's Etc/GMT-3 is three hours east of Greenwich.
+        {"Etc/GMT-3", "Etc/GMT-3", 3 * 3600, "Etc/GMT-3 is UTC+03:00"},
+        // Offsets as people mean them: east positive.
+        {"UTC+3", "UTC+03:00", 3 * 3600, nullptr},
+        {"GMT-5", "UTC-05:00", -5 * 3600, nullptr},
+        {"UTC-05:30", "UTC-05:30", -(5 * 3600 + 1800), nullptr},
+        {"utc+0545", "UTC+05:45", 5 * 3600 + 45 * 60, nullptr},
+        {"UTC+14", "UTC+14:00", 14 * 3600, nullptr},
+        // Cities and other letter case, said.
+        {"Berlin", "Europe/Berlin", 3600, "Berlin: the time zone of Berlin, Europe/Berlin"},
+        {"buenos aires", "America/Argentina/Buenos_Aires", -3 * 3600, "the time zone of Buenos Aires"},
+        {"Sydney", "Australia/Sydney", 11 * 3600, "Australia/Sydney"},
+        {"europe/berlin", "Europe/Berlin", 3600, "europe/berlin: taken as Europe/Berlin"},
+    };
+    for (const Case &c : cases) {
+        const TZoneName named = ReadZoneName(QString::fromUtf8(c.typed));
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(named.problem.toStdString(), "");
+        EXPECT_EQ(named.id, c.id);
+        ASSERT_TRUE(named.zone.isValid());
+        EXPECT_EQ(named.zone.offsetFromUtc(kJanuary), c.offset);
+        if (c.noteHolds)
+            EXPECT_TRUE(named.note.contains(QString::fromUtf8(c.noteHolds))) << named.note.toStdString();
+        else
+            EXPECT_EQ(named.note.toStdString(), "");
+        // What is kept names the same zone again.
+        EXPECT_EQ(ZoneOfId(named.id).offsetFromUtc(kJanuary), c.offset);
+    }
+}
+
+TEST(ZoneNames, RefusesEverythingElse)
+{
+    for (const char *typed : {"", "   ", "abc", "Mars", "PST", "Mars/Olympus", "../../../etc/localtime",
+                              "/usr/share/zoneinfo/Europe/Berlin", "Europe/../Europe/Berlin", "Europe//Berlin",
+                              "localtime", "right/Europe/Berlin", "posix/Europe/Berlin", "EST5EDT,M3.2.0,M11.1.0",
+                              "<+03>-3", "UTC+15", "UTC+3:60", "UTC+", "Europe/Berlin\n/x"}) {
+        SCOPED_TRACE(typed);
+        const TZoneName named = ReadZoneName(QString::fromUtf8(typed));
+        EXPECT_FALSE(named.zone.isValid());
+        EXPECT_FALSE(named.problem.isEmpty());
+        EXPECT_TRUE(named.id.empty());
+        // Nor is any of them taken from what was kept.
+        EXPECT_FALSE(ZoneOfId(typed).isValid());
+    }
+    EXPECT_TRUE(ReadZoneName("").problem.startsWith("no time zone given"));
+    EXPECT_TRUE(ReadZoneName("Mars").problem.startsWith("not a time zone"));
+    // A kept zone that is none tells times in the system's zone.
+    EXPECT_EQ(ZoneOf({"", "../../../etc/localtime", 10, 20}), QTimeZone::systemTimeZone());
+    EXPECT_EQ(ZoneOf({"", "Mars", 10, 20}), QTimeZone::systemTimeZone());
+    EXPECT_EQ(ZoneOf({"", "UTC+03:00", 10, 20}).offsetFromUtc(kJanuary), 3 * 3600);
+}
+
+// With no place, a zone stands for its reference city's longitude in the
+// zone table, through the database's links from older names; else for its
+// standard offset at 15 degrees an hour.
+TEST(ZoneNames, AZoneStandsForItsCitysLongitude)
+{
+    if (ZonePlaces().empty())
+        GTEST_FAIL() << "this system has no time-zone table";
+    struct Case {
+        const char *zone;
+        double longitude;
+    };
+    const Case cases[] = {
+        {"Europe/Berlin", Degrees(13, 22)},
+        {"Asia/Tokyo", Degrees(139, 44, 41)},
+        {"Asia/Calcutta", Degrees(88, 22)},
+        {"Pacific/Auckland", Degrees(174, 46)},
+        {"America/New_York", -Degrees(74, 0, 23)},
+        {"Etc/GMT-3", 45},
+        {"UTC-05:30", -82.5},
+        {"UTC", 0},
+    };
+    for (const Case &c : cases)
+        EXPECT_NEAR(ZoneLongitude(c.zone), c.longitude, 1e-9) << c.zone;
+}
+
+// The default place stands at the longitude of the machine's zone's city.
+TEST(ZoneNames, TheDefaultLongitudeIsTheMachineZonesCity)
+{
+    if (ZonePlaces().empty())
+        GTEST_FAIL() << "this system has no time-zone table";
+    struct Case {
+        const char *zone;
+        double longitude;
+    };
+    for (const Case &c : {Case{"Europe/Berlin", Degrees(13, 22)}, Case{"Pacific/Auckland", Degrees(174, 46)},
+                          Case{"America/Argentina/Buenos_Aires", -Degrees(58, 27)}, Case{"Etc/GMT+4", -60}}) {
+        const MachineZone machine(c.zone);
+        const sky::Place place = DefaultPlace();
+        EXPECT_EQ(place.zone, c.zone);
+        EXPECT_NEAR(place.longitude, c.longitude, 1e-9) << c.zone;
+        EXPECT_EQ(place.latitude, 47);
+    }
+}

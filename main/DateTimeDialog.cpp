@@ -75,12 +75,14 @@ TDateTimeDialog::TDateTimeDialog(const QDateTime &shown, const QTimeZone &zone, 
     // Berlin, Europe/Berlin").
     ZoneNote = new QLabel;
     ZoneNote->setObjectName("ZoneNote");
-    ZoneNote->setWordWrap(true);
     ZoneNote->hide();
     connect(Zone, &QComboBox::currentTextChanged, this, [this](const QString &text) {
         const QString note = ReadZoneName(text).note;
         ZoneNote->setText(note);
         ZoneNote->setVisible(!note.isEmpty());
+        // Room for the whole note, on one line.
+        if (!note.isEmpty())
+            resize(size().expandedTo(sizeHint()));
     });
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);

@@ -121,8 +121,8 @@ void TestCommandLine::invocations_data()
     // Only the database's names, offsets and cities are zones: never a
     // word read as a POSIX rule (in UTC), nor a path out of the database.
     const QString notAZone = ": not a time zone of the system's database: give an IANA name such as Europe/Berlin";
-    for (const QString &zone : {"abc", "Mars", "PST", "../../../etc/localtime", "/usr/share/zoneinfo/Europe/Berlin",
-                                "EST5EDT,M3.2.0,M11.1.0", "UTC+15"})
+    for (const QString zone : {"abc", "Mars", "PST", "../../../etc/localtime", "/usr/share/zoneinfo/Europe/Berlin",
+                               "EST5EDT,M3.2.0,M11.1.0", "UTC+15"})
         QTest::newRow(qPrintable("zone " + zone)) << QStringList{"--zone", zone, "--list"} << 2 << ""
                                                   << "quorvel800x600: --zone " + zone + notAZone;
     QTest::newRow("empty zone") << QStringList{"--zone", "", "--list"} << 2 << ""

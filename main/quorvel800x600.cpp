@@ -71,10 +71,12 @@ void ToolkitMessage(QtMsgType type, const QMessageLogContext &context, const QSt
         gStartMessages.append({type, context.category, message});
         return;
     }
+    // The toolkit takes X unless told to take Wayland.
     const QByteArray display = qgetenv("DISPLAY"), wayland = qgetenv("WAYLAND_DISPLAY");
-    const QByteArray where = !wayland.isEmpty()   ? "the Wayland display " + wayland
-                             : !display.isEmpty() ? "the X display " + display
-                                                  : QByteArray("the display");
+    const bool onWayland = qgetenv("QT_QPA_PLATFORM").startsWith("wayland") || display.isEmpty();
+    const QByteArray where = onWayland && !wayland.isEmpty() ? "the Wayland display " + wayland
+                             : !display.isEmpty()            ? "the X display " + display
+                                                             : QByteArray("the display");
     std::fprintf(stderr, "quorvel800x600: %s cannot be reached; %s\n", where.constData(), kHowWithoutADisplay);
     std::fflush(stderr);
     std::_Exit(1);

@@ -5,24 +5,81 @@
 #include "Failures.h"
 #include "quorvel1.h"
 
+#include <QBuffer>
+#include <QSaveFile>
+
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
 
-// The window as it shows once the title panel has gone.
+// The window as it shows once the title panel has gone, written whole or
+// not at all: the picture is made in memory, written to a file beside the
+// target and renamed over it, so that a full disk leaves what was there.
 int WriteScreenshot(TForm1 &form, const QString &path)
 {
     form.Timer1->stop();
     form.ProPanel1->hide();
     // Drawn for the screen's pixel ratio, as the shown window is.
     form.UsePixelRatio(form.devicePixelRatioF());
-    if (!form.grab().save(path, "PNG")) {
-        std::fprintf(stderr, "quorvel800x600: --screenshot %s: the file cannot be written\n", qPrintable(path));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QSaveFile file(path);
+    QString why;
+    if (!form.grab().save(&buffer, "PNG"))
+        why = QStringLiteral("the picture cannot be made");
+    else if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.commit())
+        why = file.errorString();
+    if (!why.isEmpty()) {
+        file.cancelWriting();
+        std::fprintf(stderr, "quorvel800x600: --screenshot %s: the file cannot be written: %s\n", qPrintable(path),
+                     qPrintable(why));
         return 2;
     }
     return 0;
+}
+
+// What to say when the window has no display to show on.
+constexpr const char *kHowWithoutADisplay =
+    "--screenshot FILE.png draws the window into a file and --list prints the stars without one";
+
+// The toolkit's messages. While it looks for the display they are kept, and
+// told only once it has started; if it cannot start, one line says why
+// instead. A screenshot, drawn offscreen, uses no session runtime folder, so
+// the toolkit's note that none is named is not told: a success says nothing.
+struct TStartMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+QList<TStartMessage> gStartMessages;
+bool gStarting = true, gScreenshot = false;
+QtMessageHandler gToolkitHandler = nullptr;
+
+void ToolkitMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (gScreenshot && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    if (!gStarting) {
+        gToolkitHandler(type, context, message);
+        return;
+    }
+    if (type != QtFatalMsg) {
+        gStartMessages.append({type, context.category, message});
+        return;
+    }
+    // The toolkit takes X unless told to take Wayland.
+    const QByteArray display = qgetenv("DISPLAY"), wayland = qgetenv("WAYLAND_DISPLAY");
+    const bool onWayland = qgetenv("QT_QPA_PLATFORM").startsWith("wayland") || display.isEmpty();
+    const QByteArray where = onWayland && !wayland.isEmpty() ? "the Wayland display " + wayland
+                             : !display.isEmpty()            ? "the X display " + display
+                                                             : QByteArray("the display");
+    std::fprintf(stderr, "quorvel800x600: %s cannot be reached; %s\n", where.constData(), kHowWithoutADisplay);
+    std::fflush(stderr);
+    std::_Exit(1);
 }
 
 } // namespace
@@ -54,10 +111,30 @@ int main(int argc, char *argv[])
         }
         return commandLine.exitCode;
     }
-    if (!commandLine.options.screenshot.isEmpty())
+    if (!commandLine.options.screenshot.isEmpty()) {
+        QList<QByteArray> typed;
+        for (int i = 0; i < argc; ++i)
+            typed.append(argv[i]);
+        if (const QString refusal = UnspellableScreenshot(typed); !refusal.isEmpty()) {
+            std::fputs(qPrintable(refusal), stderr);
+            return 2;
+        }
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    } else if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+               qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        std::fprintf(stderr, "quorvel800x600: no display found (DISPLAY and WAYLAND_DISPLAY are unset); %s\n",
+                     kHowWithoutADisplay);
+        return 1;
+    }
 
+    gScreenshot = !commandLine.options.screenshot.isEmpty();
+    gToolkitHandler = qInstallMessageHandler(ToolkitMessage);
     TApplication app(argc, argv);
+    gStarting = false;
+    for (const TStartMessage &message : std::as_const(gStartMessages))
+        gToolkitHandler(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category.constData()),
+                        message.text);
+    gStartMessages.clear();
     QGuiApplication::setDesktopFileName("org.quorvel.quorvel800x600");
     QApplication::setWindowIcon(ProgramIcon());
     QApplication::setStyle("Fusion");

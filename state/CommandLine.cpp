@@ -7,6 +7,7 @@
 #include "ZoneNames.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -192,4 +193,40 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
             return refuse(why);
     }
     return result;
+}
+
+QString UnspellableScreenshot(const QList<QByteArray> &typedArguments)
+{
+    std::optional<QByteArray> typed;
+    for (qsizetype i = 1; i < typedArguments.size(); ++i) {
+        const QByteArray &argument = typedArguments[i];
+        if (argument == "--")
+            break;
+        if (argument == "--screenshot" && i + 1 < typedArguments.size())
+            typed = typedArguments[++i];
+        else if (argument.startsWith("--screenshot="))
+            typed = argument.mid(qsizetype(sizeof "--screenshot=") - 1);
+    }
+    if (!typed || QFile::encodeName(QFile::decodeName(*typed)) == *typed)
+        return {};
+    // The name as text where it is UTF-8, each other byte as \xNN.
+    QString shown;
+    for (qsizetype at = 0; at < typed->size();) {
+        qsizetype length = 1;
+        const auto lead = uchar(typed->at(at));
+        if (lead >= 0xC0)
+            length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+        const QByteArray sequence = typed->mid(at, length);
+        const QString decoded = QString::fromUtf8(sequence);
+        if (lead < 0x80 || decoded.toUtf8() == sequence) {
+            shown += decoded;
+            at += length;
+        } else {
+            shown += QStringLiteral("\\x%1").arg(lead, 2, 16, QChar('0'));
+            ++at;
+        }
+    }
+    return Refusal("--screenshot " + shown +
+                   ": the name is not UTF-8 text and would be written as another; give a name in UTF-8") +
+           "\n";
 }

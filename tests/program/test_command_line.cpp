@@ -9,12 +9,14 @@
 #include "support/IndependentSky.h"
 #include "support/NightReading.h"
 #include "support/UnevenBlocks.h"
+#include "support/VisibleSkip.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -45,6 +47,11 @@ private slots:
     void zonesByNameAndOffset();
     void timesAreReadInTheChosenZoneOnAnyMachine();
     void aZoneAloneStandsForItsCitysLongitude();
+    void aScreenshotOnAFullDiskLeavesTheFileThatWasThere();
+    void aScreenshotNameThatIsNotUtf8IsRefused();
+    void withoutADisplayOneLineSaysHowToRun_data();
+    void withoutADisplayOneLineSaysHowToRun();
+    void aScreenshotSaysNothingWithoutARuntimeFolder();
 
 private:
     Run Start(const QStringList &arguments, const QStringList &environment = {});
@@ -71,8 +78,12 @@ Run TestCommandLine::Start(const QStringList &arguments, const QStringList &extr
     environment.remove("QT_QPA_PLATFORM");
     environment.insert("XDG_CONFIG_HOME", mHome.filePath("config"));
     environment.insert("XDG_RUNTIME_DIR", mHome.path());
+    // NAME=VALUE sets a variable, NAME alone removes it.
     for (const QString &variable : extraEnvironment)
-        environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
+        if (variable.contains('='))
+            environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
+        else
+            environment.remove(variable);
     program.setProcessEnvironment(environment);
     program.start(QStringLiteral(QUORVEL_PROGRAM), arguments);
     if (!program.waitForFinished(60000))
@@ -197,7 +208,7 @@ void TestCommandLine::screenshotsShowThePlace()
     QFETCH(QStringList, arguments);
     QFETCH(double, latitude);
     if (arguments.contains("--place") && ZonePlaces().empty())
-        QSKIP("this system has no time-zone table");
+        SKIP_VISIBLY("this system has no time-zone table");
     const QString shot = mHome.filePath("shot.png");
     const Run run = Start(arguments + QStringList{"--screenshot", shot});
     QCOMPARE(run.exitCode, 0);
@@ -412,5 +423,115 @@ void TestCommandLine::aZoneAloneStandsForItsCitysLongitude()
     }
 }
 
-QTEST_MAIN(TestCommandLine)
+
+// On a file system with no room left, a screenshot over an existing file
+// fails with one line and leaves that file as it was, with nothing beside
+// it. The file system is a small tmpfs mounted in a namespace of the test's
+// own, where it vanishes with the run.
+void TestCommandLine::aScreenshotOnAFullDiskLeavesTheFileThatWasThere()
+{
+    if (QStandardPaths::findExecutable("unshare").isEmpty())
+        SKIP_VISIBLY("no unshare(1) to make a small file system with");
+    QTemporaryDir mountPoint;
+    QVERIFY(mountPoint.isValid());
+    QProcess shell;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", mHome.filePath("config"));
+    environment.insert("XDG_RUNTIME_DIR", mHome.path());
+    environment.insert("PROGRAM", QStringLiteral(QUORVEL_PROGRAM));
+    environment.insert("FOLDER", mountPoint.path());
+    environment.insert("SAID", mHome.filePath("said"));
+    shell.setProcessEnvironment(environment);
+    // The old picture, then the disk filled to the last byte; the program's
+    // status and what the folder holds afterwards.
+    const QString script = QStringLiteral(R"sh(
+        mount -t tmpfs -o size=96k quorvel-full "$FOLDER" || exit 1
+        printf 'an older picture' > "$FOLDER/shot.png"
+        dd if=/dev/zero of="$FOLDER/filling" bs=1k 2>/dev/null
+        "$PROGRAM" --screenshot "$FOLDER/shot.png" 2> "$SAID"
+        echo "status $?"
+        echo "holds $(cat "$FOLDER/shot.png")"
+        echo "files $(cd "$FOLDER" && ls -A | tr '\n' ' ')"
+    )sh");
+    shell.start("unshare", {"--user", "--map-root-user", "--mount", "sh", "-c", script});
+    QVERIFY(shell.waitForFinished(120000));
+    const QString out = QString::fromLocal8Bit(shell.readAllStandardOutput());
+    // Without the rights to mount (in a namespace or not) the case cannot be
+    // made here.
+    if (shell.exitCode() != 0 && out.isEmpty())
+        SKIP_VISIBLY(qPrintable("a small file system cannot be mounted here: " + shell.readAllStandardError()));
+    QCOMPARE(shell.exitCode(), 0);
+    const QStringList lines = out.split('\n');
+    QVERIFY2(lines.size() >= 3, qPrintable(lines.join('\n')));
+    QCOMPARE(lines[0], QString("status 2"));
+    QCOMPARE(lines[1], QString("holds an older picture"));
+    QCOMPARE(lines[2], QString("files filling shot.png "));
+    QFile saidFile(mHome.filePath("said"));
+    QVERIFY(saidFile.open(QIODevice::ReadOnly));
+    const QString said = QString::fromLocal8Bit(saidFile.readAll());
+    QVERIFY2(said.startsWith("quorvel800x600: --screenshot " + mountPoint.filePath("shot.png") +
+                             ": the file cannot be written: ") &&
+                 said.count('\n') == 1,
+             qPrintable(said));
+}
+
+// Bytes that are not UTF-8 in the name would be written under another name
+// (with U+FFFD): the name is refused, and no file is written.
+void TestCommandLine::aScreenshotNameThatIsNotUtf8IsRefused()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QProcess shell;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("DISPLAY");
+    environment.insert("XDG_CONFIG_HOME", mHome.filePath("config"));
+    environment.insert("XDG_RUNTIME_DIR", mHome.path());
+    shell.setProcessEnvironment(environment);
+    shell.setWorkingDirectory(folder.path());
+    shell.start("sh", {"-c", R"sh(exec "$0" --screenshot "$(printf 'sky\377\303\251.png')")sh", QUORVEL_PROGRAM});
+    QVERIFY(shell.waitForFinished(60000));
+    QCOMPARE(shell.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(shell.exitCode(), 2);
+    const QString said = QString::fromUtf8(shell.readAllStandardError());
+    QVERIFY2(
+        said.startsWith(QStringLiteral("quorvel800x600: --screenshot sky\\xff\u00e9.png: the name is not UTF-8")) &&
+            said.count('\n') == 1,
+        qPrintable(said));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+}
+
+// The window started with no display to show on: one line says so and how
+// to run without one, and the program ends with a failure, not an abort.
+void TestCommandLine::withoutADisplayOneLineSaysHowToRun_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("no display named") << QStringList{}
+                                      << "quorvel800x600: no display found (DISPLAY and WAYLAND_DISPLAY are unset); ";
+    QTest::newRow("a display that is not there")
+        << QStringList{"DISPLAY=:65431"} << "quorvel800x600: the X display :65431 cannot be reached; ";
+}
+
+void TestCommandLine::withoutADisplayOneLineSaysHowToRun()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QString, said);
+    const Run run = Start({"--latitude", "50"}, environment);
+    QCOMPARE(run.exitCode, 1); // -1 for a crash
+    QVERIFY2(run.err.startsWith(said) && run.err.count('\n') == 1, qPrintable(run.err));
+    QVERIFY2(run.err.contains("--screenshot") && run.err.contains("--list"), qPrintable(run.err));
+}
+
+// A screenshot that succeeds says nothing, though the session's runtime
+// folder is not named.
+void TestCommandLine::aScreenshotSaysNothingWithoutARuntimeFolder()
+{
+    const Run run = Start({"--screenshot", mHome.filePath("shot.png")}, {"XDG_RUNTIME_DIR"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QString());
+    QVERIFY(!QImage(mHome.filePath("shot.png")).isNull());
+    QFile::remove(mHome.filePath("shot.png"));
+}
+
+QUORVEL_TEST_MAIN(TestCommandLine)
 #include "test_command_line.moc"

@@ -10,9 +10,12 @@
 #include "support/XSession.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMenuBar>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -57,6 +60,9 @@ private:
     QProcess mXvfb;
     QProcess mProgram;
     QProcessEnvironment mEnvironment = QProcessEnvironment::systemEnvironment();
+    // The settings and charts of the program and the reference window: a
+    // home of the test's own, never the user's.
+    QTemporaryDir mHome;
     QString mWindow;
     QElapsedTimer mSinceStart;
     TForm1 *mReference = nullptr;
@@ -69,6 +75,14 @@ std::optional<QString> TestEndToEnd::Tool(const QStringList &command, int timeou
 
 void TestEndToEnd::initTestCase()
 {
+    QVERIFY(mHome.isValid());
+    for (const auto &[variable, folder] :
+         {std::pair{"HOME", ""}, {"XDG_CONFIG_HOME", "config"}, {"XDG_CACHE_HOME", "cache"}}) {
+        const QString path = *folder ? mHome.filePath(folder) : mHome.path();
+        QVERIFY(QDir().mkpath(path));
+        qputenv(variable, QFile::encodeName(path));
+        mEnvironment.insert(variable, path);
+    }
     QApplication::setStyle("Fusion");
     mReference = new TForm1;
     mReference->Timer1->stop();

@@ -64,8 +64,10 @@ TEST(SiderealTime, SecondFormulaAndTheChartsAngle)
     }
     std::printf("worst: %.4f s between the formulas, %.2g s between the chart's angle and its sidereal time\n",
                 worstFormula, worstAngle);
-    EXPECT_LT(worstFormula, 1.0);
-    EXPECT_LT(worstAngle, 1.0);
+    // As the README states them: 0.02 s between the formulas, 2e-11 s
+    // between the angle and the sidereal time it stands for.
+    EXPECT_LT(worstFormula, 0.02);
+    EXPECT_LT(worstAngle, 2e-11);
 }
 
 TEST(Observer, AltitudeAndAzimuthAgainstTheIndependentComputation)

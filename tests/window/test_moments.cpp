@@ -7,6 +7,7 @@
 #include "PlaceSettings.h"
 #include "Settings.h"
 #include "quorvel1.h"
+#include "support/IndependentSky.h"
 #include "support/WhenModal.h"
 
 #include <QApplication>
@@ -29,11 +30,22 @@ QDateTime Utc(const QString &text)
     return QDateTime(QDate::fromString(text.left(10), "yyyy-MM-dd"), QTime::fromString(text.mid(11), "HH:mm"), Qt::UTC);
 }
 
-// The chart's angle for an instant at a longitude, as the program must set it.
-long double AngleOf(const QDateTime &utc, double longitude)
+// The chart's angle for an instant at a longitude, from the independent
+// sidereal time: 15 degrees an hour from 6.703 h on the meridian.
+double AngleOf(const QDateTime &utc, double longitude)
 {
-    return sky::TimeAngleOfSiderealTime(sky::LocalSiderealTime(sky::JulianDate(utc.toMSecsSinceEpoch()), longitude));
+    const double lst = independent::GmstHours(2440587.5 + double(utc.toMSecsSinceEpoch()) / 86400000) + longitude / 15;
+    return std::fmod(std::fmod(15 * (lst - 6.703), 360.0) + 360, 360);
 }
+
+// Degrees between two angles, the nearer way round.
+double AngleApart(long double a, double b)
+{
+    return std::fabs(std::remainder(double(a) - b, 360.0));
+}
+
+// The two sidereal times agree within 0.02 s, a 240th of that in degrees.
+constexpr double kAngleAgreement = 0.02 / 240;
 
 } // namespace
 
@@ -232,10 +244,10 @@ void TestMoments::nowUsesTheClock()
     form.SkyState1->Clock = [clock] { return clock; };
     form.now1->trigger();
     QCOMPARE(*form.SkyState1->Instant(), clock);
-    const long double expected = AngleOf(clock, 13.4);
-    QVERIFY2(std::fabs(double(form.TimeAngle() - expected)) < 1e-9,
-             qPrintable(QString::number(double(form.TimeAngle()))));
-    QCOMPARE(form.TrackBar1->value(), int(std::lround(double(expected))) % 360);
+    const double expected = AngleOf(clock, 13.4);
+    QVERIFY2(AngleApart(form.TimeAngle(), expected) < kAngleAgreement,
+             qPrintable(QString("%1 against %2").arg(double(form.TimeAngle()), 0, 'f', 7).arg(expected, 0, 'f', 7)));
+    QCOMPARE(form.TrackBar1->value(), int(std::lround(expected)) % 360);
     // The exact angle stays: the slider only shows it.
     QVERIFY(form.TimeAngle() != form.TrackBar1->value());
     // Read back in the zone's own time, on the chart, the slider and for
@@ -248,7 +260,7 @@ void TestMoments::nowUsesTheClock()
     // A click turns one degree on from the exact angle and moves the time by
     // a 360th of a sidereal day.
     form.Button1->click();
-    QVERIFY(std::fabs(double(form.TimeAngle() - expected - 1)) < 1e-9);
+    QVERIFY(AngleApart(form.TimeAngle(), expected + 1) < kAngleAgreement);
     QCOMPARE(form.SkyState1->Instant()->toMSecsSinceEpoch() - clock.toMSecsSinceEpoch(), qint64(239345));
 }
 
@@ -302,7 +314,7 @@ void TestMoments::dialogOpensOnTheShownInstantAndSetsIt()
     });
     form.dateandtime1->trigger();
     QCOMPARE(*form.SkyState1->Instant(), Utc("2026-12-31 15:15"));
-    QVERIFY(std::fabs(double(form.TimeAngle() - AngleOf(Utc("2026-12-31 15:15"), -74.0))) < 1e-9);
+    QVERIFY(AngleApart(form.TimeAngle(), AngleOf(Utc("2026-12-31 15:15"), -74.0)) < kAngleAgreement);
 }
 
 void TestMoments::dialogRefusesASkippedTimeAndAsksForARepeatedOne()

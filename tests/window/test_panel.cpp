@@ -9,7 +9,16 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
+#include <numbers>
+
 namespace {
+
+// The chart as committed in assets/, read by Qt's own reader.
+QImage CommittedChart()
+{
+    return QImage(QStringLiteral(QUORVEL_ASSETS "/chart.bmp")).convertToFormat(QImage::Format_RGB32);
+}
 
 const QRgb kWhite = qRgb(255, 255, 255), kShadow = qRgb(128, 128, 128), kFace = qRgb(192, 192, 192),
            kTeal = qRgb(0, 128, 128);
@@ -169,9 +178,13 @@ void TestPanel::tenthTickHidesThePanelForGood()
     QVERIFY(!form.Timer1->isActive());
     QCOMPARE(form.SplashTicks, 0);
     // Where the panel stood, the sky window shows the chart as a night sky.
-    const QImage chart = form.RotateImage1->grab().toImage();
+    // The committed chart lies unturned with its pivot, picture pixel
+    // (222, 221), at client pixel (315, 268).
+    const QImage chart = CommittedChart();
+    QVERIFY(!chart.isNull());
     const QImage shown = form.ClientArea->grab().toImage();
-    const QRgb paper = chart.pixel(316, 200) | 0xFF000000u;
+    const QRgb paper = chart.pixel(316 - 93, 200 - 47) | 0xFF000000u;
+    QCOMPARE(paper, kWhite);
     QCOMPARE(shown.pixel(316, 200) | 0xFF000000u, qRgb(0, 255 - qGreen(paper), 255 - qBlue(paper)));
 }
 
@@ -203,10 +216,41 @@ void TestPanel::turningWorksWhileThePanelIsShown()
     form.Button1->click();
     QVERIFY(form.RotateImage1->Angle() == 2);
     QVERIFY(form.ProPanel1->isVisible());
-    // Around the panel the turned chart shows; the panel itself is unchanged.
-    const QImage chart = form.RotateImage1->grab().toImage();
+    // Around the panel the committed chart shows, turned two degrees
+    // counter-clockwise about its pivot: wherever the chart is of one colour
+    // for two pixels around the point that turns there, the window shows
+    // that colour (the turn to the nearest pixel moves a point by a pixel at
+    // most). Inside the sky window and under the marks something else shows.
+    const QImage chart = CommittedChart();
+    QVERIFY(!chart.isNull());
     const QImage shown = form.ClientArea->grab().toImage();
-    QCOMPARE(shown.pixel(100, 450), chart.pixel(100, 450));
+    const double c = std::cos(2 * std::numbers::pi / 180), s = std::sin(2 * std::numbers::pi / 180);
+    int compared = 0;
+    QStringList wrong;
+    for (int y = 0; y < 538; ++y)
+        for (int x = 0; x < 630; ++x) {
+            const double u = (x + 0.5 - 316.5) / 156, v = (y + 0.5 - 216.5) / 136;
+            if (u * u + v * v < 1.1 || form.ClientArea->childAt(x, y) != form.RotateImage1)
+                continue;
+            const double dx = x + 0.5 - 315.5, dy = y + 0.5 - 268.5;
+            const int px = int(std::floor(222.5 + dx * c - dy * s)), py = int(std::floor(221.5 + dx * s + dy * c));
+            if (px < 2 || py < 2 || px >= chart.width() - 2 || py >= chart.height() - 2)
+                continue;
+            const QRgb colour = chart.pixel(px, py);
+            bool even = true;
+            for (int j = -2; j <= 2 && even; ++j)
+                for (int i = -2; i <= 2 && even; ++i)
+                    even = chart.pixel(px + i, py + j) == colour;
+            if (!even)
+                continue;
+            ++compared;
+            if ((shown.pixel(x, y) | 0xFF000000u) != (colour | 0xFF000000u) && wrong.size() < 5)
+                wrong << QString("%1,%2").arg(x).arg(y);
+        }
+    QVERIFY2(wrong.isEmpty(), qPrintable("the turned chart differs at " + wrong.join(' ')));
+    // Mostly paper between the rings' lines, which a wrong turn would move
+    // by several pixels onto it.
+    QVERIFY2(compared > 20000, qPrintable(QString::number(compared)));
     QCOMPARE(shown.copy(form.ProPanel1->geometry()), form.ProPanel1->grab().toImage().convertToFormat(shown.format()));
 }
 

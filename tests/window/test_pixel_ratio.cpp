@@ -67,6 +67,19 @@ void TestPixelRatio::chartAndThumbnailAreDrawnAtTheRatio()
     const QImage thumbnail = form.Image1->grab().toImage();
     QCOMPARE(thumbnail.size(), QSize(258, 258));
     QVERIFY(UnevenBlocks(thumbnail, thumbnail.rect()) > 1000);
+    // The measure itself: the same rings of the committed chart of ratio 1
+    // (client less (93, 47)) with every pixel doubled have no uneven block,
+    // and a doubling with ten of its blocks spoiled has exactly ten.
+    const QImage committed = QImage(QStringLiteral(QUORVEL_ASSETS "/chart.bmp")).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(committed.size(), QSize(444, 443));
+    QImage doubled = Doubled(committed);
+    const QRect ringsInChart(2 * (200 - 93), 2 * (50 - 47), 2 * 230, 2 * 40);
+    QCOMPARE(UnevenBlocks(doubled, ringsInChart), 0);
+    for (int k = 0; k < 10; ++k) {
+        const QPoint block = ringsInChart.topLeft() + QPoint(2 * 21 * k, 2 * (k % 4));
+        doubled.setPixel(block + QPoint(1, 1), ~doubled.pixel(block) | 0xFF000000u);
+    }
+    QCOMPARE(UnevenBlocks(doubled, ringsInChart), 10);
     form.Timer1->stop();
     form.ProPanel1->hide();
     for (const int angle : {0, 37, 90}) {
@@ -78,8 +91,6 @@ void TestPixelRatio::chartAndThumbnailAreDrawnAtTheRatio()
         const QRect rings(2 * 200, 2 * 50, 2 * 230, 2 * 40);
         const int uneven = UnevenBlocks(shown, rings);
         QVERIFY2(uneven > 2000, qPrintable(QString::number(uneven)));
-        // A picture of the same window at ratio 1, doubled, has none.
-        QCOMPARE(UnevenBlocks(Doubled(shown.scaled(630, 538)), QRect(rings.topLeft(), rings.size())), 0);
     }
 }
 

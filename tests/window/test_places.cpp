@@ -9,6 +9,7 @@
 #include "quorvel1.h"
 #include "support/GreyGround.h"
 #include "support/ImageDifference.h"
+#include "support/VisibleSkip.h"
 #include "support/WhenModal.h"
 
 #include <QApplication>
@@ -161,9 +162,9 @@ void TestPlaces::skyWindowIsTheHorizonAtEveryLatitude()
                                                             "horizon at latitude %2")
                                                         .arg(wrongBeyondMargin)
                                                         .arg(latitude)));
-        // Where a degree of altitude spans a pixel or more, the margin is
-        // the full 2.5 degrees.
-        if (std::fabs(latitude) >= 35 && std::fabs(latitude) <= 60)
+        // From 35 degrees to the poles, where a degree of altitude spans a
+        // pixel or more, the margin is the full 2.5 degrees.
+        if (std::fabs(latitude) >= 35)
             QVERIFY2(wrong == 0, qPrintable(QString("%1 misjudged at latitude %2").arg(wrong).arg(latitude)));
     }
     qInfo("sky window against the horizon, stars of magnitude 4.5 or brighter, every whole Angle:%s",
@@ -267,7 +268,7 @@ void TestPlaces::defaultPlaceKeepsTheBuiltInWindow()
 void TestPlaces::dialogChoosesACityAndTheSettingsKeepIt()
 {
     if (!sky::FindPlace(ZonePlaces(), "Sydney"))
-        QSKIP("this system has no time-zone table");
+        SKIP_VISIBLY("this system has no time-zone table");
     TForm1 form;
     WhenModal([](QWidget *modal) {
         auto *dialog = qobject_cast<TPlaceDialog *>(modal);
@@ -340,7 +341,7 @@ void TestPlaces::dialogRefusesABadLatitude()
 void TestPlaces::dialogByKeysAlone()
 {
     if (!sky::FindPlace(ZonePlaces(), "Sydney"))
-        QSKIP("this system has no time-zone table");
+        SKIP_VISIBLY("this system has no time-zone table");
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -465,5 +466,5 @@ void TestPlaces::badSettingsGiveTheDefault()
     QCOMPARE(place.longitude, std::isnan(expectedLongitude) ? DefaultPlace().longitude : expectedLongitude);
 }
 
-QTEST_MAIN(TestPlaces)
+QUORVEL_TEST_MAIN(TestPlaces)
 #include "test_places.moc"

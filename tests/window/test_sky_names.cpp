@@ -140,8 +140,10 @@ void TestSkyNames::tooltipAtWindowPositions()
     QHelpEvent help(QEvent::ToolTip, client, form.RotateImage1->mapToGlobal(client));
     QApplication::sendEvent(form.RotateImage1, &help);
     const QString said = QToolTip::text();
-    QCOMPARE(said, form.PointerText(client));
     QCOMPARE(said.section('\n', 0, 0), named);
+    // The whole text for the star the README shows at this place and moment.
+    if (hip == 27989)
+        QCOMPARE(said, QStringLiteral("Betelgeuse, \u03b1 Orionis\nmagnitude 0.45\nalt 45\u00b0, az 144\u00b0 SE"));
     QCOMPARE(said.contains("below the horizon"), !up);
 
     // Altitude and azimuth as the independent computation gives them.
@@ -162,11 +164,18 @@ void TestSkyNames::tooltipOffTheStarFieldReadsBack()
 {
     TForm1 form;
     QVERIFY(ShowZurichEvening(form));
+    // The instant in Zurich's time, the place, and the independent sidereal
+    // time to the minute.
+    const double lst = IndependentLst(kEvening, kZurich.longitude);
+    const QString expected = QStringLiteral("The sky of Thu 15 Jan 2026 21:00 CET (UTC+01:00) at Zurich, 47.00\u00b0 N "
+                                            "8.50\u00b0 E, sidereal time %1:%2")
+                                 .arg(int(lst), 2, 10, QChar('0'))
+                                 .arg(int(std::fmod(lst, 1.0) * 60), 2, 10, QChar('0'));
     for (const QPoint client : {QPoint(315, 62), QPoint(600, 500)}) { // the date ring, a corner
         QVERIFY(form.PointerText(client).isEmpty());
         QHelpEvent help(QEvent::ToolTip, client, form.RotateImage1->mapToGlobal(client));
         QApplication::sendEvent(form.RotateImage1, &help);
-        QCOMPARE(QToolTip::text(), form.ReadBack());
+        QCOMPARE(QToolTip::text(), expected);
         QToolTip::hideText();
     }
 }

@@ -95,6 +95,13 @@ std::optional<std::size_t> FindCity(std::string_view folded, std::string_view co
 
 std::vector<std::size_t> SearchGazetteer(std::string_view folded, std::string_view country, std::size_t limit)
 {
+    if (folded.empty()) {
+        std::vector<std::size_t> largest;
+        for (std::size_t i = 0; i < kRecordCount && largest.size() < limit; ++i)
+            if (InCountry(kRecords[i], country))
+                largest.push_back(i);
+        return largest;
+    }
     enum { Named, Begins, WordBegins, ZoneHolds, Ranks };
     std::array<std::vector<std::size_t>, Ranks> found;
     std::vector<std::string> zones;

@@ -8,9 +8,12 @@
 #include "Gazetteer.h"
 #include "NameFolding.h"
 #include "PlaceSettings.h"
+#include "Settings.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimeZone>
 
@@ -191,6 +194,40 @@ TEST(Gazetteer, EveryPlaceHasAZoneAndACountry)
         EXPECT_TRUE(QTimeZone(QByteArray::fromStdString(zone)).isValid()) << zone;
     for (const std::string &country : countries)
         EXPECT_NE(CountryName(country), QString::fromStdString(country)) << country;
+}
+
+// The city's country is kept with it; a kept country that is not an ISO
+// code, or kept without a city, is dropped.
+TEST(Gazetteer, TheCountryIsKeptWithTheCity)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+    QCoreApplication::setOrganizationName("Quorvel");
+    QCoreApplication::setApplicationName("Quorvel800x600");
+    ASSERT_TRUE(QDir().mkpath(home.filePath("Quorvel")));
+    const std::optional<sky::Place> canadian = FindNamedPlace("Sydney, Canada");
+    ASSERT_TRUE(canadian);
+    EXPECT_EQ(WriteSettings({canadian, false}), QString());
+    EXPECT_EQ(ReadSettings().Place().country, "CA");
+    EXPECT_EQ(CityAndCountry(ReadSettings().Place()), "Sydney, Canada");
+    // Coordinates given over it name neither the city nor its country.
+    TSettingsOverride moved;
+    moved.latitude = 10.0;
+    EXPECT_EQ(ReadSettings(moved).Place().country, "");
+    struct Kept {
+        const char *city, *country, *read;
+    } const kept[] = {{"Sydney", "CA", "CA"}, {"Sydney", "Canada", ""}, {"Sydney", "ca", ""},
+                      {"Sydney", "C\nA", ""}, {"", "CA", ""},           {"Sydney", "\u00c7A", ""}};
+    for (const Kept &k : kept) {
+        {
+            QSettings settings;
+            settings.setValue("place/latitude", 46.1);
+            settings.setValue("place/city", QString::fromUtf8(k.city));
+            settings.setValue("place/country", QString::fromUtf8(k.country));
+        }
+        EXPECT_EQ(ReadSettings().Place().country, k.read) << k.city << " " << k.country;
+    }
 }
 
 // --place reads the same search: a city by its name or with its country;

@@ -266,8 +266,6 @@ void TestPlaces::defaultPlaceKeepsTheBuiltInWindow()
 
 void TestPlaces::dialogChoosesACityAndTheSettingsKeepIt()
 {
-    if (!sky::FindPlace(ZonePlaces(), "Sydney"))
-        QSKIP("this system has no time-zone table");
     TForm1 form;
     WhenModal([](QWidget *modal) {
         auto *dialog = qobject_cast<TPlaceDialog *>(modal);
@@ -341,8 +339,6 @@ void TestPlaces::dialogRefusesABadLatitude()
 // places.
 void TestPlaces::dialogByKeysAlone()
 {
-    if (!sky::FindPlace(ZonePlaces(), "Sydney"))
-        QSKIP("this system has no time-zone table");
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));

@@ -1,7 +1,10 @@
 // Changing the place draws a new chart: the drawing alone, and the whole
-// change from the choice to the new chart painted in the window; and a start
-// of the program at the default place beside one at a saved other place.
+// change from the choice to the new chart painted in the window; a start
+// of the program at the default place beside one at a saved other place;
+// and the place search over the gazetteer, as --place and each keystroke in
+// the place dialog make it.
 #include "ChartDrawing.h"
+#include "PlaceSettings.h"
 #include "Places.h"
 #include "quorvel1.h"
 
@@ -71,6 +74,18 @@ void StartCase(benchmark::State &state, double latitude, bool cold)
     }
 }
 
+void FindPlaceCase(benchmark::State &state, const char *name)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FindNamedPlace(name));
+}
+
+void SearchPlacesCase(benchmark::State &state, const char *typed)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SearchPlaces(typed, 200).size());
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -83,6 +98,11 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("BM_Start/default", StartCase, qQNaN(), false)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_Start/saved_place", StartCase, -34.0, false)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_Start/saved_place_first", StartCase, -34.0, true)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_FindPlace/Longyearbyen", FindPlaceCase, "Longyearbyen")
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_FindPlace/Sydney_CA", FindPlaceCase, "Sydney, CA")->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_SearchPlaces/s", SearchPlacesCase, "s")->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_SearchPlaces/sydney", SearchPlacesCase, "sydney")->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

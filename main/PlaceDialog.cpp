@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -28,21 +29,14 @@ TPlaceDialog::TPlaceDialog(const sky::Place &current, QWidget *parent) : QDialog
     setWindowTitle("place");
     Filter = new QLineEdit;
     Filter->setObjectName("Filter");
-    Filter->setPlaceholderText("a city or time zone; Enter takes the first match");
-    Filter->setAccessibleName("search a city or time zone");
+    Filter->setPlaceholderText("a city, town or time zone; Enter takes the first match");
+    Filter->setAccessibleName("search a city, town or time zone");
     Filter->installEventFilter(this);
     auto *filterLabel = new QLabel("&search:");
     filterLabel->setBuddy(Filter);
     Cities = new QListWidget;
     Cities->setObjectName("Cities");
     Cities->setAccessibleName("cities");
-    for (const sky::Place &place : ZonePlaces()) {
-        auto *item =
-            new QListWidgetItem(QString::fromStdString(place.city) + " (" + QString::fromStdString(place.zone) + ")  " +
-                                DescribePlace({"", "", place.latitude, place.longitude}));
-        item->setData(Qt::UserRole, QString::fromStdString(place.zone));
-        Cities->addItem(item);
-    }
     auto *citiesLabel = new QLabel("&cities:");
     citiesLabel->setBuddy(Cities);
     Latitude = new QLineEdit;
@@ -93,6 +87,7 @@ TPlaceDialog::TPlaceDialog(const sky::Place &current, QWidget *parent) : QDialog
     setTabOrder(Latitude, Longitude);
     setTabOrder(Longitude, buttons);
     Filter->setFocus();
+    FilterCities({});
     ShowPlace(current);
     resize(520, 480);
 }
@@ -109,16 +104,23 @@ void TPlaceDialog::ShowPlace(const sky::Place &place)
 
 void TPlaceDialog::ChooseCity(const QListWidgetItem *item)
 {
-    if (const sky::Place *place = sky::FindPlace(ZonePlaces(), item->data(Qt::UserRole).toString().toStdString())) {
-        ShowPlace(*place);
-        mChosen = true;
-    }
+    const int row = Cities->row(item);
+    if (row < 0 || std::size_t(row) >= mShown.size())
+        return;
+    ShowPlace(mShown[std::size_t(row)]);
+    mChosen = true;
 }
 
 void TPlaceDialog::FilterCities(const QString &text)
 {
-    for (int row = 0; row < Cities->count(); ++row)
-        Cities->item(row)->setHidden(!Cities->item(row)->text().contains(text.trimmed(), Qt::CaseInsensitive));
+    // Enough to scroll through; a longer name narrows the search.
+    constexpr std::size_t kShownAtMost = 200;
+    mShown = SearchPlaces(text, kShownAtMost);
+    const QSignalBlocker quiet(Cities);
+    Cities->clear();
+    for (const sky::Place &place : mShown)
+        Cities->addItem(CityAndCountry(place) + " (" + QString::fromStdString(place.zone) + ")  " +
+                        DescribePlace({"", "", place.latitude, place.longitude}));
 }
 
 // Reads the fields back as the compass says them, so that a sign slip shows.
@@ -134,8 +136,10 @@ void TPlaceDialog::ShowCoordinates()
     if (!mShowing)
         mChosen = true;
     // A coordinate typed by hand no longer is the city's.
-    if (Latitude->text() != Degrees(mPlace.latitude) || Longitude->text() != Degrees(mPlace.longitude))
+    if (Latitude->text() != Degrees(mPlace.latitude) || Longitude->text() != Degrees(mPlace.longitude)) {
         mPlace.city.clear();
+        mPlace.country.clear();
+    }
 }
 
 bool TPlaceDialog::TakeMatch()
@@ -148,7 +152,8 @@ bool TPlaceDialog::TakeMatch()
         if (!Cities->item(row)->isHidden())
             match = Cities->item(row);
     if (!match) {
-        Warn(QStringLiteral("No city or time zone matches \"%1\".").arg(Filter->text().trimmed()));
+        Warn(QStringLiteral("No city, town or time zone matches \"%1\": type %2.")
+                 .arg(Filter->text().trimmed(), NamedPlaceRule()));
         return false;
     }
     Cities->setCurrentItem(match);

@@ -1,5 +1,6 @@
-// The "place" dialog: a searchable list of the time-zone table's cities,
-// fields for the latitude and longitude, and the default place offered back.
+// The "place" dialog: a search of the gazetteer's cities and towns (the
+// largest while nothing is typed), fields for the latitude and longitude,
+// and the default place offered back.
 // It is accepted only with a place the user chose: a city of the list, the
 // default place or coordinates typed in.
 #pragma once
@@ -7,6 +8,8 @@
 #include "Places.h"
 
 #include <QDialog>
+
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -50,6 +53,8 @@ private:
     void Warn(const QString &text);
 
     sky::Place mPlace;
+    // The places the list shows, row by row.
+    std::vector<sky::Place> mShown;
     QLabel *mReading;
     bool mChosen = false;
     bool mShowing = false;

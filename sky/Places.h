@@ -16,6 +16,9 @@ struct Place {
     std::string zone; // "Australia/Sydney"; empty when not known
     double latitude;  // degrees, north positive
     double longitude; // degrees, east positive
+    // "AU", ISO 3166 alpha-2, for a city of the gazetteer; empty when not
+    // known.
+    std::string country = {};
 };
 
 enum class Axis { Latitude, Longitude };

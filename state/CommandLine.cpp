@@ -84,8 +84,9 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
     const QCommandLineOption longitude("longitude", "The longitude in degrees, negative west, or with E or W (151.2E).",
                                        "DEG");
     const QCommandLineOption place("place",
-                                   "A city or time zone of the time-zone table (Sydney, Europe/Lisbon): its latitude, "
-                                   "longitude and zone.",
+                                   "A city or town, the largest of that name, or with its country to tell namesakes "
+                                   "apart (\"Sydney, Canada\" or \"Sydney, CA\"), or a time zone (Europe/Lisbon): "
+                                   "its latitude, longitude and zone. Case and accents do not matter (Zurich, tromso).",
                                    "NAME");
     const QCommandLineOption screenshot("screenshot",
                                         "Draws the window as it shows once the title panel has gone into a PNG file, "
@@ -133,10 +134,10 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
     TSettingsOverride chosen;
     if (parser.isSet(place)) {
         const QString name = parser.value(place);
-        const sky::Place *found = sky::FindPlace(ZonePlaces(), name.toStdString());
+        const std::optional<sky::Place> found = FindNamedPlace(name);
         if (!found)
-            return refuse(QStringLiteral("--place %1: no such city or time zone in %2")
-                              .arg(name, QString::fromStdString(sky::ZoneTablePath())));
+            return refuse(
+                QStringLiteral("--place %1: no such city or time zone; expected %2").arg(name, NamedPlaceRule()));
         chosen.place = *found;
     }
     const std::pair<const QCommandLineOption *, sky::Axis> coordinates[] = {{&latitude, sky::Axis::Latitude},

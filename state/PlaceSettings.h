@@ -1,5 +1,6 @@
-// The place the chart is drawn for: the default one and the cities of the
-// system's time-zone table; the zone a place's times are told in.
+// The place the chart is drawn for: the default one, the cities of the
+// gazetteer and of the system's time-zone table; the zone a place's times
+// are told in.
 #pragma once
 
 #include "Places.h"
@@ -7,6 +8,8 @@
 #include <QString>
 #include <QTimeZone>
 
+#include <cstddef>
+#include <optional>
 #include <vector>
 
 // The time-zone table's places, read once; empty when the system has no
@@ -26,5 +29,27 @@ bool IsDefaultPlace(const sky::Place &place);
 // database or a fixed offset, see ZoneNames.h), else the system's.
 QTimeZone ZoneOf(const sky::Place &place);
 
-// "Sydney, 33.87° S 151.22° E" or "33.87° S 151.22° E".
+// "Sydney, Australia, 33.87° S 151.22° E", "Sydney, 33.87° S 151.22° E"
+// (no country known) or "33.87° S 151.22° E".
 QString DescribePlace(const sky::Place &place);
+
+// The country called `code` ("AU": "Australia"), as Qt's territory names
+// write it; the code itself when Qt knows no such country.
+QString CountryName(const std::string &code);
+// "Sydney, Australia"; the city alone when its country is not known.
+QString CityAndCountry(const sky::Place &place);
+
+// The place called `text`, without regard to case or accents: the largest
+// city of the gazetteer of that name ("Zürich", "tromso", "sao paulo"), or
+// of that name in the country named after a comma, by its name or ISO code
+// ("Sydney, Canada", "Sydney, CA"); else a city or zone of the time-zone
+// table ("Europe/Lisbon"). Nothing when there is no such place.
+std::optional<sky::Place> FindNamedPlace(const QString &text);
+// What `--place` and the place dialog accept, in a few words, for messages.
+QString NamedPlaceRule();
+// The places a search for `text` shows, best first, at most `limit`: the
+// gazetteer's places of that name, then those whose name or a word of it
+// begins so, then those in a zone whose name holds it
+// (sky::SearchGazetteer); after a comma a country as above keeps its places
+// alone. An empty search shows the largest places.
+std::vector<sky::Place> SearchPlaces(const QString &text, std::size_t limit);

@@ -71,6 +71,13 @@ std::optional<sky::Place> KeptPlace(const QSettings &settings)
     place.longitude = KeptDegrees(settings, "place/longitude", 180).value_or(place.longitude);
     place.city = settings.value("place/city").toString().toStdString();
     place.zone = settings.value("place/zone", QString::fromStdString(place.zone)).toString().toStdString();
+    // A country is two capital letters, its ISO code, or none.
+    const QString country = settings.value("place/country").toString();
+    if (place.city.empty() || country.size() != 2 || !country.front().isUpper() || !country.back().isUpper() ||
+        country.front().unicode() > 'Z' || country.back().unicode() > 'Z')
+        place.country.clear();
+    else
+        place.country = country.toStdString();
     return place;
 }
 
@@ -99,8 +106,10 @@ TSettings ReadSettings(const TSettingsOverride &override)
     if (!settings.place && override.zone && !override.longitude)
         place.longitude = ZoneLongitude(*override.zone);
     // Coordinates alone name no city.
-    if (override.latitude || override.longitude)
+    if (override.latitude || override.longitude) {
         place.city.clear();
+        place.country.clear();
+    }
     place.latitude = override.latitude.value_or(place.latitude);
     place.longitude = override.longitude.value_or(place.longitude);
     place.zone = override.zone.value_or(place.zone);
@@ -120,6 +129,10 @@ QString WriteSettings(const TSettings &settings)
         kept.setValue("place/longitude", settings.place->longitude);
         kept.setValue("place/city", QString::fromStdString(settings.place->city));
         kept.setValue("place/zone", QString::fromStdString(settings.place->zone));
+        if (settings.place->country.empty())
+            kept.remove("place/country");
+        else
+            kept.setValue("place/country", QString::fromStdString(settings.place->country));
     } else {
         kept.remove("place");
     }

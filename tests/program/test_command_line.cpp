@@ -120,8 +120,11 @@ void TestCommandLine::invocations_data()
                                                         << "quorvel800x600: --longitude 10N: expected a longitude";
     QTest::newRow("missing value") << QStringList{"--latitude"} << 2 << ""
                                    << "quorvel800x600: Missing value after '--latitude'.";
-    QTest::newRow("unknown place") << QStringList{"--place", "Atlantis"} << 2 << ""
-                                   << "quorvel800x600: --place Atlantis: no such city or time zone";
+    QTest::newRow("unknown place") << QStringList{"--place", "Hyperborea"} << 2 << ""
+                                   << "quorvel800x600: --place Hyperborea: no such city or time zone";
+    QTest::newRow("a city in a country that has none of that name")
+        << QStringList{"--place", "Sydney, Germany"} << 2 << ""
+        << "quorvel800x600: --place Sydney, Germany: no such city or time zone; expected one of ";
     QTest::newRow("screenshot into no folder")
         << QStringList{"--screenshot", "/no/such/folder/shot.png"} << 2 << ""
         << "quorvel800x600: --screenshot /no/such/folder/shot.png: /no/such/folder is not a folder";
@@ -197,7 +200,10 @@ void TestCommandLine::screenshotsShowThePlace_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<double>("latitude");
     QTest::newRow("no options") << QStringList{} << 47.0;
-    QTest::newRow("Sydney") << QStringList{"--place", "Sydney"} << -(33 + 52 / 60.0);
+    // Sydney at 33°52′04″ S (its published place; the gazetteer's is 0.0001° away).
+    QTest::newRow("Sydney") << QStringList{"--place", "Sydney"} << -(33 + 52 / 60.0 + 4 / 3600.0);
+    QTest::newRow("Tromsø, typed without its accent") << QStringList{"--place", "Tromso"} << 69.6492;
+    QTest::newRow("Sydney, Canada") << QStringList{"--place", "Sydney, CA"} << 46.1368;
     QTest::newRow("Singapore by zone") << QStringList{"--place", "Asia/Singapore"} << 1 + 17 / 60.0;
     QTest::newRow("latitude with a letter") << QStringList{"--latitude", "60.17N", "--longitude", "24.97E"} << 60.17;
     QTest::newRow("a place's latitude overridden") << QStringList{"--place", "Sydney", "--latitude=-20"} << -20.0;
@@ -220,8 +226,18 @@ void TestCommandLine::screenshotsShowThePlace()
     TForm1 form;
     form.Timer1->stop();
     form.ProPanel1->hide();
-    form.SkyState1->SetPlace({"", "", latitude, 0});
-    QVERIFY(std::fabs(form.SkyState1->Place().latitude - latitude) < 1e-9);
+    // The place named, found here as the program finds it, is where its
+    // published figures put it.
+    double drawn = latitude;
+    if (const qsizetype named = arguments.indexOf("--place");
+        named >= 0 && !arguments.join(' ').contains("--latitude")) {
+        const std::optional<sky::Place> place = FindNamedPlace(arguments[named + 1]);
+        QVERIFY(place);
+        QVERIFY2(std::fabs(place->latitude - latitude) < 0.01, qPrintable(QString::number(place->latitude)));
+        drawn = place->latitude;
+    }
+    form.SkyState1->SetPlace({"", "", drawn, 0});
+    QVERIFY(std::fabs(form.SkyState1->Place().latitude - drawn) < 1e-9);
     const QImage expected = form.grab().toImage().convertToFormat(written.format());
     const QString difference = ImageDifference(expected, written);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));

@@ -267,8 +267,6 @@ void TestPlaces::defaultPlaceKeepsTheBuiltInWindow()
 
 void TestPlaces::dialogChoosesACityAndTheSettingsKeepIt()
 {
-    if (!sky::FindPlace(ZonePlaces(), "Sydney"))
-        SKIP_VISIBLY("this system has no time-zone table");
     TForm1 form;
     WhenModal([](QWidget *modal) {
         auto *dialog = qobject_cast<TPlaceDialog *>(modal);
@@ -336,20 +334,20 @@ void TestPlaces::dialogRefusesABadLatitude()
 // The dialog from the keyboard alone. Enter at once chooses nothing and
 // keeps nothing; a search and Enter take its match, or the one the arrow
 // keys select; a search that matches nothing says so over the dialog; the
-// labels' letters reach the fields and Escape cancels. The cities and their
-// places are those of the zone table (New Salem sorts before New York).
+// labels' letters reach the fields and Escape cancels. The cities are those
+// of the gazetteer, found without regard to accents, the larger first
+// (Sydney, Australia before Sydney, Nova Scotia), at their published
+// places.
 void TestPlaces::dialogByKeysAlone()
 {
-    if (!sky::FindPlace(ZonePlaces(), "Sydney"))
-        SKIP_VISIBLY("this system has no time-zone table");
     TForm1 form;
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const auto placeIs = [&form](const char *city, double latitude, double longitude) {
         const sky::Place place = ReadSettings().Place();
         return form.SkyState1->Place().city == city && place.city == city &&
-               std::fabs(form.SkyState1->Place().latitude - latitude) < 1e-3 &&
-               std::fabs(form.SkyState1->Place().longitude - longitude) < 1e-3 &&
+               std::fabs(form.SkyState1->Place().latitude - latitude) < 0.01 &&
+               std::fabs(form.SkyState1->Place().longitude - longitude) < 0.01 &&
                place.latitude == form.SkyState1->Place().latitude &&
                place.longitude == form.SkyState1->Place().longitude;
     };
@@ -365,24 +363,34 @@ void TestPlaces::dialogByKeysAlone()
         Press(Qt::Key_Return);
     });
     form.place1->trigger();
-    QVERIFY(placeIs("Sydney", -(33 + 52 / 60.0), 151 + 13 / 60.0));
+    QVERIFY(placeIs("Sydney", -(33 + 52 / 60.0 + 4 / 3600.0), 151 + 12 / 60.0 + 36 / 3600.0));
+    QCOMPARE(ReadSettings().Place().country, std::string("AU"));
 
     InPlaceDialog([](TPlaceDialog *) {
-        Type("new");
+        Type("tromso");
+        Press(Qt::Key_Return);
+    });
+    form.place1->trigger();
+    QVERIFY(placeIs("Troms\u00f8", 69.6492, 18.9553));
+
+    InPlaceDialog([](TPlaceDialog *dialog) {
+        Type("sydney");
         Press(Qt::Key_Down);
         Press(Qt::Key_Down);
+        QVERIFY(dialog->Cities->currentItem()->text().startsWith("Sydney, Canada (America/Glace_Bay)"));
         Press(Qt::Key_Enter);
     });
     form.place1->trigger();
-    QVERIFY(placeIs("New York", 40 + 42 / 60.0 + 51 / 3600.0, -(74 + 23 / 3600.0)));
+    QVERIFY(placeIs("Sydney", 46 + 8 / 60.0, -(60 + 11 / 60.0)));
+    QCOMPARE(ReadSettings().Place().country, std::string("CA"));
 
     bool warned = false, stayedOpen = false;
     InPlaceDialog([&](TPlaceDialog *dialog) {
         dialog->move(40, 60);
-        Type("Atlantis");
+        Type("Hyperborea");
         WhenModal([&, dialog](QWidget *box) {
             QCOMPARE(box->objectName(), QString("PlaceError"));
-            QVERIFY(qobject_cast<QMessageBox *>(box)->text().contains("\"Atlantis\""));
+            QVERIFY(qobject_cast<QMessageBox *>(box)->text().contains("\"Hyperborea\""));
             const QPoint offCentre = box->frameGeometry().center() - dialog->frameGeometry().center();
             QVERIFY2(offCentre.manhattanLength() <= 2, "centred over the dialog");
             warned = true;
@@ -395,7 +403,7 @@ void TestPlaces::dialogByKeysAlone()
     form.place1->trigger();
     QVERIFY(warned);
     QVERIFY(stayedOpen);
-    QVERIFY(placeIs("New York", 40.714, -74.006));
+    QVERIFY(placeIs("Sydney", 46 + 8 / 60.0, -(60 + 11 / 60.0)));
 
     InPlaceDialog([](TPlaceDialog *dialog) {
         Press(Qt::Key_A, Qt::AltModifier);

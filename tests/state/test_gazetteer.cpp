@@ -1,0 +1,259 @@
+// The place search over the built-in gazetteer, with no window and no
+// application: the cities people know found by name whatever the case and
+// accents, with their country, zone and coordinates (the coordinates
+// against published figures, to 0.1 degree); namesakes told apart by their
+// country, the larger taken for a bare name; unknown names refused, by the
+// search and by the command line.
+#include "CommandLine.h"
+#include "Gazetteer.h"
+#include "NameFolding.h"
+#include "PlaceSettings.h"
+#include "Settings.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+namespace {
+
+struct Expected {
+    const char *typed;
+    const char *city;
+    const char *country;
+    const char *zone;
+    double latitude, longitude; // published figures, degrees north and east
+};
+
+void ExpectPlace(const std::optional<sky::Place> &found, const Expected &e)
+{
+    ASSERT_TRUE(found) << e.typed;
+    EXPECT_EQ(found->city, e.city) << e.typed;
+    EXPECT_EQ(found->country, e.country) << e.typed;
+    EXPECT_EQ(found->zone, e.zone) << e.typed;
+    EXPECT_NEAR(found->latitude, e.latitude, 0.1) << e.typed;
+    EXPECT_NEAR(found->longitude, e.longitude, 0.1) << e.typed;
+}
+
+} // namespace
+
+// Capitals and cities the time-zone table does not name, small places
+// people travel to for the sky, and cities in countries of several zones.
+TEST(Gazetteer, CitiesPeopleKnowWithTheirZones)
+{
+    const Expected cities[] = {
+        {"Oslo", "Oslo", "NO", "Europe/Oslo", 59.9139, 10.7522},
+        {"Stockholm", "Stockholm", "SE", "Europe/Stockholm", 59.3293, 18.0686},
+        {"Delhi", "Delhi", "IN", "Asia/Kolkata", 28.61, 77.23},
+        {"Washington", "Washington", "US", "America/New_York", 38.9072, -77.0369},
+        {"Quito", "Quito", "EC", "America/Guayaquil", -0.2299, -78.5249},
+        {"Tromsø", "Tromsø", "NO", "Europe/Oslo", 69.6492, 18.9553},
+        {"Longyearbyen", "Longyearbyen", "SJ", "Arctic/Longyearbyen", 78.2167, 15.6333},
+        {"Indianapolis", "Indianapolis", "US", "America/Indiana/Indianapolis", 39.7684, -86.1581},
+        {"Louisville", "Louisville", "US", "America/Kentucky/Louisville", 38.2527, -85.7585},
+        {"El Paso", "El Paso", "US", "America/Denver", 31.7619, -106.4850},
+        {"Perth", "Perth", "AU", "Australia/Perth", -31.9505, 115.8605},
+        {"Adelaide", "Adelaide", "AU", "Australia/Adelaide", -34.9285, 138.6007},
+        {"Novosibirsk", "Novosibirsk", "RU", "Asia/Novosibirsk", 55.0084, 82.9357},
+        {"Manaus", "Manaus", "BR", "America/Manaus", -3.1190, -60.0217},
+        {"San Pedro de Atacama", "San Pedro de Atacama", "CL", "America/Santiago", -22.9087, -68.1997},
+    };
+    for (const Expected &city : cities)
+        ExpectPlace(FindNamedPlace(city.typed), city);
+}
+
+// Case, accents and hyphens do not matter, in what is typed or in the
+// gazetteer's names; the name shown is the gazetteer's own.
+TEST(Gazetteer, CaseAndAccentsDoNotMatter)
+{
+    const Expected typed[] = {
+        {"Zurich", "Zürich", "CH", "Europe/Zurich", 47.3769, 8.5417},
+        {"ZÜRICH", "Zürich", "CH", "Europe/Zurich", 47.3769, 8.5417},
+        {"Tromso", "Tromsø", "NO", "Europe/Oslo", 69.6492, 18.9553},
+        {"TROMSØ", "Tromsø", "NO", "Europe/Oslo", 69.6492, 18.9553},
+        {"sao paulo", "São Paulo", "BR", "America/Sao_Paulo", -23.5505, -46.6333},
+        {"  São   Paulo ", "São Paulo", "BR", "America/Sao_Paulo", -23.5505, -46.6333},
+        {"malmo", "Malmö", "SE", "Europe/Stockholm", 55.6050, 13.0038},
+        {"reykjavik", "Reykjavík", "IS", "Atlantic/Reykjavik", 64.1466, -21.9426},
+        {"winston salem", "Winston-Salem", "US", "America/New_York", 36.0999, -80.2442},
+        {"Lodz", "Łódź", "PL", "Europe/Warsaw", 51.7592, 19.4560},
+    };
+    for (const Expected &city : typed)
+        ExpectPlace(FindNamedPlace(city.typed), city);
+    EXPECT_EQ(FoldedName(u"Zürich"), "zurich");
+    EXPECT_EQ(FoldedName(u" Winston-Salem "), "winston salem");
+}
+
+// A bare name is the largest place of that name (by census figures: Sydney,
+// Australia 5.3 million, Sydney, Nova Scotia 30,000; Portland, Oregon
+// 650,000, Portland, Maine 68,000; Birmingham, England 1.1 million,
+// Birmingham, Alabama 200,000); the country after a comma, by its name or its
+// ISO code, chooses another.
+TEST(Gazetteer, NamesakesByTheirCountryAndTheLargerForABareName)
+{
+    const Expected places[] = {
+        {"Sydney", "Sydney", "AU", "Australia/Sydney", -33.8688, 151.2093},
+        {"Sydney, Canada", "Sydney", "CA", "America/Glace_Bay", 46.1368, -60.1942},
+        {"sydney, ca", "Sydney", "CA", "America/Glace_Bay", 46.1368, -60.1942},
+        {"Sydney,Australia", "Sydney", "AU", "Australia/Sydney", -33.8688, 151.2093},
+        {"Portland", "Portland", "US", "America/Los_Angeles", 45.5152, -122.6784},
+        {"Birmingham", "Birmingham", "GB", "Europe/London", 52.4862, -1.8904},
+        {"Birmingham, United States", "Birmingham", "US", "America/Chicago", 33.5186, -86.8104},
+        {"Birmingham, us", "Birmingham", "US", "America/Chicago", 33.5186, -86.8104},
+        {"Perth, United Kingdom", "Perth", "GB", "Europe/London", 56.3950, -3.4308},
+        {"London", "London", "GB", "Europe/London", 51.5072, -0.1276},
+        {"London, Canada", "London", "CA", "America/Toronto", 42.9849, -81.2453},
+    };
+    for (const Expected &place : places)
+        ExpectPlace(FindNamedPlace(place.typed), place);
+    // The country is shown to tell them apart.
+    EXPECT_EQ(CityAndCountry(*FindNamedPlace("Sydney, CA")), "Sydney, Canada");
+    EXPECT_EQ(CityAndCountry(*FindNamedPlace("Sydney")), "Sydney, Australia");
+    EXPECT_EQ(DescribePlace(*FindNamedPlace("Tromso")), "Tromsø, Norway, 69.65\u00b0 N 18.96\u00b0 E");
+}
+
+TEST(Gazetteer, UnknownNamesAreRefused)
+{
+    for (const char *typed : {"Hyperborea", "Sydney, Germany", "Sydney, Atlantis", "", " , ", ", Canada"})
+        EXPECT_FALSE(FindNamedPlace(typed)) << typed;
+    // A zone of the time-zone table is still a place: its reference city.
+    const std::optional<sky::Place> lisbon = FindNamedPlace("Europe/Lisbon");
+    ASSERT_TRUE(lisbon);
+    EXPECT_EQ(lisbon->zone, "Europe/Lisbon");
+    EXPECT_NEAR(lisbon->latitude, 38.7223, 0.1);
+}
+
+// What the dialog lists while one types: the places of that name first
+// (the larger first), then those whose name begins so, then a later word;
+// a zone's name lists its cities.
+TEST(Gazetteer, SearchListsTheBestFirst)
+{
+    const std::vector<sky::Place> sydneys = SearchPlaces("sydney", 50);
+    ASSERT_GE(sydneys.size(), 3u);
+    EXPECT_EQ(sydneys[0].country, "AU");
+    EXPECT_EQ(sydneys[1].country, "CA");
+    // Every Sydney, then the names that begin so (Sydney Mines), then those
+    // with a later word that does (Hampden Sydney), then the places in the
+    // zone named Sydney (Parramatta).
+    int rank = 0;
+    for (const sky::Place &place : sydneys) {
+        const QString folded = FoldedName(QString::fromStdString(place.city));
+        const int placeRank = folded == "sydney"            ? 0
+                              : folded.startsWith("sydney") ? 1
+                              : folded.contains(" sydney")  ? 2
+                                                            : 3;
+        EXPECT_GE(placeRank, rank) << place.city;
+        rank = placeRank;
+        if (placeRank == 3) {
+            EXPECT_EQ(place.zone, "Australia/Sydney") << place.city;
+        }
+    }
+    EXPECT_EQ(rank, 3);
+    EXPECT_EQ(SearchPlaces("Sydney, Canada", 5).front().country, "CA");
+    for (const sky::Place &place : SearchPlaces("Sydney, Canada", 5))
+        EXPECT_EQ(place.country, "CA");
+    // "paulo" finds São Paulo by its second word.
+    bool saoPaulo = false;
+    for (const sky::Place &place : SearchPlaces("paulo", 200))
+        saoPaulo = saoPaulo || place.city == "São Paulo";
+    EXPECT_TRUE(saoPaulo);
+    EXPECT_EQ(SearchPlaces("America/Indiana/Indianapolis", 5).front().city, "Indianapolis");
+    EXPECT_EQ(SearchPlaces("", 3).size(), 3u);
+    EXPECT_TRUE(SearchPlaces("Hyperborea", 10).empty());
+    EXPECT_LE(SearchPlaces("a", 10).size(), 10u);
+}
+
+// Every place's zone is one of the system's time-zone database, every
+// country one Qt can name, and at least every city of 15,000 inhabitants or
+// more and every capital is there (GeoNames counts some 26,000 of them).
+TEST(Gazetteer, EveryPlaceHasAZoneAndACountry)
+{
+    std::set<std::string> zones, countries;
+    std::size_t large = 0;
+    for (std::size_t i = 0; i < sky::GazetteerSize(); ++i) {
+        const sky::GazetteerCity city = sky::GazetteerEntry(i);
+        zones.emplace(city.zone);
+        countries.emplace(city.country);
+        large += city.population >= 15000;
+        ASSERT_LE(std::fabs(city.latitude), 90) << city.name;
+        ASSERT_LE(std::fabs(city.longitude), 180) << city.name;
+        if (i > 0) {
+            ASSERT_LE(city.population, sky::GazetteerEntry(i - 1).population) << city.name;
+        }
+    }
+    EXPECT_GT(large, 25000u);
+    EXPECT_GT(sky::GazetteerSize(), 100000u);
+    for (const std::string &zone : zones)
+        EXPECT_TRUE(QTimeZone(QByteArray::fromStdString(zone)).isValid()) << zone;
+    for (const std::string &country : countries)
+        EXPECT_NE(CountryName(country), QString::fromStdString(country)) << country;
+}
+
+// The city's country is kept with it; a kept country that is not an ISO
+// code, or kept without a city, is dropped.
+TEST(Gazetteer, TheCountryIsKeptWithTheCity)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+    QCoreApplication::setOrganizationName("Quorvel");
+    QCoreApplication::setApplicationName("Quorvel800x600");
+    ASSERT_TRUE(QDir().mkpath(home.filePath("Quorvel")));
+    const std::optional<sky::Place> canadian = FindNamedPlace("Sydney, Canada");
+    ASSERT_TRUE(canadian);
+    EXPECT_EQ(WriteSettings({canadian, false}), QString());
+    EXPECT_EQ(ReadSettings().Place().country, "CA");
+    EXPECT_EQ(CityAndCountry(ReadSettings().Place()), "Sydney, Canada");
+    // Coordinates given over it name neither the city nor its country.
+    TSettingsOverride moved;
+    moved.latitude = 10.0;
+    EXPECT_EQ(ReadSettings(moved).Place().country, "");
+    struct Kept {
+        const char *city, *country, *read;
+    } const kept[] = {{"Sydney", "CA", "CA"}, {"Sydney", "Canada", ""}, {"Sydney", "ca", ""},
+                      {"Sydney", "C\nA", ""}, {"", "CA", ""},           {"Sydney", "\u00c7A", ""}};
+    for (const Kept &k : kept) {
+        {
+            QSettings settings;
+            settings.setValue("place/latitude", 46.1);
+            settings.setValue("place/city", QString::fromUtf8(k.city));
+            settings.setValue("place/country", QString::fromUtf8(k.country));
+        }
+        EXPECT_EQ(ReadSettings().Place().country, k.read) << k.city << " " << k.country;
+    }
+}
+
+// --place reads the same search: a city by its name or with its country;
+// an unknown name gives one line that says what is accepted, and exit 2.
+TEST(Gazetteer, TheCommandLineFindsAndRefuses)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+    QCoreApplication::setOrganizationName("Quorvel");
+    QCoreApplication::setApplicationName("Quorvel800x600");
+    const QDateTime now(QDate(2026, 2, 15), QTime(20, 0), Qt::UTC);
+    const auto run = [&](const QStringList &arguments) {
+        return ParseCommandLine(QStringList{"quorvel800x600"} + arguments, now);
+    };
+    const TCommandLine canadian = run({"--place", "Sydney, Canada"});
+    EXPECT_EQ(canadian.exitCode, -1) << canadian.text.toStdString();
+    ExpectPlace(canadian.options.settings.Place(),
+                {"Sydney, Canada", "Sydney", "CA", "America/Glace_Bay", 46.1368, -60.1942});
+    ExpectPlace(run({"--place=tromso"}).options.settings.Place(),
+                {"tromso", "Tromsø", "NO", "Europe/Oslo", 69.6492, 18.9553});
+    const TCommandLine unknown = run({"--place", "Hyperborea"});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_TRUE(unknown.text.startsWith("quorvel800x600: --place Hyperborea: no such city or time zone; expected "))
+        << unknown.text.toStdString();
+    EXPECT_TRUE(unknown.text.contains("Sydney, Canada")) << unknown.text.toStdString();
+    EXPECT_EQ(unknown.text.count('\n'), 1);
+    EXPECT_TRUE(unknown.text.endsWith('\n'));
+}

@@ -1,5 +1,6 @@
 #include "ZoneNames.h"
 
+#include "NameFolding.h"
 #include "PlaceSettings.h"
 
 #include <QByteArray>
@@ -102,7 +103,10 @@ TZoneName Taken(const QTimeZone &zone, const std::string &id, const QString &not
 
 std::optional<std::pair<std::string, std::string>> CityZone(const QString &name)
 {
-    const sky::Place *place = sky::FindPlace(ZonePlaces(), name.toStdString());
+    // The zone table's reference cities only: the gazetteer knows a town
+    // for almost any word ("Mars", Pennsylvania), which would make a typo a
+    // zone. Their names are plain ASCII, so "Zürich" is compared folded.
+    const sky::Place *place = sky::FindPlace(ZonePlaces(), FoldedName(name).toStdString());
     if (!place || place->zone.empty())
         return std::nullopt;
     return std::make_pair(place->city, place->zone);

@@ -439,7 +439,6 @@ void TestCommandLine::aZoneAloneStandsForItsCitysLongitude()
     }
 }
 
-
 // On a file system with no room left, a screenshot over an existing file
 // fails with one line and leaves that file as it was, with nothing beside
 // it. The file system is a small tmpfs mounted in a namespace of the test's

@@ -81,6 +81,7 @@ TEST(ZoneNames, TakesTheDatabasesNamesOffsetsAndCities)
         {"Berlin", "Europe/Berlin", 3600, "Berlin: the time zone of Berlin, Europe/Berlin"},
         {"buenos aires", "America/Argentina/Buenos_Aires", -3 * 3600, "the time zone of Buenos Aires"},
         {"Sydney", "Australia/Sydney", 11 * 3600, "Australia/Sydney"},
+        {"Zürich", "Europe/Zurich", 3600, "the time zone of Zurich"},
         {"europe/berlin", "Europe/Berlin", 3600, "europe/berlin: taken as Europe/Berlin"},
     };
     for (const Case &c : cases) {

@@ -141,7 +141,7 @@ std::string_view BodyName(Body body)
 }
 
 SkyOfDate::SkyOfDate(double julianDateUtc, const Site &site)
-    : SkyOfDate(julianDateUtc, TerrestrialTimeOf(julianDateUtc), site, false, nullptr)
+    : SkyOfDate(julianDateUtc, TerrestrialTimeOf(julianDateUtc), site, false, nullptr, nullptr)
 {
 }
 
@@ -149,10 +149,11 @@ SkyOfDate SkyOfDate::Geocentric(double julianDateTT)
 {
     // UT1 matters only for the Earth's rotation, which a geocentric place
     // does not use.
-    return SkyOfDate(julianDateTT, julianDateTT, Site{0, 0, 0}, true, nullptr);
+    return SkyOfDate(julianDateTT, julianDateTT, Site{0, 0, 0}, true, nullptr, nullptr);
 }
 
-SkyOfDate::SkyOfDate(double julianDateUtc, double tt, const Site &site, bool geocentric, const Frame *frame)
+SkyOfDate::SkyOfDate(double julianDateUtc, double tt, const Site &site, bool geocentric, const Frame *frame,
+                     const Earth *earth)
     : mJulianDate(julianDateUtc), mSite(site), mTT(tt), mGeocentric(geocentric)
 {
     const double tt1 = kJ2000, tt2 = tt - kJ2000;
@@ -167,7 +168,12 @@ SkyOfDate::SkyOfDate(double julianDateUtc, double tt, const Site &site, bool geo
     }
     mEo = frame->eo;
     double earthHelio[2][3];
-    eraEpv00(tt1, tt2, earthHelio, mEarth);
+    if (earth) {
+        std::copy(&earth->barycentric[0][0], &earth->barycentric[0][0] + 6, &mEarth[0][0]);
+        std::copy(earth->heliocentric, earth->heliocentric + 3, earthHelio[0]);
+    } else {
+        eraEpv00(tt1, tt2, earthHelio, mEarth);
+    }
     for (int k = 0; k < 3; ++k)
         mSun[k] = mEarth[0][k] - earthHelio[0][k];
     if (geocentric) {
@@ -192,8 +198,11 @@ void SkyOfDate::Astrometric(Body body, double p[3]) const
             p[k] = mSun[k] - mAstrom.eb[k];
         return;
     }
+    // Three passes for a planet; the Moon's light time (about 1.3 s) is
+    // right to microseconds after one.
     double tau = 0;
-    for (int pass = 0; pass < 3; ++pass) {
+    const int passes = body == Body::Moon ? 2 : 3;
+    for (int pass = 0; pass < passes; ++pass) {
         double pv[2][3];
         if (body == Body::Moon) {
             // The Moon at t - tau, from where the Earth was then: its place
@@ -302,26 +311,59 @@ double SkyOfDate::LocalSiderealTime() const
     return Wrap(Degrees(mAstrom.eral - mEo) / 15, 24);
 }
 
-// Samples a day: the frame of precession-nutation taken once at noon of the
-// day, each instant's Earth place and rotation worked out anew.
+// Samples a day: the frame of precession-nutation taken once at the day's
+// middle, the Earth's place interpolated (a parabola through its places at
+// the day's start, middle and end: under 10 km off, a hundredth of an
+// arcsecond at the Sun), each instant's Earth rotation worked out anew.
 class DaySampler
 {
 public:
     DaySampler(const Site &site, double dayStart, double dayEnd) : mSite(site), mStart(dayStart), mEnd(dayEnd)
     {
-        const double middle = (dayStart + dayEnd) / 2;
-        mTTMinusUtc = TerrestrialTimeOf(middle) - middle;
-        const double tt1 = kJ2000, tt2 = middle + mTTMinusUtc - kJ2000;
-        double rnpb[3][3];
-        eraPnm06a(tt1, tt2, rnpb);
-        eraBpn2xy(rnpb, &mFrame.x, &mFrame.y);
-        mFrame.s = eraS06(tt1, tt2, mFrame.x, mFrame.y);
-        mFrame.eo = eraEors(rnpb, mFrame.s);
+        // The frame and the Earth's places depend on the day alone: the
+        // last day's are kept, as a day's table asks for them a dozen times.
+        struct Day {
+            double start = 0, end = 0, ttMinusUtc = 0;
+            SkyOfDate::Frame frame{};
+            SkyOfDate::Earth earth[3]{};
+        };
+        thread_local Day last;
+        if (last.start != dayStart || last.end != dayEnd) {
+            const double middle = (dayStart + dayEnd) / 2;
+            last.start = dayStart;
+            last.end = dayEnd;
+            last.ttMinusUtc = TerrestrialTimeOf(middle) - middle;
+            const double tt1 = kJ2000, tt2 = middle + last.ttMinusUtc - kJ2000;
+            double rnpb[3][3];
+            eraPnm06a(tt1, tt2, rnpb);
+            eraBpn2xy(rnpb, &last.frame.x, &last.frame.y);
+            last.frame.s = eraS06(tt1, tt2, last.frame.x, last.frame.y);
+            last.frame.eo = eraEors(rnpb, last.frame.s);
+            for (int node = 0; node < 3; ++node) {
+                double helio[2][3];
+                eraEpv00(tt1, dayStart + node * (dayEnd - dayStart) / 2 + last.ttMinusUtc - kJ2000, helio,
+                         last.earth[node].barycentric);
+                std::copy(helio[0], helio[0] + 3, last.earth[node].heliocentric);
+            }
+        }
+        mTTMinusUtc = last.ttMinusUtc;
+        mFrame = last.frame;
+        std::copy(last.earth, last.earth + 3, mEarth);
     }
 
     SkyOfDate At(double julianDateUtc) const
     {
-        return SkyOfDate(julianDateUtc, julianDateUtc + mTTMinusUtc, mSite, false, &mFrame);
+        // Lagrange's weights for the nodes at u = 0, 1/2, 1.
+        const double u = (julianDateUtc - mStart) / (mEnd - mStart);
+        const double w[3] = {2 * (u - 0.5) * (u - 1), -4 * u * (u - 1), 2 * u * (u - 0.5)};
+        SkyOfDate::Earth earth{};
+        for (int node = 0; node < 3; ++node)
+            for (int k = 0; k < 3; ++k) {
+                earth.barycentric[0][k] += w[node] * mEarth[node].barycentric[0][k];
+                earth.barycentric[1][k] += w[node] * mEarth[node].barycentric[1][k];
+                earth.heliocentric[k] += w[node] * mEarth[node].heliocentric[k];
+            }
+        return SkyOfDate(julianDateUtc, julianDateUtc + mTTMinusUtc, mSite, false, &mFrame, &earth);
     }
 
     struct Sample {
@@ -414,6 +456,7 @@ private:
     double mStart, mEnd;
     double mTTMinusUtc;
     SkyOfDate::Frame mFrame;
+    SkyOfDate::Earth mEarth[3];
 };
 
 DayEvents BodyEvents(Body body, const Site &site, double dayStart, double dayEnd)

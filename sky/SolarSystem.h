@@ -86,7 +86,13 @@ private:
     struct Frame {
         double x, y, s, eo;
     };
-    SkyOfDate(double julianDateUtc, double tt, const Site &site, bool geocentric, const Frame *frame);
+    // The Earth's barycentric place and velocity and its heliocentric place.
+    struct Earth {
+        double barycentric[2][3];
+        double heliocentric[3];
+    };
+    SkyOfDate(double julianDateUtc, double tt, const Site &site, bool geocentric, const Frame *frame,
+              const Earth *earth);
     // The observer-to-body vector (BCRS axes, au), corrected for light time.
     void Astrometric(Body body, double p[3]) const;
     // The apparent CIRS place of a direction (astrometric, ICRS), then its

@@ -311,6 +311,31 @@ double SkyOfDate::LocalSiderealTime() const
     return Wrap(Degrees(mAstrom.eral - mEo) / 15, 24);
 }
 
+std::vector<VisibleStar> StarsAboveHorizon(const Catalogue &catalogue, const SkyOfDate &sky, double faintest)
+{
+    std::vector<VisibleStar> visible;
+    for (const Star &star : catalogue.stars)
+        if (star.magnitude <= faintest) {
+            const Horizontal at = sky.StarAt(star.rightAscension, star.declination);
+            if (at.altitude > 0)
+                visible.push_back({&star, at});
+        }
+    std::stable_sort(visible.begin(), visible.end(),
+                     [](const VisibleStar &a, const VisibleStar &b) { return a.star->magnitude < b.star->magnitude; });
+    return visible;
+}
+
+std::vector<VisibleConstellation> ConstellationsAboveHorizon(const Catalogue &catalogue, const SkyOfDate &sky)
+{
+    std::vector<VisibleConstellation> visible;
+    for (const Constellation &constellation : catalogue.constellations) {
+        const Horizontal at = sky.StarAt(constellation.label.rightAscension, constellation.label.declination);
+        if (at.altitude > 0)
+            visible.push_back({&constellation, at});
+    }
+    return visible;
+}
+
 // Samples a day: the frame of precession-nutation taken once at the day's
 // middle, the Earth's place interpolated (a parabola through its places at
 // the day's start, middle and end: under 10 km off, a hundredth of an

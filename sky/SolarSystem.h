@@ -15,6 +15,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace sky {
 
@@ -110,6 +111,12 @@ private:
     double mSun[3];         // the Sun's barycentric place (au)
     double mObserverGeo[3]; // the observer from the Earth's centre (au, BCRS axes)
 };
+
+// The stars of magnitude `faintest` or brighter above the horizon (airless,
+// of date) for `sky`, brightest first; the constellations whose name's place
+// is up, in the catalogue's order.
+std::vector<VisibleStar> StarsAboveHorizon(const Catalogue &catalogue, const SkyOfDate &sky, double faintest);
+std::vector<VisibleConstellation> ConstellationsAboveHorizon(const Catalogue &catalogue, const SkyOfDate &sky);
 
 // The events of one civil day, [dayStart, dayEnd) as Julian dates (UTC):
 // the instants are in the day, else nothing.

@@ -18,7 +18,8 @@ void BM_AllBodies(benchmark::State &state)
 {
     double moment = kMoment;
     for (auto _ : state) {
-        // A new instant each time, so that nothing carries over.
+        // A new instant each time (9 s later, as a turn of the chart moves
+        // it), so that only the day's planetary series carry over.
         moment += 1e-4;
         const sky::SkyOfDate sky(moment, kBerlin);
         for (const sky::Body body : sky::kBodies)
@@ -26,6 +27,20 @@ void BM_AllBodies(benchmark::State &state)
     }
 }
 BENCHMARK(BM_AllBodies)->Unit(benchmark::kMicrosecond);
+
+// The first moment of a day: the series of Mars, Jupiter and Saturn are
+// worked out for the day, then interpolated for its other moments.
+void BM_AllBodiesNewDay(benchmark::State &state)
+{
+    double moment = kMoment;
+    for (auto _ : state) {
+        moment += 1;
+        const sky::SkyOfDate sky(moment, kBerlin);
+        for (const sky::Body body : sky::kBodies)
+            benchmark::DoNotOptimize(sky.Of(body));
+    }
+}
+BENCHMARK(BM_AllBodiesNewDay)->Unit(benchmark::kMicrosecond);
 
 void BM_StarsOfDate(benchmark::State &state)
 {

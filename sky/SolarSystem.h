@@ -92,8 +92,11 @@ private:
         double barycentric[2][3];
         double heliocentric[3];
     };
+    // The heliocentric places of Mars, Jupiter and Saturn over a day,
+    // interpolated (DaySampler's).
+    struct DayPlanets;
     SkyOfDate(double julianDateUtc, double tt, const Site &site, bool geocentric, const Frame *frame,
-              const Earth *earth);
+              const Earth *earth, const DayPlanets *planets = nullptr);
     // The observer-to-body vector (BCRS axes, au), corrected for light time.
     void Astrometric(Body body, double p[3]) const;
     // The apparent CIRS place of a direction (astrometric, ICRS), then its
@@ -110,6 +113,7 @@ private:
     double mEarth[2][3];    // the Earth's barycentric place and velocity (au, au/day)
     double mSun[3];         // the Sun's barycentric place (au)
     double mObserverGeo[3]; // the observer from the Earth's centre (au, BCRS axes)
+    const DayPlanets *mPlanets = nullptr;
 };
 
 // The stars of magnitude `faintest` or brighter above the horizon (airless,

@@ -8,6 +8,7 @@
 #include "Catalogue.h"
 #include "support/IndependentSky.h"
 
+#include <erfa.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -319,6 +320,41 @@ TEST(SolarSystemAccuracy, PlanetsAgainstKeplerianElements1900To2050)
     for (int p = 0; p < 7; ++p) {
         std::printf("%s against the elements: %.2f'\n", std::string(sky::BodyName(planets[p])).c_str(), worst[p]);
         EXPECT_LT(worst[p], allowed[p]) << sky::BodyName(planets[p]);
+    }
+}
+
+// Mars, Jupiter and Saturn come from the VSOP87 series; ERFA's plan94 (a
+// second, independent theory: Simon et al. 1994) puts them, as seen from
+// the Earth's centre over 1900-2100, within its own errors of them (62",
+// 81" and 97" at worst here; under 2'). A wrong frame or epoch in turning
+// the series' ecliptic coordinates is degrees off.
+TEST(SolarSystemAccuracy, MarsJupiterSaturnAgainstPlan94)
+{
+    const std::pair<Body, int> planets[] = {{Body::Mars, 4}, {Body::Jupiter, 5}, {Body::Saturn, 6}};
+    double worst[3] = {};
+    for (double jd = JanuaryFirst(1900); jd < JanuaryFirst(2101); jd += 23.3) {
+        const sky::SkyOfDate geocentric = sky::SkyOfDate::Geocentric(jd);
+        double earthHelio[2][3], earthBary[2][3];
+        eraEpv00(2451545.0, jd - 2451545.0, earthHelio, earthBary);
+        for (int p = 0; p < 3; ++p) {
+            double from[3] = {}, tau = 0;
+            for (int pass = 0; pass < 3; ++pass) {
+                double pv[2][3];
+                eraPlan94(2451545.0, jd - tau - 2451545.0, planets[p].second, pv);
+                for (int k = 0; k < 3; ++k)
+                    from[k] = pv[0][k] - earthHelio[0][k];
+                tau = std::hypot(from[0], from[1], from[2]) * 499.004784 / 86400;
+            }
+            const sky::BodyPlace place = geocentric.Of(planets[p].first);
+            const double ra = std::atan2(from[1], from[0]) * 12 / std::numbers::pi;
+            const double dec = std::asin(from[2] / std::hypot(from[0], from[1], from[2])) * 180 / std::numbers::pi;
+            worst[p] = std::max(worst[p], ArcsecondsApart(place.chart.rightAscension, place.chart.declination,
+                                                          std::fmod(ra + 24, 24), dec));
+        }
+    }
+    for (int p = 0; p < 3; ++p) {
+        std::printf("%s against plan94: %.1f\"\n", std::string(sky::BodyName(planets[p].first)).c_str(), worst[p]);
+        EXPECT_LT(worst[p], 120) << sky::BodyName(planets[p].first);
     }
 }
 

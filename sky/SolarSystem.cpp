@@ -421,7 +421,9 @@ std::vector<VisibleConstellation> ConstellationsAboveHorizon(const Catalogue &ca
 class DaySampler
 {
 public:
-    DaySampler(const Site &site, double dayStart, double dayEnd) : mSite(site), mStart(dayStart), mEnd(dayEnd)
+    // `planets`: the day's series of Mars, Jupiter and Saturn are wanted.
+    DaySampler(const Site &site, double dayStart, double dayEnd, bool planets = false)
+        : mSite(site), mStart(dayStart), mEnd(dayEnd), mWithPlanets(planets)
     {
         // The frame and the Earth's places depend on the day alone: the
         // last day's are kept, as a day's table asks for them a dozen times.
@@ -430,6 +432,7 @@ public:
             SkyOfDate::Frame frame{};
             SkyOfDate::Earth earth[3]{};
             SkyOfDate::DayPlanets planets;
+            bool planetsReady = false;
         };
         thread_local Day last;
         if (last.start != dayStart || last.end != dayEnd) {
@@ -449,13 +452,18 @@ public:
                          last.earth[node].barycentric);
                 std::copy(helio[0], helio[0] + 3, last.earth[node].heliocentric);
             }
+            last.planetsReady = false;
+        }
+        if (planets && !last.planetsReady) {
             // Saturn's light time is under an hour and a half.
             last.planets.Fill(dayStart + last.ttMinusUtc - 0.1, dayEnd + last.ttMinusUtc);
+            last.planetsReady = true;
         }
         mTTMinusUtc = last.ttMinusUtc;
         mFrame = last.frame;
         std::copy(last.earth, last.earth + 3, mEarth);
-        mPlanets = last.planets;
+        if (planets)
+            mPlanets = last.planets;
     }
 
     SkyOfDate At(double julianDateUtc) const
@@ -470,7 +478,8 @@ public:
                 earth.barycentric[1][k] += w[node] * mEarth[node].barycentric[1][k];
                 earth.heliocentric[k] += w[node] * mEarth[node].heliocentric[k];
             }
-        return SkyOfDate(julianDateUtc, julianDateUtc + mTTMinusUtc, mSite, false, &mFrame, &earth, &mPlanets);
+        return SkyOfDate(julianDateUtc, julianDateUtc + mTTMinusUtc, mSite, false, &mFrame, &earth,
+                         mWithPlanets ? &mPlanets : nullptr);
     }
 
     struct Sample {
@@ -565,11 +574,12 @@ private:
     SkyOfDate::Frame mFrame;
     SkyOfDate::Earth mEarth[3];
     SkyOfDate::DayPlanets mPlanets;
+    bool mWithPlanets;
 };
 
 DayEvents BodyEvents(Body body, const Site &site, double dayStart, double dayEnd)
 {
-    const DaySampler sampler(site, dayStart, dayEnd);
+    const DaySampler sampler(site, dayStart, dayEnd, FromVsop87(body));
     const bool limb = body == Body::Sun || body == Body::Moon;
     DayEvents events = sampler.Search([&](const SkyOfDate &sky) {
         const BodyPlace place = sky.Of(body);

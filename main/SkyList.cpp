@@ -78,11 +78,13 @@ int NaturalCompare(QStringView a, QStringView b)
     return a.compare(b);
 }
 
-void TSkyListModel::Fill(const sky::Catalogue &catalogue, double latitude, double lst)
+void TSkyListModel::Fill(const sky::Catalogue &catalogue, double latitude, double lst, const sky::SkyOfDate *ofDate)
 {
     beginResetModel();
     mRows.clear();
-    for (const sky::VisibleStar &visible : sky::StarsAboveHorizon(catalogue, latitude, lst, kFaintest)) {
+    const std::vector<sky::VisibleStar> stars = ofDate ? sky::StarsAboveHorizon(catalogue, *ofDate, kFaintest)
+                                                       : sky::StarsAboveHorizon(catalogue, latitude, lst, kFaintest);
+    for (const sky::VisibleStar &visible : stars) {
         const sky::Star &star = *visible.star;
         const sky::Constellation *constellation = sky::FindConstellation(catalogue, star.constellation);
         const QString name = QString::fromStdString(sky::StarName(catalogue, star));
@@ -90,7 +92,10 @@ void TSkyListModel::Fill(const sky::Catalogue &catalogue, double latitude, doubl
                                QString::fromStdString(constellation ? constellation->name : star.constellation);
         mRows.push_back({&star, name, search, star.magnitude, visible.at.altitude, visible.at.azimuth});
     }
-    for (const sky::VisibleConstellation &visible : sky::ConstellationsAboveHorizon(catalogue, latitude, lst)) {
+    const std::vector<sky::VisibleConstellation> constellations =
+        ofDate ? sky::ConstellationsAboveHorizon(catalogue, *ofDate)
+               : sky::ConstellationsAboveHorizon(catalogue, latitude, lst);
+    for (const sky::VisibleConstellation &visible : constellations) {
         const QString name = QString::fromStdString(visible.constellation->name) + " (constellation)";
         mRows.push_back({nullptr, name, name, kConstellationMagnitude, visible.at.altitude, visible.at.azimuth});
     }
@@ -251,7 +256,7 @@ void TSkyList::SizeColumns(const sky::Catalogue &catalogue)
     resize(std::max(width(), margins.left() + 2 * Table->frameWidth() + total + scrollBar + margins.right()), height());
 }
 
-void TSkyList::Fill(const sky::Catalogue &catalogue, double latitude, double lst)
+void TSkyList::Fill(const sky::Catalogue &catalogue, double latitude, double lst, const sky::SkyOfDate *ofDate)
 {
     if (mSizedFor != &catalogue)
         SizeColumns(catalogue);
@@ -261,7 +266,7 @@ void TSkyList::Fill(const sky::Catalogue &catalogue, double latitude, double lst
         kept = Model->At(Sorted->mapToSource(selected.front()).row());
     {
         const QSignalBlocker quiet(Table->selectionModel());
-        Model->Fill(catalogue, latitude, lst);
+        Model->Fill(catalogue, latitude, lst, ofDate);
         for (int row = 0; kept && row < Model->rowCount(); ++row)
             if (Model->At(row).star == kept->star && Model->At(row).name == kept->name) {
                 Table->selectRow(Sorted->mapFromSource(Model->index(row, 0)).row());

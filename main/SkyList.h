@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Catalogue.h"
+#include "SolarSystem.h"
 
 #include <QAbstractTableModel>
 #include <QLineEdit>
@@ -37,7 +38,8 @@ public:
 
     using QAbstractTableModel::QAbstractTableModel;
     // What is up at `latitude` and local sidereal time `lst` (hours).
-    void Fill(const sky::Catalogue &catalogue, double latitude, double lst);
+    // With `ofDate`, altitudes and azimuths of date for its instant.
+    void Fill(const sky::Catalogue &catalogue, double latitude, double lst, const sky::SkyOfDate *ofDate = nullptr);
     const Row &At(int row) const { return mRows[std::size_t(row)]; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -67,7 +69,8 @@ public:
     // stays selected. The first fill sizes the columns to the widest text
     // each can show, so that they keep their widths as the list follows the
     // chart.
-    void Fill(const sky::Catalogue &catalogue, double latitude, double lst);
+    // With `ofDate`, altitudes and azimuths of date for its instant.
+    void Fill(const sky::Catalogue &catalogue, double latitude, double lst, const sky::SkyOfDate *ofDate = nullptr);
     // The star of the selected row, or null.
     const sky::Star *SelectedStar() const;
     // Puts the list, about to open, beside `window` within the available

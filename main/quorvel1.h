@@ -14,6 +14,7 @@
 #include "Shape.h"
 #include "SkyList.h"
 #include "SkyState.h"
+#include "SolarSystem.h"
 #include "StarRing.h"
 #include "TrackBar.h"
 
@@ -24,6 +25,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 class TForm1 : public QMainWindow
 {
@@ -147,6 +149,8 @@ private:
     // the list is refilled soon.
     void ChartMoved();
     void FillSkyList();
+    const sky::SkyOfDate *SkyOfTheInstant() const;
+    mutable std::optional<sky::SkyOfDate> mSkyOfDate;
     struct ChartPictures {
         std::unique_ptr<TBitmap> chart, thumbnail;
     };

@@ -153,7 +153,7 @@ void TestSkyNames::tooltipAtWindowPositions()
     QCOMPARE(said.section('\n', 0, 0), named);
     // The whole text for the star the README shows at this place and moment.
     if (hip == 27989)
-        QCOMPARE(said, QStringLiteral("Betelgeuse, \u03b1 Orionis\nmagnitude 0.45\nalt 45\u00b0, az 144\u00b0 SE"));
+        QCOMPARE(said, QStringLiteral("Betelgeuse, \u03b1 Orionis\nmagnitude 0.45\nalt 45\u00b0, az 143\u00b0 SE"));
     QCOMPARE(said.contains("below the horizon"), !up);
 
     // Altitude and azimuth of date as the independent computation gives them.

@@ -3,6 +3,8 @@
 #include "Assets.h"
 #include "CommandLine.h"
 #include "Failures.h"
+#include "Kit.h"
+#include "PlaceSettings.h"
 #include "quorvel1.h"
 
 #include <cerrno>
@@ -20,6 +22,22 @@ int WriteScreenshot(TForm1 &form, const QString &path)
     form.UsePixelRatio(form.devicePixelRatioF());
     if (!form.grab().save(path, "PNG")) {
         std::fprintf(stderr, "quorvel800x600: --screenshot %s: the file cannot be written\n", qPrintable(path));
+        return 2;
+    }
+    return 0;
+}
+
+// The printed kit for the run's place and the year of its moment (the
+// present year without one).
+int WriteKitFile(const TRunOptions &options)
+{
+    print::TKit kit;
+    kit.place = options.settings.Place();
+    kit.zone = ZoneOf(kit.place);
+    kit.year = options.instant.value_or(QDateTime::currentDateTimeUtc()).toTimeZone(kit.zone).date().year();
+    const print::TPaper paper = options.paper.isEmpty() ? print::DefaultPaper() : *print::ParsePaper(options.paper);
+    if (const QString problem = print::WriteKit(options.kit, kit, paper); !problem.isEmpty()) {
+        std::fprintf(stderr, "quorvel800x600: --kit %s\n", qPrintable(problem));
         return 2;
     }
     return 0;
@@ -52,13 +70,15 @@ int main(int argc, char *argv[])
         }
         return commandLine.exitCode;
     }
-    if (!commandLine.options.screenshot.isEmpty())
+    if (!commandLine.options.screenshot.isEmpty() || !commandLine.options.kit.isEmpty())
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     TApplication app(argc, argv);
     QGuiApplication::setDesktopFileName("org.quorvel.quorvel800x600");
     QApplication::setWindowIcon(ProgramIcon());
     QApplication::setStyle("Fusion");
+    if (!commandLine.options.kit.isEmpty())
+        return WriteKitFile(commandLine.options);
     TForm1 form;
     form.SkyState1->SetPlace(commandLine.options.settings.Place());
     form.SetNightColours(commandLine.options.settings.night);

@@ -127,7 +127,8 @@ void PaintWheel(QPainter &p, const TKit &kit, const sky::Planisphere &planispher
 {
     chart::DrawWheel(p, planisphere, sky::BuiltInCatalogue());
     DrawSummerMarks(p, planisphere, clocks, kit.year);
-    DrawCircle(p, chart::kWheelRadius, QPen(Qt::black, kLineWidth));
+    // The cut line over the dashed rim, as wide.
+    DrawCircle(p, chart::kWheelRadius, QPen(Qt::black, 1.0));
     DrawPivotMark(p);
 }
 

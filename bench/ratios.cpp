@@ -132,6 +132,8 @@ int main(int argc, char **argv)
     if (t.contains("BM_ListRefill"))
         std::printf("%-6s %-44s %7.0f  (after the turn is painted)\n", "", "list refill, median (us)",
                     t["BM_ListRefill"]);
+    for (const char *kit : {"pdf", "svg", "pdf_equator", "pdf_south"})
+        Time(t, "24", QString("a printed kit written whole, %1 (us)").arg(kit), QString("BM_Kit/") + kit, 1e6);
     std::printf("\n%d goals met, %d not met, %d not run\n", gMet, gMissed, gNotRun);
     return 0;
 }

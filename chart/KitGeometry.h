@@ -13,15 +13,16 @@ namespace chart {
 // The holder is a disc as large as the wheel's date ring is on the inside:
 // the wheel's date ring shows all round it, against the hours on its rim.
 inline constexpr double kHolderRadius = sky::kHourRingOuter;
-// The wheel is cut out along its rim.
-inline constexpr double kWheelRadius = sky::kDateRingOuter;
+// The wheel is cut out a little outside its dashed rim, leaving a band for
+// the year's summer time along the date ring.
+inline constexpr double kWheelRadius = sky::kDateRingOuter + 4;
 // The pivot's pin goes through a disc of the holder this large, held by a
 // bridge this wide that runs from the pivot straight toward the visible
 // pole's horizon (down) into the holder; the sky window is cut out round
 // both, so that the holder stays one piece at every latitude.
 inline constexpr double kPivotTabRadius = 10;
 inline constexpr double kBridgeWidth = 14;
-// Printed at this many millimetres per unit: the wheel 176.4 mm across, on
+// Printed at this many millimetres per unit: the wheel 179.6 mm across, on
 // A4 and Letter alike.
 inline constexpr double kMillimetresPerUnit = 0.4;
 

@@ -21,7 +21,7 @@ namespace {
 constexpr double kMargin = 12;        // mm, well inside any printer's printable area
 constexpr double kHeaderHeight = 16;  // mm, the title lines above the disc
 constexpr double kLineWidth = 0.75;   // chart units: cut lines 0.3 mm
-constexpr double kOuterRow = 193.2;   // the hours of standard time
+constexpr double kOuterRow = 192.6;   // the hours of standard time
 constexpr double kInnerRow = 184.6;   // the hours of summer time, where the holder has room
 constexpr int kPdfResolution = 1200;  // dots per inch of the PDF's coordinates
 constexpr double kSvgUnitsPerMm = 10; // the SVG's user units
@@ -104,21 +104,21 @@ QString DayText(int year, double dayOfYear)
 }
 
 // The summer-time marks on the wheel's date ring: a line across the ring at
-// each change, and a bar along its rim for the stretch on summer time.
+// each change, and a bar outside its rim for the stretch on summer time.
 void DrawSummerMarks(QPainter &p, const sky::Planisphere &planisphere, const TKitClocks &clocks, int year)
 {
     const double yearEnd = QDate(year, 1, 1).daysInYear() + 1;
     for (const auto &[start, end] : clocks.summer) {
         const double from = chart::DateRingDegrees(planisphere, start), to = chart::DateRingDegrees(planisphere, end);
-        p.setPen(QPen(Qt::black, 1.5, Qt::SolidLine, Qt::FlatCap));
+        p.setPen(QPen(Qt::black, 2.2, Qt::SolidLine, Qt::FlatCap));
         p.setBrush(Qt::NoBrush);
-        p.drawPolyline(Arc(219.6, from, to));
+        p.drawPolyline(Arc(sky::kDateRingOuter + 1.9, from, to));
         p.setPen(QPen(Qt::black, 0.9, Qt::SolidLine, Qt::FlatCap));
         for (double day : {start, end})
             if (day > 1 && day < yearEnd) {
                 const double at = chart::DateRingDegrees(planisphere, day);
                 p.drawLine(ToQt(sky::PolarPoint(sky::kHourRingOuter, at)),
-                           ToQt(sky::PolarPoint(sky::kDateRingOuter, at)));
+                           ToQt(sky::PolarPoint(sky::kDateRingOuter + 3, at)));
             }
     }
 }
@@ -127,8 +127,7 @@ void PaintWheel(QPainter &p, const TKit &kit, const sky::Planisphere &planispher
 {
     chart::DrawWheel(p, planisphere, sky::BuiltInCatalogue());
     DrawSummerMarks(p, planisphere, clocks, kit.year);
-    // The cut line over the dashed rim, as wide.
-    DrawCircle(p, chart::kWheelRadius, QPen(Qt::black, 1.0));
+    DrawCircle(p, chart::kWheelRadius, QPen(Qt::black, kLineWidth));
     DrawPivotMark(p);
 }
 
@@ -204,7 +203,7 @@ void PaintHolder(QPainter &p, const TKit &kit, const sky::Planisphere &planisphe
     for (int half = 0; half < 48; ++half) {
         const double at =
             chart::ClockHourDegrees(planisphere, half / 2.0, clocks.standardOffsetHours, kit.place.longitude);
-        p.drawLine(ToQt(sky::PolarPoint(chart::kHolderRadius - (half % 2 ? 2.5 : 4), at)),
+        p.drawLine(ToQt(sky::PolarPoint(chart::kHolderRadius - (half % 2 ? 2 : 3.2), at)),
                    ToQt(sky::PolarPoint(chart::kHolderRadius, at)));
     }
     p.setPen(Qt::black);
@@ -239,15 +238,20 @@ void PaintHolder(QPainter &p, const TKit &kit, const sky::Planisphere &planisphe
     }
 }
 
-QStringList WheelInstructions()
+QStringList WheelInstructions(const TKit &kit, const TKitClocks &clocks)
 {
-    return {
-        "1. Print at actual size (no \u201cfit to page\u201d): the wheel's outer circle is 176.4 mm across.",
+    QStringList lines{
+        "1. Print at actual size (no \u201cfit to page\u201d): the wheel's outer circle is 179.6 mm across.",
         "2. Cut the wheel out along its outer circle. Glue it on thin card if you like.",
         "3. Pierce both pivots (the crosses at the centres) for a paper fastener.",
-        "4. The date ring marks local mean midnight at the start of each day; the thick bar on its rim",
-        "    is the stretch of the year on summer time, with a line across the ring where the clocks change.",
+        "4. The date ring marks local mean midnight at the start of each day.",
     };
+    if (clocks.summerStepHours > 0)
+        lines << "    The thick bar outside it is the stretch of the year on summer time, with a line across the ring"
+              << "    where the clocks change.";
+    else
+        lines << QStringLiteral("    %1 keeps no summer time in %2.").arg(clocks.zone).arg(kit.year);
+    return lines;
 }
 
 QStringList HolderInstructions(const TKit &kit, const TKitClocks &clocks)
@@ -272,7 +276,8 @@ QStringList HolderInstructions(const TKit &kit, const TKitClocks &clocks)
             stretches << (start <= 1       ? "until " + DayText(kit.year, end)
                           : end >= yearEnd ? "from " + DayText(kit.year, start)
                                            : DayText(kit.year, start) + "\u2013" + DayText(kit.year, end));
-        lines << QStringLiteral("    On summer time (%1 %2, the bar on the wheel's rim) read the inner, slanted hours.")
+        lines << QStringLiteral(
+                     "    On summer time (%1 %2, the bar round the wheel's dates) read the inner, slanted hours.")
                      .arg(stretches.join(" and "))
                      .arg(kit.year);
     }
@@ -355,7 +360,7 @@ void PaintKitPage(QPainter &p, const TKit &kit, int page, QSizeF pageMillimetres
     else
         PaintHolder(p, kit, planisphere, clocks);
     p.restore();
-    const QStringList lines = page == 0 ? WheelInstructions() : HolderInstructions(kit, clocks);
+    const QStringList lines = page == 0 ? WheelInstructions(kit, clocks) : HolderInstructions(kit, clocks);
     double y = discTop + 2 * chart::kWheelRadius * chart::kMillimetresPerUnit + 9;
     for (const QString &line : lines) {
         PageText(p, {kMargin, y}, 3.2, line);

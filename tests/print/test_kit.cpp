@@ -393,17 +393,17 @@ void TestKit::starsAndWindowWhereTheProjectionPutsThem()
     QVERIFY(!wheel.isNull() && !holder.isNull());
 
     // One pivot and one scale: the wheel's cut circle (its outer edge,
-    // 220.5 units and half its 0.4 mm line out) and the holder's (200 units
-    // and half a 0.3 mm line) round the same centre.
-    const QPointF guess(wheel.width() / 2.0, 116 * kPxPerMm);
-    const Circle wheelCut = OuterCutCircle(wheel, guess, 91), holderCut = OuterCutCircle(holder, guess, 84);
+    // 224.5 units and half a 0.3 mm line out) and the holder's (200 units)
+    // round the same centre.
+    const QPointF guess(wheel.width() / 2.0, 118 * kPxPerMm);
+    const Circle wheelCut = OuterCutCircle(wheel, guess, 93), holderCut = OuterCutCircle(holder, guess, 84);
     const double pivotShift =
         std::hypot(wheelCut.centre.x() - holderCut.centre.x(), wheelCut.centre.y() - holderCut.centre.y()) / kPxPerMm;
     const double wheelRadius = wheelCut.radius / kPxPerMm, holderRadius = holderCut.radius / kPxPerMm;
-    qInfo("%s: pivots %.3f mm apart; cut circles %.3f mm (expected 88.40) and %.3f mm (80.15)", at.name, pivotShift,
+    qInfo("%s: pivots %.3f mm apart; cut circles %.3f mm (expected 89.95) and %.3f mm (80.15)", at.name, pivotShift,
           wheelRadius, holderRadius);
     QVERIFY(pivotShift < 0.05);
-    QVERIFY(std::fabs(wheelRadius - (220.5 * kMmPerUnit + 0.2)) < 0.05);
+    QVERIFY(std::fabs(wheelRadius - (224.5 * kMmPerUnit + 0.15)) < 0.05);
     QVERIFY(std::fabs(holderRadius - (200 * kMmPerUnit + 0.15)) < 0.05);
     const QPointF pivot = wheelCut.centre;
 
@@ -479,8 +479,8 @@ void TestKit::svgIsWellFormedAndTheSameDrawing()
         renderer.render(&p, box);
         p.end();
         // The same cut circle, and the same stars and outline under it.
-        const QPointF guess(fromSvg.width() / 2.0, 116 * kPxPerMm);
-        const double start = page == 1 ? 91 : 84;
+        const QPointF guess(fromSvg.width() / 2.0, 118 * kPxPerMm);
+        const double start = page == 1 ? 93 : 84;
         const Circle a = OuterCutCircle(fromPdf, guess, start), b = OuterCutCircle(fromSvg, guess, start);
         QVERIFY2(std::hypot(a.centre.x() - b.centre.x(), a.centre.y() - b.centre.y()) / kPxPerMm < 0.05,
                  qPrintable(QString::number(page)));

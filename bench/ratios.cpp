@@ -140,6 +140,8 @@ int main(int argc, char **argv)
         std::printf("%-6s %-44s %7.0f\n", "", "stars of date up at a moment (us)", t["BM_StarsOfDate"]);
     if (t.contains("BM_StarDay"))
         std::printf("%-6s %-44s %7.0f\n", "", "one star's rise, transit, set (us)", t["BM_StarDay"]);
+    for (const char *kit : {"pdf", "svg", "pdf_equator", "pdf_south"})
+        Time(t, "24", QString("a printed kit written whole, %1 (us)").arg(kit), QString("BM_Kit/") + kit, 1e6);
     std::printf("\n%d goals met, %d not met, %d not run\n", gMet, gMissed, gNotRun);
     return 0;
 }

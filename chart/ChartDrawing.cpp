@@ -41,8 +41,8 @@ QFont ChartFont(int pixelSize, bool bold, int supersampling)
     return ArialCyr(pixelSize * supersampling, bold);
 }
 
-// Text centred on a point of a ring, `degrees` clockwise from the top; its top
-// faces away from the pivot, or toward it when `topInward`.
+} // namespace
+
 void DrawRingText(QPainter &p, const QString &text, double radius, double degrees, bool topInward, int supersampling)
 {
     p.save();
@@ -54,6 +54,8 @@ void DrawRingText(QPainter &p, const QString &text, double radius, double degree
     p.drawText(QPointF(-metrics.horizontalAdvance(text) / 2, -ink.center().y()), text);
     p.restore();
 }
+
+namespace {
 
 // Points along the great circle from a to b, a degree or so apart.
 std::vector<QPointF> GreatCircleArc(const sky::Planisphere &planisphere, const sky::SkyPosition &a,
@@ -115,7 +117,8 @@ double StarRadius(double magnitude)
 // Names go where they collide with no other name and no bright star, trying
 // nudges ever further around their catalogue place; in the north Puppis's
 // place lies off the field.
-int DrawNames(QPainter &p, const sky::Planisphere &planisphere, const sky::Catalogue &catalogue, int supersampling)
+int DrawNames(QPainter &p, const sky::Planisphere &planisphere, const sky::Catalogue &catalogue, int supersampling,
+              bool textAsText)
 {
     std::vector<QRectF> taken;
     for (const sky::Star &star : catalogue.stars)
@@ -165,7 +168,12 @@ int DrawNames(QPainter &p, const sky::Planisphere &planisphere, const sky::Catal
             QPainterPath text;
             text.addText(0, 0, font, name);
             p.strokePath(text, QPen(Qt::white, 2.0 * supersampling / 2));
-            p.fillPath(text, kNames);
+            if (textAsText) {
+                p.setPen(kNames);
+                p.drawText(QPointF(0, 0), name);
+            } else {
+                p.fillPath(text, kNames);
+            }
             p.restore();
             ++placed;
             break;
@@ -174,7 +182,8 @@ int DrawNames(QPainter &p, const sky::Planisphere &planisphere, const sky::Catal
     return placed;
 }
 
-int DrawStarField(QPainter &p, const sky::Planisphere &planisphere, const sky::Catalogue &catalogue, int supersampling)
+int DrawStarField(QPainter &p, const sky::Planisphere &planisphere, const sky::Catalogue &catalogue, int supersampling,
+                  bool textAsText = false)
 {
     QPainterPath field;
     field.addEllipse(ToQt(sky::kPivot), sky::kStarFieldRadius, sky::kStarFieldRadius);
@@ -200,7 +209,7 @@ int DrawStarField(QPainter &p, const sky::Planisphere &planisphere, const sky::C
         p.setBrush(Qt::black);
         p.drawEllipse(at, r, r);
     }
-    const int names = DrawNames(p, planisphere, catalogue, supersampling);
+    const int names = DrawNames(p, planisphere, catalogue, supersampling, textAsText);
     p.restore();
     p.setPen(QPen(Qt::black, 1.0));
     p.setBrush(Qt::NoBrush);
@@ -232,9 +241,7 @@ void DrawDateRing(QPainter &p, const sky::Planisphere &planisphere, int supersam
 {
     // Position angle (clockwise from the top) of a day of the year: the
     // ring runs clockwise from the bottom, the other way in the south.
-    const auto DayDegrees = [&](double dayOfYear) {
-        return 180 + (planisphere.South() ? -1 : 1) * sky::DateAngle(dayOfYear);
-    };
+    const auto DayDegrees = [&](double dayOfYear) { return DateRingDegrees(planisphere, dayOfYear); };
     const double inner = sky::kHourRingOuter;
     p.setPen(QPen(Qt::black, 0.6));
     for (int day = 1; day <= 365; ++day) {
@@ -262,6 +269,19 @@ void DrawDateRing(QPainter &p, const sky::Planisphere &planisphere, int supersam
 }
 
 } // namespace
+
+double DateRingDegrees(const sky::Planisphere &planisphere, double dayOfYear)
+{
+    return 180 + (planisphere.South() ? -1 : 1) * sky::DateAngle(dayOfYear);
+}
+
+void DrawWheel(QPainter &p, const sky::Planisphere &planisphere, const sky::Catalogue &catalogue)
+{
+    p.setFont(ChartFont(8, false, 1));
+    DrawStarField(p, planisphere, catalogue, 1, true);
+    DrawHourRing(p, planisphere, 1);
+    DrawDateRing(p, planisphere, 1);
+}
 
 QSize PictureSize(double ratio)
 {

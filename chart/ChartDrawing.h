@@ -5,6 +5,7 @@
 #include "Planisphere.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QSize>
 
 namespace chart {
@@ -24,6 +25,22 @@ inline constexpr int kRunTimeSupersampling = 3;
 // given, receives how many constellation names found a place.
 QImage DrawChart(const sky::Planisphere &planisphere, const sky::Catalogue &catalogue,
                  int supersampling = kRunTimeSupersampling, int *namesPlaced = nullptr, double ratio = 1);
+
+// The wheel of the printed kit: the same star field, hour ring and date ring
+// drawn on any painter (a PDF, SVG or printer page) in the chart picture's
+// units, its names as text.
+void DrawWheel(QPainter &p, const sky::Planisphere &planisphere, const sky::Catalogue &catalogue);
+
+// Where the date ring marks day `dayOfYear` (1 = 1 January, fractions
+// within the day), degrees clockwise from the top of the chart at Angle 0:
+// clockwise from the bottom, the other way in the south.
+double DateRingDegrees(const sky::Planisphere &planisphere, double dayOfYear);
+
+// Text centred on a point of a ring, `degrees` clockwise from the top; its
+// top faces away from the pivot, or toward it when `topInward`. The
+// painter's font is `supersampling` times the size it shows at.
+void DrawRingText(QPainter &p, const QString &text, double radius, double degrees, bool topInward,
+                  int supersampling = 1);
 
 // The size of the chart picture at a pixel ratio.
 QSize PictureSize(double ratio);

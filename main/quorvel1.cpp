@@ -5,6 +5,7 @@
 #include "Assets.h"
 #include "Failures.h"
 #include "Fonts.h"
+#include "KitPrinting.h"
 #include "MessageBox.h"
 #include "NightColours.h"
 #include "NightStyle.h"
@@ -162,6 +163,10 @@ TForm1::TForm1(QWidget *parent)
     File1 = menuBar()->addMenu("File");
     File1->setObjectName("File1");
     close1 = AddMenuItem(File1, "close1", "close", &TForm1::close1Click);
+    // The printed kit, after close so that close stays the menu's first item.
+    File1->addSeparator();
+    print1 = AddMenuItem(File1, "print1", "&print\u2026", &TForm1::print1Click, QKeySequence::Print);
+    exportkit1 = AddMenuItem(File1, "exportkit1", "&export kit\u2026", &TForm1::exportkit1Click);
     Sky1 = menuBar()->addMenu("&Sky");
     Sky1->setObjectName("Sky1");
     place1 = AddMenuItem(Sky1, "place1", "&place\u2026", &TForm1::place1Click, Qt::CTRL | Qt::Key_L);
@@ -667,6 +672,16 @@ void TForm1::place1Click()
 void TForm1::close1Click()
 {
     close();
+}
+
+void TForm1::print1Click()
+{
+    PrintKitWithDialog(this, *SkyState1);
+}
+
+void TForm1::exportkit1Click()
+{
+    ExportKitWithDialog(this, *SkyState1);
 }
 
 void TForm1::Timer1Timer()

@@ -53,6 +53,8 @@ public:
     TImage *Image1;
     QMenu *File1;
     QAction *close1;
+    QAction *print1;
+    QAction *exportkit1;
     QMenu *Sky1;
     QAction *place1;
     QAction *dateandtime1;
@@ -76,6 +78,8 @@ public:
     void Button1Click();
     void TrackBar1Change();
     void close1Click();
+    void print1Click();
+    void exportkit1Click();
     void place1Click();
     void dateandtime1Click();
     void now1Click();

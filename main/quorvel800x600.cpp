@@ -3,6 +3,8 @@
 #include "Assets.h"
 #include "CommandLine.h"
 #include "Failures.h"
+#include "Kit.h"
+#include "PlaceSettings.h"
 #include "quorvel1.h"
 
 #include <QBuffer>
@@ -82,6 +84,22 @@ void ToolkitMessage(QtMsgType type, const QMessageLogContext &context, const QSt
     std::_Exit(1);
 }
 
+// The printed kit for the run's place and the year of its moment (the
+// present year without one).
+int WriteKitFile(const TRunOptions &options)
+{
+    print::TKit kit;
+    kit.place = options.settings.Place();
+    kit.zone = ZoneOf(kit.place);
+    kit.year = options.instant.value_or(QDateTime::currentDateTimeUtc()).toTimeZone(kit.zone).date().year();
+    const print::TPaper paper = options.paper.isEmpty() ? print::DefaultPaper() : *print::ParsePaper(options.paper);
+    if (const QString problem = print::WriteKit(options.kit, kit, paper); !problem.isEmpty()) {
+        std::fprintf(stderr, "quorvel800x600: --kit %s\n", qPrintable(problem));
+        return 2;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -111,7 +129,7 @@ int main(int argc, char *argv[])
         }
         return commandLine.exitCode;
     }
-    if (!commandLine.options.screenshot.isEmpty()) {
+    if (!commandLine.options.screenshot.isEmpty() || !commandLine.options.kit.isEmpty()) {
         QList<QByteArray> typed;
         for (int i = 0; i < argc; ++i)
             typed.append(argv[i]);
@@ -127,7 +145,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    gScreenshot = !commandLine.options.screenshot.isEmpty();
+    gScreenshot = !commandLine.options.screenshot.isEmpty() || !commandLine.options.kit.isEmpty();
     gToolkitHandler = qInstallMessageHandler(ToolkitMessage);
     TApplication app(argc, argv);
     gStarting = false;
@@ -138,6 +156,8 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName("org.quorvel.quorvel800x600");
     QApplication::setWindowIcon(ProgramIcon());
     QApplication::setStyle("Fusion");
+    if (!commandLine.options.kit.isEmpty())
+        return WriteKitFile(commandLine.options);
     TForm1 form;
     form.SkyState1->SetPlace(commandLine.options.settings.Place());
     form.SetNightColours(commandLine.options.settings.night);

@@ -90,17 +90,24 @@ std::vector<Point> Planisphere::HorizonInClient() const
     // For hour angle H (west positive) the horizon lies at the folded
     // declination atan(-cos H / tan |latitude|), at position angle -H from
     // the meridian, which points straight up; +H in the mirrored south.
-    const double tanLatitude = std::tan(Radians(std::fabs(mLatitude)));
     std::vector<Point> horizon;
     for (int step = -360; step < 360; ++step) {
         const double hourAngle = step / 2.0;
-        const double folded = Degrees(std::atan2(-std::cos(Radians(hourAngle)), tanLatitude));
-        const double radius = mScale * std::sin(Radians(90 - folded) / 2);
+        const double radius = HorizonRadius(hourAngle);
         const double at = South() ? hourAngle : -hourAngle;
         horizon.push_back(
             {kPivotInClient.x + radius * std::sin(Radians(at)), kPivotInClient.y - radius * std::cos(Radians(at))});
     }
     return horizon;
+}
+
+double Planisphere::HorizonRadius(double positionAngle) const
+{
+    // The position angle is -H in the north and +H in the south, and the
+    // horizon's declination depends on cos H alone.
+    const double tanLatitude = std::tan(Radians(std::fabs(mLatitude)));
+    const double folded = Degrees(std::atan2(-std::cos(Radians(positionAngle)), tanLatitude));
+    return mScale * std::sin(Radians(90 - folded) / 2);
 }
 
 double Planisphere::Altitude(double rightAscensionHours, double declination, double lst) const

@@ -82,6 +82,11 @@ public:
     // The sky window: the horizon in client coordinates, a closed polygon
     // round the pivot's side, one vertex every half degree of hour angle.
     std::vector<Point> HorizonInClient() const;
+    // The horizon's distance from the pivot at a position angle (degrees
+    // clockwise from the top of the window, the meridian away from the pole
+    // at 0): the sky window's outline in polar form, the same in both
+    // hemispheres.
+    double HorizonRadius(double positionAngle) const;
     // Altitude in degrees of a star at this latitude, at local sidereal time
     // `lst` (hours).
     double Altitude(double rightAscensionHours, double declination, double lst) const;

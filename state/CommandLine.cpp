@@ -59,6 +59,21 @@ QString UnwritableScreenshot(const QString &path)
     return {};
 }
 
+// Why the kit cannot be written to `path`, or nothing.
+QString UnwritableKit(const QString &path)
+{
+    const QFileInfo file(path);
+    const QString suffix = file.suffix().toLower();
+    if (suffix != "pdf" && suffix != "svg")
+        return QStringLiteral("--kit %1: the file must be a .pdf or .svg file").arg(path);
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.isDir() || !folder.isWritable())
+        return QStringLiteral("--kit %1: %2 is not a folder that can be written to").arg(path, folder.filePath());
+    if (file.exists() && (!file.isFile() || !file.isWritable()))
+        return QStringLiteral("--kit %1: the file exists and cannot be written").arg(path);
+    return {};
+}
+
 } // namespace
 
 QString StarList(const sky::Place &place, const QDateTime &utc)
@@ -116,8 +131,13 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
                    "twilights, and ends.");
     const QCommandLineOption night("night", "Shows the window and every window it opens in night colours, red on "
                                             "black, for this run.");
+    const QCommandLineOption kit("kit",
+                                 "Writes the printed planisphere, its star wheel and holder for the place and the "
+                                 "year of the moment, into a PDF or SVG file, shows nothing and ends.",
+                                 "FILE.pdf|FILE.svg");
+    const QCommandLineOption paper("paper", "The kit's paper: a4 or letter (without it, the locale's).", "SIZE");
     parser.addOptions(
-        {help, version, latitude, longitude, place, zone, at, nowOption, list, almanac, screenshot, night});
+        {help, version, latitude, longitude, place, zone, at, nowOption, list, almanac, screenshot, night, kit, paper});
 
     TCommandLine result;
     const auto refuse = [&](const QString &what) {
@@ -191,7 +211,7 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
         result.options.instant = resolved.instants.first();
     }
     if (parser.isSet(almanac)) {
-        for (const QCommandLineOption *other : {&list, &screenshot, &night})
+        for (const QCommandLineOption *other : {&list, &screenshot, &night, &kit})
             if (parser.isSet(*other))
                 return refuse(
                     QStringLiteral("--almanac and --%1: --almanac prints the Sun, the Moon and the planets and shows "
@@ -199,6 +219,25 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
                         .arg(other->names().first()));
         result.exitCode = 0;
         result.text = AlmanacTable(shown, timeZone, result.options.instant.value_or(now.toUTC()));
+        return result;
+    }
+    if (parser.isSet(paper) && !parser.isSet(kit))
+        return refuse(
+            QStringLiteral("--paper %1: the paper is for --kit, which is not given").arg(parser.value(paper)));
+    if (parser.isSet(kit)) {
+        for (const auto *other : {&list, &screenshot, &night})
+            if (parser.isSet(*other))
+                return refuse(QStringLiteral("--kit and --%1: --kit writes the kit in print colours and shows no "
+                                             "window; give one")
+                                  .arg(other->names().first()));
+        result.options.kit = parser.value(kit);
+        if (const QString why = UnwritableKit(result.options.kit); !why.isEmpty())
+            return refuse(why);
+        if (parser.isSet(paper)) {
+            result.options.paper = parser.value(paper).toLower();
+            if (result.options.paper != "a4" && result.options.paper != "letter")
+                return refuse(QStringLiteral("--paper %1: expected a4 or letter").arg(parser.value(paper)));
+        }
         return result;
     }
     if (parser.isSet(list)) {

@@ -21,6 +21,10 @@ struct TRunOptions {
     std::optional<QDateTime> instant;
     // A PNG file to draw the window into, with no window on screen.
     QString screenshot;
+    // A PDF or SVG file to write the printed kit into, on this paper ("a4"
+    // or "letter"; empty for the locale's), with no window on screen.
+    QString kit;
+    QString paper;
 };
 
 struct TCommandLine {

@@ -178,6 +178,23 @@ void TestCommandLine::invocations_data()
         << "quorvel800x600: --place Oslo\\n\\x1b[31mred: no such city";
     QTest::newRow("a 100 kB value") << QStringList{"--place", QString(100000, 'a')} << 2 << ""
                                     << "quorvel800x600: --place " + QString(60, 'a') + "\u2026: no such city";
+    QTest::newRow("kit not a pdf or svg") << QStringList{"--kit", "kit.png"} << 2 << ""
+                                          << "quorvel800x600: --kit kit.png: the file must be a .pdf or .svg file";
+    QTest::newRow("kit into no folder")
+        << QStringList{"--kit", "/no/such/folder/kit.pdf"} << 2 << ""
+        << "quorvel800x600: --kit /no/such/folder/kit.pdf: /no/such/folder is not a folder";
+    QTest::newRow("kit on unknown paper") << QStringList{"--kit", "kit.pdf", "--paper", "a5"} << 2 << ""
+                                          << "quorvel800x600: --paper a5: expected a4 or letter";
+    QTest::newRow("paper without a kit") << QStringList{"--paper", "a4"} << 2 << ""
+                                         << "quorvel800x600: --paper a4: the paper is for --kit";
+    QTest::newRow("a kit and a list") << QStringList{"--kit", "kit.svg", "--list"} << 2 << ""
+                                      << "quorvel800x600: --kit and --list: ";
+    QTest::newRow("a kit and a screenshot") << QStringList{"--screenshot", "shot.png", "--kit", "kit.pdf"} << 2 << ""
+                                            << "quorvel800x600: --kit and --screenshot: ";
+    QTest::newRow("a kit in night colours") << QStringList{"--kit", "kit.pdf", "--night"} << 2 << ""
+                                            << "quorvel800x600: --kit and --night: ";
+    QTest::newRow("bad latitude beside a kit") << QStringList{"--latitude", "100", "--kit", "kit.pdf"} << 2 << ""
+                                               << "quorvel800x600: --latitude 100";
     QTest::newRow("bad latitude beside a screenshot")
         << QStringList{"--latitude", "100", "--screenshot", "shot.png"} << 2 << ""
         << "quorvel800x600: --latitude 100";
@@ -204,6 +221,8 @@ void TestCommandLine::invocations()
         QVERIFY(!run.err.contains(QChar(0x1b)));
     }
     QVERIFY2(!QFile::exists(mHome.filePath("shot.png")), "a refused run wrote a file");
+    for (const char *kit : {"kit.pdf", "kit.svg", "kit.png"})
+        QVERIFY2(!QFile::exists(mHome.filePath(kit)), kit);
 }
 
 void TestCommandLine::screenshotsShowThePlace_data()

@@ -88,7 +88,14 @@ void TestForm::startsAsStored()
     QCOMPARE(menus[0]->text(), QString("File"));
     QCOMPARE(menus[1]->text(), QString("&Sky"));
     QCOMPARE(menus[2]->text(), QString("Help"));
-    QCOMPARE(form.File1->actions(), QList<QAction *>{form.close1});
+    // close first, then the printed kit's items.
+    const QList<QAction *> file = form.File1->actions();
+    QCOMPARE(file.size(), 4);
+    QCOMPARE(file[0], form.close1);
+    QVERIFY(file[1]->isSeparator());
+    QCOMPARE(file.mid(2), (QList<QAction *>{form.print1, form.exportkit1}));
+    QCOMPARE(form.print1->text(), QString("&print\u2026"));
+    QCOMPARE(form.exportkit1->text(), QString("&export kit\u2026"));
     const QList<QAction *> sky = form.Sky1->actions();
     QCOMPARE(sky.size(), 7);
     QCOMPARE(sky.mid(0, 4), (QList<QAction *>{form.place1, form.dateandtime1, form.now1, form.followtheclock1}));

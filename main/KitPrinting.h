@@ -1,0 +1,18 @@
+// The printed kit from the window: the print dialog and the export to a PDF
+// or SVG file, for the place and the year of the moment the sky shows.
+#pragma once
+
+#include "Kit.h"
+#include "SkyState.h"
+
+#include <QWidget>
+
+// The kit of the sky's state: its place and zone, and the year of its
+// instant (the present year without one).
+print::TKit KitOf(const TSkyState &state);
+
+// Asks for a printer (Qt's print dialog) and prints both pages on it.
+void PrintKitWithDialog(QWidget *parent, const TSkyState &state);
+// Asks for a PDF or SVG file and writes the kit into it; says why when it
+// cannot be written, and leaves no file half-written.
+void ExportKitWithDialog(QWidget *parent, const TSkyState &state);

@@ -1,0 +1,425 @@
+#include "Kit.h"
+
+#include "Angles.h"
+#include "ChartDrawing.h"
+#include "Fonts.h"
+#include "KitGeometry.h"
+#include "PlaceSettings.h"
+
+#include <QFileInfo>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+#include <cmath>
+#include <optional>
+
+namespace print {
+
+namespace {
+
+constexpr double kMargin = 12;        // mm, well inside any printer's printable area
+constexpr double kHeaderHeight = 16;  // mm, the title lines above the disc
+constexpr double kLineWidth = 0.75;   // chart units: cut lines 0.3 mm
+constexpr double kOuterRow = 192.6;   // the hours of standard time
+constexpr double kInnerRow = 184.6;   // the hours of summer time, where the holder has room
+constexpr int kPdfResolution = 1200;  // dots per inch of the PDF's coordinates
+constexpr double kSvgUnitsPerMm = 10; // the SVG's user units
+
+QPointF ToQt(sky::Point point)
+{
+    return {point.x, point.y};
+}
+
+// Text of `size` millimetres at a point of the page (its left end on the
+// baseline, or its centre when `centred`).
+void PageText(QPainter &p, QPointF at, double size, const QString &text, bool bold = false, bool centred = false)
+{
+    p.save();
+    p.translate(at);
+    p.scale(0.1, 0.1);
+    const QFont font = ArialCyr(int(std::lround(size * 10)), bold);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    const double x = centred ? -QFontMetricsF(font).horizontalAdvance(text) / 2 : 0;
+    p.drawText(QPointF(x, 0), text);
+    p.restore();
+}
+
+// Puts the chart's units on the page: the pivot at the disc's centre.
+void ToChartUnits(QPainter &p, QPointF centre)
+{
+    p.translate(centre);
+    p.scale(chart::kMillimetresPerUnit, chart::kMillimetresPerUnit);
+    p.translate(-ToQt(sky::kPivot));
+}
+
+void DrawPivotMark(QPainter &p)
+{
+    p.setPen(QPen(Qt::black, 0.3));
+    p.setBrush(Qt::NoBrush);
+    const QPointF pivot = ToQt(sky::kPivot);
+    p.drawEllipse(pivot, 2.5, 2.5);
+    p.drawLine(pivot - QPointF(6, 0), pivot + QPointF(6, 0));
+    p.drawLine(pivot - QPointF(0, 6), pivot + QPointF(0, 6));
+}
+
+void DrawCircle(QPainter &p, double radius, const QPen &pen)
+{
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(ToQt(sky::kPivot), radius, radius);
+}
+
+QPolygonF Arc(double radius, double fromDegrees, double toDegrees)
+{
+    QPolygonF arc;
+    const int steps = std::max(2, int(std::ceil(std::fabs(toDegrees - fromDegrees) * 2)));
+    for (int i = 0; i <= steps; ++i)
+        arc << ToQt(sky::PolarPoint(radius, fromDegrees + (toDegrees - fromDegrees) * i / steps));
+    return arc;
+}
+
+QString HourText(int hour)
+{
+    if (hour == 0)
+        return "midnight";
+    if (hour == 12)
+        return "noon";
+    return QString::number(hour % 12) + (hour < 12 ? "AM" : "PM");
+}
+
+QString Hours(double hours)
+{
+    const int minutes = int(std::lround(std::fabs(hours) * 60));
+    return QStringLiteral("%1%2:%3")
+        .arg(hours < 0 ? "\u2212" : "+")
+        .arg(minutes / 60)
+        .arg(minutes % 60, 2, 10, QChar('0'));
+}
+
+QString DayText(int year, double dayOfYear)
+{
+    return QDate(year, 1, 1).addDays(int(std::floor(dayOfYear)) - 1).toString("d MMMM");
+}
+
+// The summer-time marks on the wheel's date ring: a line across the ring at
+// each change, and a bar outside its rim for the stretch on summer time.
+void DrawSummerMarks(QPainter &p, const sky::Planisphere &planisphere, const TKitClocks &clocks, int year)
+{
+    const double yearEnd = QDate(year, 1, 1).daysInYear() + 1;
+    for (const auto &[start, end] : clocks.summer) {
+        const double from = chart::DateRingDegrees(planisphere, start), to = chart::DateRingDegrees(planisphere, end);
+        p.setPen(QPen(Qt::black, 2.2, Qt::SolidLine, Qt::FlatCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(Arc(sky::kDateRingOuter + 1.9, from, to));
+        p.setPen(QPen(Qt::black, 0.9, Qt::SolidLine, Qt::FlatCap));
+        for (double day : {start, end})
+            if (day > 1 && day < yearEnd) {
+                const double at = chart::DateRingDegrees(planisphere, day);
+                p.drawLine(ToQt(sky::PolarPoint(sky::kHourRingOuter, at)),
+                           ToQt(sky::PolarPoint(sky::kDateRingOuter + 3, at)));
+            }
+    }
+}
+
+void PaintWheel(QPainter &p, const TKit &kit, const sky::Planisphere &planisphere, const TKitClocks &clocks)
+{
+    chart::DrawWheel(p, planisphere, sky::BuiltInCatalogue());
+    DrawSummerMarks(p, planisphere, clocks, kit.year);
+    DrawCircle(p, chart::kWheelRadius, QPen(Qt::black, kLineWidth));
+    DrawPivotMark(p);
+}
+
+// Whether a text on the holder's ring at `radius`, reaching `halfWidth`
+// degrees either side of `degrees`, stays clear of the sky window.
+bool ClearOfWindow(const sky::Planisphere &planisphere, double radius, double degrees, double halfWidth)
+{
+    for (double d = degrees - halfWidth; d <= degrees + halfWidth; d += 0.5)
+        if (planisphere.HorizonRadius(d) > radius - 5)
+            return false;
+    return true;
+}
+
+void PaintHolder(QPainter &p, const TKit &kit, const sky::Planisphere &planisphere, const TKitClocks &clocks)
+{
+    const std::vector<sky::Point> outline = chart::WindowOutline(planisphere);
+    QPolygonF window;
+    for (const sky::Point &point : outline)
+        window << ToQt(point);
+    DrawCircle(p, chart::kHolderRadius, QPen(Qt::black, kLineWidth));
+    p.setPen(QPen(Qt::black, kLineWidth));
+    p.setBrush(QColor(242, 242, 242));
+    p.drawPolygon(window);
+    p.setBrush(Qt::NoBrush);
+    DrawPivotMark(p);
+
+    // The compass at the horizon's four points, upright as in the window:
+    // the nearest place outside the window that stays clear of it, on the
+    // holder within the hours; where there is none, among the hours.
+    struct Letter {
+        QString text;
+        double degrees;
+    };
+    const bool south = planisphere.South();
+    const Letter letters[] = {
+        {south ? "N" : "S", 0}, {south ? "S" : "N", 180}, {"E", south ? 270.0 : 90.0}, {"W", south ? 90.0 : 270.0}};
+    const QFont compass = ArialCyr(9, true);
+    const QFontMetricsF compassMetrics(compass);
+    std::vector<double> onRim;
+    p.setFont(compass);
+    p.setPen(Qt::black);
+    for (const Letter &letter : letters) {
+        const sky::Point horizon = sky::PolarPoint(planisphere.HorizonRadius(letter.degrees), letter.degrees);
+        std::optional<QPointF> place;
+        for (double distance = 8; distance <= 40 && !place; distance += 2)
+            for (int direction = 0; direction < 360 && !place; direction += 10) {
+                const double d = letter.degrees + (direction % 20 ? 1 : -1) * (direction / 20) * 10.0;
+                const sky::Point at{horizon.x + distance * std::sin(sky::Radians(d)),
+                                    horizon.y - distance * std::cos(sky::Radians(d))};
+                const double r = std::hypot(at.x - sky::kPivot.x, at.y - sky::kPivot.y);
+                bool clear = r < kInnerRow - 8;
+                for (int corner = 0; corner < 8 && clear; ++corner) {
+                    const double c = corner * 45.0;
+                    clear = !chart::InsideWindow(
+                        outline, {at.x + 6 * std::sin(sky::Radians(c)), at.y - 6 * std::cos(sky::Radians(c))});
+                }
+                if (clear)
+                    place = ToQt(at);
+            }
+        if (place) {
+            const QRectF ink = compassMetrics.tightBoundingRect(letter.text);
+            p.drawText(*place - ink.center(), letter.text);
+        } else {
+            onRim.push_back(letter.degrees);
+            chart::DrawRingText(p, letter.text, kOuterRow, letter.degrees, std::cos(sky::Radians(letter.degrees)) < 0);
+        }
+    }
+
+    // The hours of the zone's clocks at this longitude: a tick at every hour
+    // and half hour against the wheel's date ring, standard time's hours
+    // outside, summer time's inside.
+    p.setPen(QPen(Qt::black, 0.6));
+    for (int half = 0; half < 48; ++half) {
+        const double at =
+            chart::ClockHourDegrees(planisphere, half / 2.0, clocks.standardOffsetHours, kit.place.longitude);
+        p.drawLine(ToQt(sky::PolarPoint(chart::kHolderRadius - (half % 2 ? 2 : 3.2), at)),
+                   ToQt(sky::PolarPoint(chart::kHolderRadius, at)));
+    }
+    p.setPen(Qt::black);
+    const auto nearRimLetter = [&](double at) {
+        return std::any_of(onRim.begin(), onRim.end(),
+                           [&](double d) { return std::fabs(sky::Wrap(at - d + 180, 360) - 180) < 7; });
+    };
+    for (int hour = 0; hour < 24; ++hour) {
+        const double at = chart::ClockHourDegrees(planisphere, hour, clocks.standardOffsetHours, kit.place.longitude);
+        const bool upright = std::cos(sky::Radians(at)) < 0;
+        p.setFont(ArialCyr(6, true));
+        if (!nearRimLetter(at))
+            chart::DrawRingText(p, HourText(hour), kOuterRow, at, upright);
+        if (clocks.summerStepHours > 0) {
+            const double summer = chart::ClockHourDegrees(
+                planisphere, hour, clocks.standardOffsetHours + clocks.summerStepHours, kit.place.longitude);
+            p.setFont(ArialCyr(5, true, true));
+            if (ClearOfWindow(planisphere, kInnerRow, summer, 4) && !nearRimLetter(summer))
+                chart::DrawRingText(p, HourText(hour), kInnerRow, summer, std::cos(sky::Radians(summer)) < 0);
+        }
+    }
+
+    // The place, below the pole's horizon where there is room.
+    const double below = std::max(planisphere.HorizonRadius(180), chart::kPivotTabRadius) + 18;
+    if (below + 14 < kInnerRow - 6) {
+        const double middle = (below + kInnerRow - 6) / 2;
+        p.setFont(ArialCyr(6, true));
+        chart::DrawRingText(p, QString::fromStdString(kit.place.city.empty() ? "your place" : kit.place.city),
+                            middle - 4, 180, true);
+        p.setFont(ArialCyr(5));
+        chart::DrawRingText(p, DescribePlace({"", "", kit.place.latitude, kit.place.longitude}), middle + 4, 180, true);
+    }
+}
+
+QStringList WheelInstructions(const TKit &kit, const TKitClocks &clocks)
+{
+    QStringList lines{
+        "1. Print at actual size (no \u201cfit to page\u201d): the wheel's outer circle is 179.6 mm across.",
+        "2. Cut the wheel out along its outer circle. Glue it on thin card if you like.",
+        "3. Pierce both pivots (the crosses at the centres) for a paper fastener.",
+        "4. The date ring marks local mean midnight at the start of each day.",
+    };
+    if (clocks.summerStepHours > 0)
+        lines << "    The thick bar outside it is the stretch of the year on summer time, with a line across the ring"
+              << "    where the clocks change.";
+    else
+        lines << QStringLiteral("    %1 keeps no summer time in %2.").arg(clocks.zone).arg(kit.year);
+    return lines;
+}
+
+QStringList HolderInstructions(const TKit &kit, const TKitClocks &clocks)
+{
+    const double minutes = (kit.place.longitude / 15 - clocks.standardOffsetHours) * 60;
+    QStringList lines{
+        "1. Cut the holder out along its outer circle, then cut out the sky window along its outline, leaving",
+        "    the small disc round the pivot and the bridge that holds it (the window goes round them).",
+        "2. Lay the holder on the wheel, pivots on each other, and join them with a paper fastener.",
+        "3. Turn the wheel until the date stands against the hour on the holder's rim: the window shows the sky",
+        "    at that date and hour, held overhead with the letters toward the directions they name.",
+        QStringLiteral(
+            "4. The hours are the clocks of %1 (UTC%2) at this longitude: they stand %3 min %4 local mean time.")
+            .arg(clocks.zone, Hours(clocks.standardOffsetHours))
+            .arg(std::fabs(minutes), 0, 'f', 0)
+            .arg(minutes > 0 ? "behind" : "ahead of"),
+    };
+    if (clocks.summerStepHours > 0) {
+        QStringList stretches;
+        const double yearEnd = QDate(kit.year, 1, 1).daysInYear() + 1;
+        for (const auto &[start, end] : clocks.summer)
+            stretches << (start <= 1       ? "until " + DayText(kit.year, end)
+                          : end >= yearEnd ? "from " + DayText(kit.year, start)
+                                           : DayText(kit.year, start) + "\u2013" + DayText(kit.year, end));
+        lines << QStringLiteral(
+                     "    On summer time (%1 %2, the bar round the wheel's dates) read the inner, slanted hours.")
+                     .arg(stretches.join(" and "))
+                     .arg(kit.year);
+    }
+    return lines;
+}
+
+} // namespace
+
+TPaper DefaultPaper(const QLocale &locale)
+{
+    return locale.measurementSystem() == QLocale::ImperialUSSystem ? TPaper::Letter : TPaper::A4;
+}
+
+std::optional<TPaper> ParsePaper(const QString &text)
+{
+    if (text.compare("a4", Qt::CaseInsensitive) == 0)
+        return TPaper::A4;
+    if (text.compare("letter", Qt::CaseInsensitive) == 0)
+        return TPaper::Letter;
+    return std::nullopt;
+}
+
+QPageSize PageSizeOf(TPaper paper)
+{
+    return QPageSize(paper == TPaper::A4 ? QPageSize::A4 : QPageSize::Letter);
+}
+
+TKitClocks ClocksOf(const QTimeZone &zone, int year)
+{
+    TKitClocks clocks;
+    clocks.zone = QString::fromUtf8(zone.id());
+    const QDateTime start(QDate(year, 1, 1), QTime(0, 0), zone), end(QDate(year + 1, 1, 1), QTime(0, 0), zone);
+    clocks.standardOffsetHours = zone.standardTimeOffset(start) / 3600.0;
+    const auto dayOf = [&](const QDateTime &utc) {
+        const QDateTime local = utc.toTimeZone(zone);
+        return local.date().dayOfYear() + local.time().msecsSinceStartOfDay() / 86400000.0;
+    };
+    // The start of the summer stretch under way, or -1.
+    double from = -1;
+    if (zone.isDaylightTime(start)) {
+        from = 1;
+        clocks.summerStepHours = zone.daylightTimeOffset(start) / 3600.0;
+    }
+    for (const QTimeZone::OffsetData &change : zone.transitions(start, end)) {
+        if (change.daylightTimeOffset > 0 && from < 0) {
+            from = dayOf(change.atUtc);
+            clocks.summerStepHours = std::max(clocks.summerStepHours, change.daylightTimeOffset / 3600.0);
+        } else if (change.daylightTimeOffset <= 0 && from >= 0) {
+            clocks.summer.emplace_back(from, dayOf(change.atUtc));
+            from = -1;
+        }
+    }
+    if (from >= 0)
+        clocks.summer.emplace_back(from, start.date().daysInYear() + 1);
+    return clocks;
+}
+
+void PaintKitPage(QPainter &p, const TKit &kit, int page, QSizeF pageMillimetres)
+{
+    const sky::Planisphere planisphere(kit.place.latitude);
+    const TKitClocks clocks = ClocksOf(kit.zone, kit.year);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(QRectF(QPointF(0, 0), pageMillimetres), Qt::white);
+    const double width = pageMillimetres.width();
+    const QString place = DescribePlace(kit.place);
+    PageText(p, {kMargin, kMargin + 5}, 5,
+             QStringLiteral("Quorvel planisphere: %1 (page %2 of 2)")
+                 .arg(page == 0 ? "the star wheel" : "the holder")
+                 .arg(page + 1),
+             true);
+    PageText(p, {kMargin, kMargin + 11}, 3.5,
+             QStringLiteral("%1 \u00b7 %2 \u00b7 %3").arg(place, clocks.zone).arg(kit.year));
+    const double discTop = kMargin + kHeaderHeight;
+    const QPointF centre(width / 2, discTop + chart::kWheelRadius * chart::kMillimetresPerUnit);
+    p.save();
+    ToChartUnits(p, centre);
+    if (page == 0)
+        PaintWheel(p, kit, planisphere, clocks);
+    else
+        PaintHolder(p, kit, planisphere, clocks);
+    p.restore();
+    const QStringList lines = page == 0 ? WheelInstructions(kit, clocks) : HolderInstructions(kit, clocks);
+    double y = discTop + 2 * chart::kWheelRadius * chart::kMillimetresPerUnit + 9;
+    for (const QString &line : lines) {
+        PageText(p, {kMargin, y}, 3.2, line);
+        y += 5;
+    }
+    p.restore();
+}
+
+void PaintKit(QPagedPaintDevice &device, const TKit &kit)
+{
+    QPainter p(&device);
+    const QSizeF page = device.pageLayout().fullRect(QPageLayout::Millimeter).size();
+    for (int i = 0; i < kKitPages; ++i) {
+        if (i > 0)
+            device.newPage();
+        p.resetTransform();
+        p.scale(device.logicalDpiX() / 25.4, device.logicalDpiY() / 25.4);
+        PaintKitPage(p, kit, i, page);
+    }
+}
+
+QString WriteKit(const QString &path, const TKit &kit, TPaper paper)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix != "pdf" && suffix != "svg")
+        return QStringLiteral("%1: the file must be a .pdf or .svg file").arg(path);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QStringLiteral("%1: the file cannot be written: %2").arg(path, file.errorString());
+    const QString title = QStringLiteral("Quorvel planisphere for %1, %2").arg(DescribePlace(kit.place)).arg(kit.year);
+    const QPageSize size = PageSizeOf(paper);
+    if (suffix == "pdf") {
+        QPdfWriter writer(&file);
+        writer.setTitle(title);
+        writer.setCreator("Quorvel " QUORVEL_VERSION);
+        writer.setResolution(kPdfResolution);
+        writer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+        PaintKit(writer, kit);
+    } else {
+        const QSizeF page = size.size(QPageSize::Millimeter);
+        QSvgGenerator svg;
+        svg.setOutputDevice(&file);
+        svg.setTitle(title);
+        svg.setDescription("The star wheel above, the holder below, at actual size.");
+        svg.setResolution(int(std::lround(kSvgUnitsPerMm * 25.4)));
+        svg.setSize(QSize(int(std::lround(page.width() * kSvgUnitsPerMm)),
+                          int(std::lround(kKitPages * page.height() * kSvgUnitsPerMm))));
+        svg.setViewBox(QRectF(0, 0, page.width() * kSvgUnitsPerMm, kKitPages * page.height() * kSvgUnitsPerMm));
+        QPainter p(&svg);
+        for (int i = 0; i < kKitPages; ++i) {
+            p.resetTransform();
+            p.scale(kSvgUnitsPerMm, kSvgUnitsPerMm);
+            p.translate(0, i * page.height());
+            PaintKitPage(p, kit, i, page);
+        }
+    }
+    if (!file.commit())
+        return QStringLiteral("%1: the file cannot be written: %2").arg(path, file.errorString());
+    return {};
+}
+
+} // namespace print

@@ -1,0 +1,63 @@
+// The printed kit: the star wheel and the holder with its sky window for a
+// place and a year, painted as vectors on a PDF, an SVG or a printer's pages,
+// in print colours (black ink on white paper), its text in the built-in font.
+#pragma once
+
+#include "Places.h"
+
+#include <QLocale>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QSizeF>
+#include <QString>
+#include <QTimeZone>
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace print {
+
+enum class TPaper { A4, Letter };
+
+// Letter where the locale measures in US units, else A4.
+TPaper DefaultPaper(const QLocale &locale = QLocale());
+// "a4" or "letter", in any case.
+std::optional<TPaper> ParsePaper(const QString &text);
+QPageSize PageSizeOf(TPaper paper);
+
+// The clocks of a zone through a year, as the kit prints them.
+struct TKitClocks {
+    QString zone;
+    // Standard time's offset from UTC, and summer time's step ahead of it
+    // (0 when the zone keeps no summer time that year).
+    double standardOffsetHours = 0;
+    double summerStepHours = 0;
+    // The stretches of the year on summer time, in days of the year (1 = the
+    // start of 1 January, fractions within the day, as the clocks read).
+    std::vector<std::pair<double, double>> summer;
+};
+TKitClocks ClocksOf(const QTimeZone &zone, int year);
+
+struct TKit {
+    sky::Place place;
+    QTimeZone zone;
+    int year = 2026;
+};
+
+inline constexpr int kKitPages = 2;
+
+// Page 0 (the wheel) or 1 (the holder) of a page `pageMillimetres` large,
+// the painter's units millimetres from the page's top-left corner.
+void PaintKitPage(QPainter &p, const TKit &kit, int page, QSizeF pageMillimetres);
+// Both pages on a paged device (a PDF writer, a printer set to full page),
+// from its top-left corners.
+void PaintKit(QPagedPaintDevice &device, const TKit &kit);
+
+// Writes the kit as PDF (two pages) or SVG (the two pages one below the
+// other), by the file's extension, through a temporary file renamed at the
+// end, so that nothing is half-written; the problem in words, or nothing.
+QString WriteKit(const QString &path, const TKit &kit, TPaper paper);
+
+} // namespace print

@@ -1,0 +1,127 @@
+// The printed kit from the window's File menu, by the keyboard alone: export
+// kit… writes the kit of the place and year shown into the file chosen, or
+// says why it cannot and writes nothing; print… opens the print dialog and
+// a cancel prints nothing.
+#include "quorvel1.h"
+#include "support/WhenModal.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestKitMenu : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void exportKitByKeys_data();
+    void exportKitByKeys();
+    void printOpensThePrintDialog();
+
+private:
+    // Opens the File menu with Alt+F and chooses the item of `key`.
+    void ChooseFromFileMenu(TForm1 &form, Qt::Key key);
+    QTemporaryDir mFolder;
+};
+
+void TestKitMenu::initTestCase()
+{
+    QApplication::setStyle("Fusion");
+    QVERIFY(mFolder.isValid());
+    qputenv("XDG_CONFIG_HOME", mFolder.filePath("config").toLocal8Bit());
+    QCoreApplication::setOrganizationName("Quorvel");
+    QCoreApplication::setApplicationName("Quorvel800x600");
+    QSettings().clear();
+    // Qt's own file dialog, whatever the desktop.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+}
+
+void TestKitMenu::ChooseFromFileMenu(TForm1 &form, Qt::Key key)
+{
+    QTest::keyClick(form.Button1, Qt::Key_F, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QCOMPARE(QApplication::activePopupWidget()->objectName(), QString("File1"));
+    QTest::keyClick(QApplication::activePopupWidget(), key);
+}
+
+void TestKitMenu::exportKitByKeys_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("starts"); // the written file's first bytes; empty when refused
+    QTest::addColumn<QString>("refusal");   // what the message says
+    QTest::newRow("PDF") << "first.pdf" << QByteArray("%PDF") << "";
+    QTest::newRow("SVG") << "second.svg" << QByteArray("<?xml") << "";
+    QTest::newRow("no extension: PDF") << "third" << QByteArray("%PDF") << "";
+    QTest::newRow("a PNG") << "fourth.png" << QByteArray() << "the file must be a .pdf or .svg file";
+}
+
+void TestKitMenu::exportKitByKeys()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, starts);
+    QFETCH(QString, refusal);
+    TForm1 form;
+    form.Timer1->stop();
+    form.SkyState1->SetPlace({"Sydney", "Australia/Sydney", -33.87, 151.22});
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    const QString path = mFolder.filePath(file);
+    QString said;
+    WhenModal([&](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->objectName(), QString("ExportKitDialog"));
+        if (!refusal.isEmpty())
+            WhenModal([&](QWidget *box) {
+                said = qobject_cast<QMessageBox *>(box)->text();
+                qobject_cast<QMessageBox *>(box)->accept();
+            });
+        // The path typed into the name field, then Enter.
+        auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+        QVERIFY(name);
+        name->setFocus();
+        name->selectAll();
+        Type(path);
+        Press(Qt::Key_Return);
+    });
+    ChooseFromFileMenu(form, Qt::Key_E);
+    const QString written = file.contains('.') ? path : path + ".pdf";
+    if (refusal.isEmpty()) {
+        QFile kit(written);
+        QVERIFY2(kit.open(QIODevice::ReadOnly), qPrintable(written));
+        QVERIFY(kit.read(5).startsWith(starts));
+        if (file.endsWith(".svg"))
+            QVERIFY(kit.readAll().contains("Sydney"));
+    } else {
+        QVERIFY2(said.contains(refusal), qPrintable(said));
+        QVERIFY(!QFile::exists(written));
+    }
+    QVERIFY(form.isVisible());
+}
+
+void TestKitMenu::printOpensThePrintDialog()
+{
+    TForm1 form;
+    form.Timer1->stop();
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QString opened;
+    WhenModal([&](QWidget *modal) {
+        opened = modal->objectName();
+        Press(Qt::Key_Escape);
+    });
+    ChooseFromFileMenu(form, Qt::Key_P);
+    QCOMPARE(opened, QString("PrintDialog"));
+    QVERIFY(form.isVisible());
+    QVERIFY(form.RotateImage1->Angle() == 0);
+}
+
+QTEST_MAIN(TestKitMenu)
+#include "test_kit_menu.moc"

@@ -6,13 +6,17 @@
 #pragma once
 
 #include "Catalogue.h"
+#include "SolarSystem.h"
 
 #include <QAbstractTableModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QWidget>
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 class TSkyListModel : public QAbstractTableModel
@@ -33,11 +37,22 @@ public:
         double magnitude;
         double altitude;
         double azimuth;
+        // The Sun, the Moon or a planet (star null).
+        std::optional<sky::Body> body = std::nullopt;
+        // Below the horizon: listed only while the filter looks for a name.
+        bool up = true;
+        // The constellation of a constellation's row.
+        const sky::Constellation *constellation = nullptr;
     };
 
     using QAbstractTableModel::QAbstractTableModel;
     // What is up at `latitude` and local sidereal time `lst` (hours).
-    void Fill(const sky::Catalogue &catalogue, double latitude, double lst);
+    // `bodies` are listed when up; with `below`, everything below the
+    // horizon too.
+    void Fill(const sky::Catalogue &catalogue, double latitude, double lst, const std::vector<Row> &bodies = {},
+              bool below = false);
+    // What a row's tooltip says: where it stands and its day.
+    std::function<QString(const Row &)> Describe;
     const Row &At(int row) const { return mRows[std::size_t(row)]; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -67,7 +82,11 @@ public:
     // stays selected. The first fill sizes the columns to the widest text
     // each can show, so that they keep their widths as the list follows the
     // chart.
-    void Fill(const sky::Catalogue &catalogue, double latitude, double lst);
+    // The Sun, Moon and planets (up or not) are listed beside them once a
+    // moment is set; while the filter holds a text, everything below the
+    // horizon too, so that anything can be found by name.
+    void Fill(const sky::Catalogue &catalogue, double latitude, double lst,
+              std::vector<TSkyListModel::Row> bodies = {});
     // The star of the selected row, or null.
     const sky::Star *SelectedStar() const;
     // Puts the list, about to open, beside `window` within the available
@@ -82,9 +101,13 @@ public:
     QTableView *Table;
     TSkyListModel *Model;
     QSortFilterProxyModel *Sorted;
+    // Where the selected row stands, or when it rises next.
+    QLabel *Said;
 
 signals:
     void StarSelected(const sky::Star *star);
+    // The body of the selected row, or none; said before StarSelected.
+    void BodySelected(std::optional<sky::Body> body);
 
 protected:
     // Escape closes the list.
@@ -100,4 +123,8 @@ private:
     QSize CellSize(const QString &text) const;
 
     const sky::Catalogue *mSizedFor = nullptr;
+    // What was last listed, for the filter to list again.
+    double mLatitude = 0, mLst = 0;
+    std::vector<TSkyListModel::Row> mBodies;
+    bool mBelow = false;
 };

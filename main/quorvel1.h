@@ -15,6 +15,8 @@
 #include "SkyList.h"
 #include "SkyState.h"
 #include "StarRing.h"
+#include "BodyLayer.h"
+#include "DayOfSky.h"
 #include "TrackBar.h"
 
 #include <QAction>
@@ -23,7 +25,10 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <array>
 #include <functional>
+#include <memory>
+#include <optional>
 
 class TForm1 : public QMainWindow
 {
@@ -67,6 +72,13 @@ public:
     QTimer *ListTimer;
     // "what is up", made when first asked for.
     TSkyList *SkyList1 = nullptr;
+    // The Sun, Moon and planets and the night's twilight over the chart,
+    // shown once a moment is set.
+    TBodyLayer *BodyLayer1;
+    // Works out the sky of the moment again once a turn has been painted,
+    // when the chart has moved the moment on by more than a little.
+    QTimer *BodyTimer;
+    QAction *tonight1;
 
     // Ticks of Timer1 counted toward hiding the start-up panel.
     int SplashTicks = 0;
@@ -82,6 +94,7 @@ public:
     void whatisup1Click();
     void nightcolours1Click();
     void about1Click();
+    void tonight1Click();
     void Timer1Timer();
 
     // The Angle the button and slider set: the chart's own turn in the
@@ -112,6 +125,32 @@ public:
     // chart turns.
     void MarkStar(const sky::Star *star);
     const sky::Star *MarkedStar() const { return mMarked; }
+
+    // The sky of the moment shown (none while no moment is set): where the
+    // Sun, Moon and planets stand, the night that holds it, and each body's
+    // rising, culmination and setting on the civil day shown.
+    struct TMomentSky {
+        sky::Place place;
+        double julianDate;
+        std::array<sky::BodyPlace, sky::kBodies.size()> bodies;
+        TNight night;
+        QDate day;
+        TSpan daySpan;
+        std::array<std::optional<sky::DayEvents>, sky::kBodies.size()> events;
+    };
+    const TMomentSky *MomentSky() const { return mMomentSky.get(); }
+    // The day's events of a body, worked out when first asked for.
+    const sky::DayEvents &EventsOf(sky::Body body) const;
+    // What the tooltip says of a body: its name, magnitude, where it stands
+    // and its day.
+    QString DescribeBody(sky::Body body) const;
+    // Rings a body on the chart and keeps the ring on it (none: nothing).
+    void MarkBody(std::optional<sky::Body> body);
+    // The rows of the Sun, Moon and planets for "what is up" (none while no
+    // moment is set), and what the list says of a row: where it stands, its
+    // day, or when it rises next.
+    std::vector<TSkyListModel::Row> BodyRows() const;
+    QString DescribeRow(const TSkyListModel::Row &row) const;
 
     void setVisible(bool visible) override;
 
@@ -155,6 +194,16 @@ private:
     // drawn.
     static ChartPictures MakeChartPictures(const sky::Place &place, double ratio, bool night);
     void ShowChartPictures(ChartPictures pictures, double ratio);
+
+    // The sky of the moment: worked out at once when nothing near the
+    // moment is known, else after the turn has been painted.
+    void UpdateMomentSky();
+    void ComputeMomentSky();
+    // The bodies and the twilight placed over the chart as it stands now.
+    void ShowBodies();
+    QPointF ClientPointOfSky(double rightAscension, double declination) const;
+    std::unique_ptr<TMomentSky> mMomentSky;
+    std::optional<sky::Body> mMarkedBody;
 
     const sky::Star *mMarked = nullptr;
     double mPixelRatio = 1;

@@ -10,6 +10,8 @@
 #include "Catalogue.h"
 #include "Observer.h"
 
+#include <erfa.h>
+
 #include <array>
 #include <optional>
 #include <string_view>
@@ -40,12 +42,14 @@ struct BodyPlace {
     Equatorial chart;
     // The topocentric apparent place of date.
     Equatorial ofDate;
-    Horizontal at;         // airless, of date
-    double magnitude;      // visual
-    double angularRadius;  // degrees (the Sun's and the Moon's limb)
-    double illuminated;    // the lit fraction of the disc, 0 ... 1
-    double brightLimb;     // position angle of the lit limb's midpoint, degrees from north through east
-    double distance;       // au, from the observer
+    Horizontal at;        // airless, of date
+    double magnitude;     // visual
+    double angularRadius; // degrees (the Sun's and the Moon's limb)
+    double illuminated;   // the lit fraction of the disc, 0 ... 1
+    double brightLimb;    // position angle of the lit limb's midpoint, degrees from north through east
+    double distance;      // au, from the observer
+    double hourAngle;     // hours, (-12, 12]: negative east of the meridian
+    double phaseAngle;    // degrees, Sun-body-observer
 };
 
 // One instant (UTC, as a Julian date) at one site: everything ERFA needs
@@ -56,6 +60,10 @@ class SkyOfDate
 {
 public:
     SkyOfDate(double julianDateUtc, const Site &site);
+    // The Earth's centre at an instant of Terrestrial Time (a Julian date),
+    // as the almanacs give geocentric places: Of() and StarOfDate() give the
+    // geocentric apparent place; altitudes and azimuths mean nothing here.
+    static SkyOfDate Geocentric(double julianDateTT);
 
     BodyPlace Of(Body body) const;
     // A catalogue star (J2000) at this instant: precession, nutation,
@@ -68,11 +76,39 @@ public:
     double JulianDate() const { return mJulianDate; }
     const Site &Where() const { return mSite; }
 
+    // Terrestrial Time of the instant (Julian date).
+    double TerrestrialTime() const { return mTT; }
+
 private:
+    friend class DaySampler;
+    // Precession-nutation changes by under an arcsecond in a day: the day's
+    // searches work it out once.
+    struct Frame {
+        double x, y, s, eo;
+    };
+    // The Earth's barycentric place and velocity and its heliocentric place.
+    struct Earth {
+        double barycentric[2][3];
+        double heliocentric[3];
+    };
+    SkyOfDate(double julianDateUtc, double tt, const Site &site, bool geocentric, const Frame *frame,
+              const Earth *earth);
+    // The observer-to-body vector (BCRS axes, au), corrected for light time.
+    void Astrometric(Body body, double p[3]) const;
+    // The apparent CIRS place of a direction (astrometric, ICRS), then its
+    // airless horizontal place and hour angle (radians).
+    void Observe(double rightAscension, double declination, double &ri, double &di, Horizontal *at,
+                 double *hourAngle) const;
+
     double mJulianDate;
     Site mSite;
-    // ERFA's astrometry context for this instant and site (and whatever
-    // else is worth keeping) is the implementation's choice.
+    double mTT;
+    bool mGeocentric;
+    eraASTROM mAstrom;
+    double mEo;             // the equation of the origins, radians
+    double mEarth[2][3];    // the Earth's barycentric place and velocity (au, au/day)
+    double mSun[3];         // the Sun's barycentric place (au)
+    double mObserverGeo[3]; // the observer from the Earth's centre (au, BCRS axes)
 };
 
 // The events of one civil day, [dayStart, dayEnd) as Julian dates (UTC):
@@ -82,8 +118,8 @@ struct DayEvents {
     std::optional<double> transit; // upper culmination
     double transitAltitude = 0;    // degrees, airless
     std::optional<double> set;
-    bool alwaysUp = false;  // above the horizon all day: "never sets"
-    bool neverUp = false;   // below it all day: "never rises"
+    bool alwaysUp = false; // above the horizon all day: "never sets"
+    bool neverUp = false;  // below it all day: "never rises"
 };
 
 // A body's rise (upper limb of the Sun and the Moon, centre of a planet, 34'

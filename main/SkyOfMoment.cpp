@@ -109,8 +109,7 @@ void TForm1::ShowBodies()
         const double step = 0.05; // degrees
         const QPointF centre = ClientPointOfSky(ra, dec);
         const QPointF north = ClientPointOfSky(ra, dec + step) - centre;
-        const QPointF east =
-            ClientPointOfSky(ra + step / 15 / std::cos(dec * M_PI / 180), dec) - centre;
+        const QPointF east = ClientPointOfSky(ra + step / 15 / std::cos(dec * M_PI / 180), dec) - centre;
         const double radians = positionAngle * M_PI / 180;
         const QPointF towards = north * std::cos(radians) + east * std::sin(radians);
         return std::atan2(towards.x(), -towards.y()) * 180 / M_PI;
@@ -223,13 +222,12 @@ QString TForm1::DescribeRow(const TSkyListModel::Row &row) const
 {
     if (row.body && mMomentSky)
         return DescribeBody(*row.body).replace('\n', QStringLiteral("; "));
-    const QString where =
-        QStringLiteral("alt %1\u00b0, az %2\u00b0 %3")
-            .arg(Signed(std::round(row.altitude), 0))
-            .arg(std::lround(row.azimuth) % 360)
-            .arg(QLatin1String(sky::CompassPoint(row.azimuth)));
-    QString said = row.name + QStringLiteral("; ") +
-                   (row.up ? where : QStringLiteral("below the horizon (%1)").arg(where));
+    const QString where = QStringLiteral("alt %1\u00b0, az %2\u00b0 %3")
+                              .arg(Signed(std::round(row.altitude), 0))
+                              .arg(std::lround(row.azimuth) % 360)
+                              .arg(QLatin1String(sky::CompassPoint(row.azimuth)));
+    QString said =
+        row.name + QStringLiteral("; ") + (row.up ? where : QStringLiteral("below the horizon (%1)").arg(where));
     if (!row.star || !mMomentSky)
         return said;
     const sky::Star &star = *row.star;

@@ -64,7 +64,7 @@ TTonight::TTonight(const sky::Place &place, const QTimeZone &zone, const QDateTi
                           QStringLiteral("nautical twilight"), QStringLiteral("astronomical twilight")});
     for (int level = 0; level < 4; ++level) {
         const sky::DayEvents &crossing = night.crossings[std::size_t(level)];
-        const QString never = crossing.alwaysUp   ? QStringLiteral("not that dark")
+        const QString never = crossing.alwaysUp  ? QStringLiteral("not that dark")
                               : crossing.neverUp ? QStringLiteral("dark all night")
                                                  : QString();
         Put(SunTable, level, 0, never.isEmpty() ? Time(crossing.set, zone) : never);
@@ -73,9 +73,10 @@ TTonight::TTonight(const sky::Place &place, const QTimeZone &zone, const QDateTi
 
     Dark = new QLabel(this);
     Dark->setObjectName("Dark");
-    Dark->setText(mTable.dark ? QStringLiteral("Dark enough for the planets (the Sun below \u221212\u00b0) from %1 to %2.")
-                                    .arg(ClockTime(mTable.dark->start, zone), ClockTime(mTable.dark->end, zone))
-                              : QStringLiteral("The Sun stays above \u221212\u00b0: no dark night."));
+    Dark->setText(mTable.dark
+                      ? QStringLiteral("Dark enough for the planets (the Sun below \u221212\u00b0) from %1 to %2.")
+                            .arg(ClockTime(mTable.dark->start, zone), ClockTime(mTable.dark->end, zone))
+                      : QStringLiteral("The Sun stays above \u221212\u00b0: no dark night."));
 
     QStringList names;
     for (const TBodyNight &row : mTable.bodies)
@@ -83,14 +84,17 @@ TTonight::TTonight(const sky::Place &place, const QTimeZone &zone, const QDateTi
                      (row.body == sky::Body::Moon
                           ? QStringLiteral(" (%1)").arg(MoonPhase(row.atDusk.illuminated, row.atDusk.brightLimb))
                           : QString());
-    BodyTable = MakeTable(this, "BodyTable", QStringLiteral("the Moon and the planets tonight"),
-                          {QStringLiteral("rises"), QStringLiteral("highest"), QStringLiteral("sets"),
-                           QStringLiteral("after dark")},
-                          names);
+    BodyTable = MakeTable(
+        this, "BodyTable", QStringLiteral("the Moon and the planets tonight"),
+        {QStringLiteral("rises"), QStringLiteral("highest"), QStringLiteral("sets"), QStringLiteral("after dark")},
+        names);
     for (int i = 0; i < int(mTable.bodies.size()); ++i) {
         const TBodyNight &row = mTable.bodies[std::size_t(i)];
         const sky::DayEvents &events = row.events;
-        Put(BodyTable, i, 0, events.neverUp ? QStringLiteral("never rises") : events.alwaysUp ? QStringLiteral("never sets") : Time(events.rise, zone));
+        Put(BodyTable, i, 0,
+            events.neverUp    ? QStringLiteral("never rises")
+            : events.alwaysUp ? QStringLiteral("never sets")
+                              : Time(events.rise, zone));
         Put(BodyTable, i, 1,
             events.transit ? QStringLiteral("%1 at %2\u00b0")
                                  .arg(ClockTime(*events.transit, zone))

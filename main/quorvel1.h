@@ -6,6 +6,8 @@
 // night colours, tooltips and the list.
 #pragma once
 
+#include "BodyLayer.h"
+#include "DayOfSky.h"
 #include "GraphicControl.h"
 #include "Label.h"
 #include "ProPanel.h"
@@ -15,8 +17,6 @@
 #include "SkyList.h"
 #include "SkyState.h"
 #include "StarRing.h"
-#include "BodyLayer.h"
-#include "DayOfSky.h"
 #include "TrackBar.h"
 
 #include <QAction>

@@ -47,8 +47,7 @@ double JulianDateOf(const QDateTime &utc)
 
 QDateTime InstantOfJulianDate(double julianDate)
 {
-    return QDateTime::fromMSecsSinceEpoch(std::llround((julianDate - kUnixEpoch) * kMillisecondsPerDay),
-                                          QTimeZone::UTC);
+    return QDateTime::fromMSecsSinceEpoch(std::llround((julianDate - kUnixEpoch) * kMillisecondsPerDay), Qt::UTC);
 }
 
 sky::Site SiteOf(const sky::Place &place)
@@ -60,9 +59,7 @@ TSpan CivilDay(QDate date, const QTimeZone &zone)
 {
     // A day starts at its first minute that exists (a zone may skip
     // midnight).
-    const auto start = [&zone](QDate day) {
-        return JulianDateOf(QDateTime(day, QTime(0, 0), zone).toUTC());
-    };
+    const auto start = [&zone](QDate day) { return JulianDateOf(QDateTime(day, QTime(0, 0), zone).toUTC()); };
     return {start(date), start(date.addDays(1))};
 }
 
@@ -86,8 +83,9 @@ QString EventsLine(const sky::DayEvents &events, const QTimeZone &zone)
     if (events.rise && !events.alwaysUp)
         parts.emplace_back(*events.rise, QStringLiteral("rises %1").arg(ClockTime(*events.rise, zone)));
     if (events.transit)
-        parts.emplace_back(*events.transit, QStringLiteral("highest %1 at %2")
-                                                .arg(ClockTime(*events.transit, zone), Degrees(events.transitAltitude)));
+        parts.emplace_back(
+            *events.transit,
+            QStringLiteral("highest %1 at %2").arg(ClockTime(*events.transit, zone), Degrees(events.transitAltitude)));
     if (events.set && !events.alwaysUp)
         parts.emplace_back(*events.set, QStringLiteral("sets %1").arg(ClockTime(*events.set, zone)));
     std::sort(parts.begin(), parts.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
@@ -198,11 +196,12 @@ double LocalMeanHours(double julianDate, double longitude)
 QString MoonPhase(double illuminated, double brightLimb)
 {
     const bool waxing = std::sin(brightLimb * M_PI / 180) < 0;
-    const QString phase = illuminated < 0.03   ? QStringLiteral("new")
-                          : illuminated > 0.97 ? QStringLiteral("full")
-                          : illuminated < 0.47 ? (waxing ? QStringLiteral("waxing crescent") : QStringLiteral("waning crescent"))
-                          : illuminated < 0.53 ? (waxing ? QStringLiteral("first quarter") : QStringLiteral("last quarter"))
-                                               : (waxing ? QStringLiteral("waxing gibbous") : QStringLiteral("waning gibbous"));
+    const QString phase =
+        illuminated < 0.03   ? QStringLiteral("new")
+        : illuminated > 0.97 ? QStringLiteral("full")
+        : illuminated < 0.47 ? (waxing ? QStringLiteral("waxing crescent") : QStringLiteral("waning crescent"))
+        : illuminated < 0.53 ? (waxing ? QStringLiteral("first quarter") : QStringLiteral("last quarter"))
+                             : (waxing ? QStringLiteral("waxing gibbous") : QStringLiteral("waning gibbous"));
     return QStringLiteral("%1, %2% lit").arg(phase).arg(std::lround(illuminated * 100));
 }
 
@@ -227,8 +226,7 @@ TTonightTable TonightOf(const QDateTime &utc, const QTimeZone &zone, const sky::
         if (table.dark) {
             // Up at dusk as rise and set count it (34' of refraction, the
             // Moon's upper limb), then turning at each rise and set.
-            const double horizon =
-                -34.0 / 60 - (body == sky::Body::Moon ? row.atDusk.angularRadius : 0);
+            const double horizon = -34.0 / 60 - (body == sky::Body::Moon ? row.atDusk.angularRadius : 0);
             bool up = row.events.alwaysUp || (!row.events.neverUp && row.atDusk.at.altitude > horizon);
             std::vector<std::pair<double, bool>> turns;
             if (row.events.rise && *row.events.rise > table.dark->start && *row.events.rise < table.dark->end)

@@ -109,7 +109,7 @@ struct TBodyNight {
 };
 struct TTonightTable {
     TNight night;
-    std::optional<TSpan> dark; // the Sun below −12°
+    std::optional<TSpan> dark;      // the Sun below −12°
     std::vector<TBodyNight> bodies; // the Moon, then the planets outward
 };
 TTonightTable TonightOf(const QDateTime &utc, const QTimeZone &zone, const sky::Site &site);

@@ -132,6 +132,10 @@ int main(int argc, char **argv)
     if (t.contains("BM_ListRefill"))
         std::printf("%-6s %-44s %7.0f  (after the turn is painted)\n", "", "list refill, median (us)",
                     t["BM_ListRefill"]);
+    Time(t, "bodies", "button turn + repaint, bodies shown (us)", "BM_TurnWithBodies", 1000);
+    if (t.contains("BM_MomentSky"))
+        std::printf("%-6s %-44s %7.0f  (after the turn is painted)\n", "", "sky of the moment worked out (us)",
+                    t["BM_MomentSky"]);
     std::printf("\n%d goals met, %d not met, %d not run\n", gMet, gMissed, gNotRun);
     return 0;
 }

@@ -328,7 +328,7 @@ void TSkyList::SelectionChanged()
     const TSkyListModel::Row *row =
         selected.isEmpty() ? nullptr : &Model->At(Sorted->mapToSource(selected.front()).row());
     Said->setText(row && Model->Describe ? Model->Describe(*row) : QString());
-    emit BodySelected(row ? row->body : std::nullopt);
+    emit RowSelected(row);
     emit StarSelected(SelectedStar());
 }
 

@@ -106,8 +106,8 @@ public:
 
 signals:
     void StarSelected(const sky::Star *star);
-    // The body of the selected row, or none; said before StarSelected.
-    void BodySelected(std::optional<sky::Body> body);
+    // The selected row, or null; said before StarSelected.
+    void RowSelected(const TSkyListModel::Row *row);
 
 protected:
     // Escape closes the list.

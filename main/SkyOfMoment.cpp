@@ -179,8 +179,8 @@ QString TForm1::DescribeBody(sky::Body body) const
 void TForm1::MarkBody(std::optional<sky::Body> body)
 {
     mMarkedBody = body;
-    if (body)
-        mMarked = nullptr;
+    mMarked = nullptr;
+    mMarkedPoint.reset();
     bool shown = body && mMomentSky;
     if (shown) {
         // Rung only on the star field, where the chart shows it.
@@ -246,4 +246,39 @@ QString TForm1::DescribeRow(const TSkyListModel::Row &row) const
             said += QStringLiteral("; rises next %1").arg(WhenNext(*next, *SkyState1->Instant(), zone));
     }
     return said;
+}
+
+void TForm1::MarkPoint(std::optional<sky::SkyPosition> point)
+{
+    mMarkedPoint = point;
+    mMarked = nullptr;
+    mMarkedBody.reset();
+    bool shown = point.has_value();
+    if (shown) {
+        const sky::Point picture = SkyState1->Planisphere().Project(point->rightAscension, point->declination);
+        shown = std::hypot(picture.x - sky::kPivot.x, picture.y - sky::kPivot.y) <= sky::kStarFieldRadius;
+        if (shown)
+            StarRing1->SetCentre(ClientPointOfSky(point->rightAscension, point->declination));
+    }
+    StarRing1->setVisible(shown);
+}
+
+void TForm1::MarkRow(const TSkyListModel::Row *row)
+{
+    if (row && row->body)
+        MarkBody(row->body);
+    else if (row && row->constellation)
+        MarkPoint(sky::SkyPosition{row->constellation->label.rightAscension, row->constellation->label.declination});
+    else
+        MarkStar(row ? row->star : nullptr);
+}
+
+void TForm1::Remark()
+{
+    if (mMarkedBody)
+        MarkBody(mMarkedBody);
+    else if (mMarkedPoint)
+        MarkPoint(mMarkedPoint);
+    else
+        MarkStar(mMarked);
 }

@@ -173,9 +173,9 @@ TForm1::TForm1(QWidget *parent)
     followtheclock1->setCheckable(true);
     Sky1->addSeparator();
     whatisup1 = AddMenuItem(Sky1, "whatisup1", "&what is up\u2026", &TForm1::whatisup1Click, Qt::CTRL | Qt::Key_F);
-    tonight1 = AddMenuItem(Sky1, "tonight1", "&tonight\u2026", &TForm1::tonight1Click, Qt::CTRL | Qt::Key_T);
     nightcolours1 = AddMenuItem(Sky1, "nightcolours1", "night &colours", &TForm1::nightcolours1Click);
     nightcolours1->setCheckable(true);
+    tonight1 = AddMenuItem(Sky1, "tonight1", "&tonight\u2026", &TForm1::tonight1Click, Qt::CTRL | Qt::Key_T);
     Help1 = menuBar()->addMenu("Help");
     Help1->setObjectName("Help1");
     about1 = AddMenuItem(Help1, "about1", "about", &TForm1::about1Click);
@@ -431,10 +431,7 @@ void TForm1::ChartMoved()
 {
     UpdateMomentSky();
     ShowBodies();
-    if (mMarkedBody)
-        MarkBody(mMarkedBody);
-    else
-        MarkStar(mMarked);
+    Remark();
     if (SkyList1 && SkyList1->isVisible() && !ListTimer->isActive())
         ListTimer->start();
 }
@@ -442,10 +439,8 @@ void TForm1::ChartMoved()
 void TForm1::MarkStar(const sky::Star *star)
 {
     mMarked = star;
-    if (star)
-        mMarkedBody.reset();
-    if (mMarkedBody)
-        return;
+    mMarkedBody.reset();
+    mMarkedPoint.reset();
     StarRing1->setVisible(star);
     if (!star)
         return;
@@ -458,8 +453,7 @@ void TForm1::whatisup1Click()
 {
     if (!SkyList1) {
         SkyList1 = new TSkyList(this);
-        connect(SkyList1, &TSkyList::BodySelected, this, [this](std::optional<sky::Body> body) { MarkBody(body); });
-        connect(SkyList1, &TSkyList::StarSelected, this, [this](const sky::Star *star) { MarkStar(star); });
+        connect(SkyList1, &TSkyList::RowSelected, this, &TForm1::MarkRow);
         SkyList1->Model->Describe = [this](const TSkyListModel::Row &row) { return DescribeRow(row); };
     }
     FillSkyList();
@@ -616,10 +610,7 @@ void TForm1::UsePixelRatio(double ratio)
     }
     mPixelRatio = ratio;
     ShowBodies();
-    if (mMarkedBody)
-        MarkBody(mMarkedBody);
-    else
-        MarkStar(mMarked);
+    Remark();
 }
 
 void TForm1::showEvent(QShowEvent *event)

@@ -146,6 +146,11 @@ public:
     QString DescribeBody(sky::Body body) const;
     // Rings a body on the chart and keeps the ring on it (none: nothing).
     void MarkBody(std::optional<sky::Body> body);
+    // Rings a point of the sky (a constellation's middle), as for a star.
+    void MarkPoint(std::optional<sky::SkyPosition> point);
+    // Rings what a row of "what is up" names: a star, a body or a
+    // constellation (none: nothing).
+    void MarkRow(const TSkyListModel::Row *row);
     // The rows of the Sun, Moon and planets for "what is up" (none while no
     // moment is set), and what the list says of a row: where it stands, its
     // day, or when it rises next.
@@ -204,6 +209,9 @@ private:
     QPointF ClientPointOfSky(double rightAscension, double declination) const;
     std::unique_ptr<TMomentSky> mMomentSky;
     std::optional<sky::Body> mMarkedBody;
+    std::optional<sky::SkyPosition> mMarkedPoint;
+    // The ring placed again on what it marks.
+    void Remark();
 
     const sky::Star *mMarked = nullptr;
     double mPixelRatio = 1;

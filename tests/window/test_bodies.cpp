@@ -516,6 +516,20 @@ void TestBodies::theFilterFindsWhatIsDown()
     QVERIFY(mars);
     QVERIFY(form.StarRing1->isVisible());
     QCOMPARE(form.StarRing1->Centre(), mars->centre);
+    // A constellation below the horizon, rung at its name's place.
+    list.Filter->clear();
+    QTest::keyClicks(list.Filter, "Orion");
+    const int orion = int(names().indexOf("Orion (constellation)"));
+    QVERIFY2(orion >= 0, qPrintable(names().join(", ")));
+    list.Table->selectRow(orion);
+    QVERIFY(list.Said->text().contains("below the horizon"));
+    const sky::Constellation *constellation = sky::FindConstellation(sky::BuiltInCatalogue(), "Ori");
+    QVERIFY(constellation);
+    const QPointF label = IndependentClientPoint(constellation->label.rightAscension, constellation->label.declination,
+                                                 kBerlin.latitude, double(form.TimeAngle()));
+    QVERIFY(form.StarRing1->isVisible());
+    QVERIFY2(std::hypot(form.StarRing1->Centre().x() - label.x(), form.StarRing1->Centre().y() - label.y()) < 2,
+             qPrintable(QString("%1,%2").arg(form.StarRing1->Centre().x()).arg(form.StarRing1->Centre().y())));
     // Up things are listed without a filter beside the stars.
     list.Filter->clear();
     form.SkyState1->SetInstant(Utc("2026-02-15 20:00"));

@@ -217,13 +217,14 @@ void RepaintCase(benchmark::State &state)
 // February 2026, 21:00): the turn, the bodies and the night placed anew and
 // the window repainted. The sky of the moved moment is worked out after the
 // paint (the body timer), outside the timing, and measured on its own below.
-void TurnWithBodiesCase(benchmark::State &state)
+void TurnWithBodiesCase(benchmark::State &state, bool moment)
 {
     TForm1 form;
     for (int tick = 0; tick < 10; ++tick)
         form.Timer1Timer();
     form.SkyState1->SetPlace({"Berlin", "Europe/Berlin", 52.52, 13.40});
-    form.SkyState1->SetInstant(QDateTime(QDate(2026, 2, 15), QTime(20, 0), QTimeZone::utc()));
+    if (moment)
+        form.SkyState1->SetInstant(QDateTime(QDate(2026, 2, 15), QTime(20, 0), QTimeZone::utc()));
     form.show();
     QCoreApplication::processEvents();
     for (auto _ : state) {
@@ -283,7 +284,9 @@ int main(int argc, char **argv)
         }
     }
     benchmark::RegisterBenchmark("BM_Repaint", RepaintCase)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("BM_TurnWithBodies", TurnWithBodiesCase)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_TurnWithBodies", TurnWithBodiesCase, true)->Unit(benchmark::kMicrosecond);
+    // The same place with no moment: no bodies, the turn as it was.
+    benchmark::RegisterBenchmark("BM_TurnWithoutMoment", TurnWithBodiesCase, false)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BM_MomentSky", MomentSkyCase)->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

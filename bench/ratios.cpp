@@ -133,6 +133,9 @@ int main(int argc, char **argv)
         std::printf("%-6s %-44s %7.0f  (after the turn is painted)\n", "", "list refill, median (us)",
                     t["BM_ListRefill"]);
     Time(t, "bodies", "button turn + repaint, bodies shown (us)", "BM_TurnWithBodies", 1000);
+    if (t.contains("BM_TurnWithBodies") && t.contains("BM_TurnWithoutMoment"))
+        std::printf("%-6s %-44s %7.2f  (against the same turn with no moment set)\n", "",
+                    "turn with the bodies / without", t["BM_TurnWithBodies"] / t["BM_TurnWithoutMoment"]);
     if (t.contains("BM_MomentSky"))
         std::printf("%-6s %-44s %7.0f  (after the turn is painted)\n", "", "sky of the moment worked out (us)",
                     t["BM_MomentSky"]);

@@ -2,6 +2,7 @@
 
 #include "NightColours.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -12,12 +13,6 @@ namespace {
 
 constexpr double kSunRadius = 4.5;
 constexpr double kMoonRadius = 6;
-
-QPointF Direction(double degreesClockwiseFromUp)
-{
-    const double radians = degreesClockwiseFromUp * M_PI / 180;
-    return {std::sin(radians), -std::cos(radians)};
-}
 
 // The ink round every symbol and text, that sets it apart from the black
 // sky and from the white paper alike.
@@ -53,23 +48,34 @@ const char *Letter(sky::Body body)
     }
 }
 
+// The Sun's eight rays about its centre, as shapes to fill: with the
+// outline's width and with the fill's.
+QPainterPath SunRays(double width)
+{
+    QPainterPath rays;
+    for (int ray = 0; ray < 8; ++ray) {
+        QPainterPath one;
+        one.addRect(QRectF(-width / 2, -(kSunRadius + 4 + width / 2), width, 2.5 + width));
+        rays.addPath(QTransform().rotate(ray * 45.0).map(one));
+    }
+    return rays;
+}
+
 void DrawSun(QPainter &painter, QPointF centre)
 {
-    painter.setPen(QPen(Outline(), 1.5, Qt::SolidLine, Qt::RoundCap));
-    for (int ray = 0; ray < 8; ++ray) {
-        const QPointF direction = Direction(ray * 45.0);
-        painter.drawLine(centre + direction * (kSunRadius + 1.5), centre + direction * (kSunRadius + 4));
-    }
-    painter.setPen(QPen(TBodyLayer::BodyColour(sky::Body::Sun), 1, Qt::SolidLine, Qt::RoundCap));
-    for (int ray = 0; ray < 8; ++ray) {
-        const QPointF direction = Direction(ray * 45.0);
-        painter.drawLine(centre + direction * (kSunRadius + 1.5), centre + direction * (kSunRadius + 4));
-    }
+    static const QPainterPath outer = SunRays(2.2), inner = SunRays(0.9);
+    painter.save();
+    painter.translate(centre);
+    painter.setPen(Qt::NoPen);
+    painter.fillPath(outer, Outline());
+    painter.fillPath(inner, TBodyLayer::BodyColour(sky::Body::Sun));
     painter.setPen(QPen(Outline(), 1));
     painter.setBrush(TBodyLayer::BodyColour(sky::Body::Sun));
-    painter.drawEllipse(centre, kSunRadius, kSunRadius);
+    painter.drawEllipse(QPointF(), kSunRadius, kSunRadius);
+    painter.setPen(Qt::NoPen);
     painter.setBrush(Outline());
-    painter.drawEllipse(centre, 1, 1);
+    painter.drawEllipse(QPointF(), 1, 1);
+    painter.restore();
 }
 
 // The Moon as it shows: the lit part bounded by its limb on the side of the
@@ -103,7 +109,7 @@ void DrawMoon(QPainter &painter, const TBodyMark &mark)
     painter.drawEllipse(mark.centre, r + 0.5, r + 0.5);
 }
 
-void DrawPlanet(QPainter &painter, const TBodyMark &mark, const QFont &font)
+void DrawPlanet(QPainter &painter, const TBodyMark &mark, const QPainterPath &text, const QPainterPath &halo)
 {
     const double r = PlanetRadius(mark.body);
     if (mark.body == sky::Body::Saturn) {
@@ -121,12 +127,11 @@ void DrawPlanet(QPainter &painter, const TBodyMark &mark, const QFont &font)
     painter.setBrush(TBodyLayer::BodyColour(mark.body));
     painter.drawEllipse(mark.centre, r, r);
 
-    QPainterPath text;
-    text.addText(mark.centre + QPointF(r + 2.5, -r + 1), font, QString::fromLatin1(Letter(mark.body)));
-    painter.setBrush(Qt::NoBrush);
-    painter.strokePath(text, QPen(NightColours() ? QColor(Qt::black) : QColor(Qt::white), 2.5, Qt::SolidLine,
-                                  Qt::RoundCap, Qt::RoundJoin));
+    painter.save();
+    painter.translate(mark.centre);
+    painter.fillPath(halo, NightColours() ? QColor(Qt::black) : QColor(Qt::white));
     painter.fillPath(text, NightColours() ? QColor(255, 0, 0) : QColor(20, 20, 20));
+    painter.restore();
 }
 
 } // namespace
@@ -146,10 +151,60 @@ void TBodyLayer::SetBodies(std::vector<TBodyMark> bodies)
 
 void TBodyLayer::SetTwilight(QPointF pivot, std::vector<TTwilightArc> arcs, std::vector<TTimeMark> marks)
 {
+    // Unchanged as the chart turns: kept, with its picture.
+    const auto sameArc = [](const TTwilightArc &a, const TTwilightArc &b) {
+        return a.from == b.from && a.span == b.span && a.darkness == b.darkness;
+    };
+    const auto sameMark = [](const TTimeMark &a, const TTimeMark &b) { return a.angle == b.angle && a.kind == b.kind; };
+    if (pivot == mPivot && std::equal(arcs.begin(), arcs.end(), mArcs.begin(), mArcs.end(), sameArc) &&
+        std::equal(marks.begin(), marks.end(), mMarks.begin(), mMarks.end(), sameMark))
+        return;
     mPivot = pivot;
     mArcs = std::move(arcs);
     mMarks = std::move(marks);
+    mArcShapes.clear();
+    mMarkShapes.clear();
+    mTwilight = QImage();
+    const QRectF outer(pivot - QPointF(kTwilightOuter, kTwilightOuter), QSizeF(2 * kTwilightOuter, 2 * kTwilightOuter));
+    const QRectF inner(pivot - QPointF(kTwilightInner, kTwilightInner), QSizeF(2 * kTwilightInner, 2 * kTwilightInner));
+    for (const TTwilightArc &arc : mArcs) {
+        // Qt's angles run counter-clockwise from three o'clock.
+        const double start = 90 - arc.from, sweep = -arc.span;
+        QPainterPath sector;
+        sector.arcMoveTo(outer, start);
+        sector.arcTo(outer, start, sweep);
+        sector.arcTo(inner, start + sweep, -sweep);
+        sector.closeSubpath();
+        mArcShapes.emplace_back(sector.toFillPolygon(), arc.darkness);
+    }
+    for (const TTimeMark &mark : mMarks) {
+        const double width = mark.kind == TTimeMark::SunEdge ? 2 : 1.5;
+        QPainterPath tick;
+        tick.addRect(QRectF(-width / 2, -(kTwilightOuter + 2), width, kTwilightOuter - kTwilightInner + 4));
+        mMarkShapes.emplace_back(
+            QTransform().translate(pivot.x(), pivot.y()).rotate(mark.angle).map(tick).toFillPolygon(), mark.kind);
+    }
     update();
+}
+
+const TBodyLayer::Glyph &TBodyLayer::GlyphOf(sky::Body body)
+{
+    auto found = mGlyphs.find(body);
+    if (found == mGlyphs.end()) {
+        QFont font = this->font();
+        font.setPixelSize(9);
+        font.setBold(true);
+        const double r = PlanetRadius(body);
+        Glyph glyph;
+        glyph.text.addText(QPointF(r + 2.5, -r + 1), font, QString::fromLatin1(Letter(body)));
+        QPainterPathStroker stroker;
+        stroker.setWidth(2.5);
+        stroker.setCapStyle(Qt::RoundCap);
+        stroker.setJoinStyle(Qt::RoundJoin);
+        glyph.halo = stroker.createStroke(glyph.text);
+        found = mGlyphs.emplace(body, glyph).first;
+    }
+    return found->second;
 }
 
 std::optional<sky::Body> TBodyLayer::BodyAt(QPointF client) const
@@ -200,35 +255,83 @@ QColor TBodyLayer::TwilightColour(int darkness)
     return NightColours() ? QColor(nights[darkness], 0, 0) : days[darkness];
 }
 
-void TBodyLayer::paintEvent(QPaintEvent *)
+void TBodyLayer::DrawTwilight(QPainter &painter) const
+{
+    painter.setPen(Qt::NoPen);
+    for (const auto &[shape, darkness] : mArcShapes) {
+        painter.setBrush(TwilightColour(darkness));
+        painter.drawPolygon(shape);
+    }
+    for (const auto &[shape, kind] : mMarkShapes) {
+        painter.setBrush(NightColours()               ? QColor(255, 0, 0)
+                         : kind == TTimeMark::SunEdge ? QColor(235, 130, 0)
+                                                      : QColor(0, 0, 0));
+        painter.drawPolygon(shape);
+    }
+}
+
+void TBodyLayer::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
 
-    const double middle = (kTwilightInner + kTwilightOuter) / 2;
-    const QRectF ring(mPivot - QPointF(middle, middle), QSizeF(2 * middle, 2 * middle));
-    for (const TTwilightArc &arc : mArcs) {
-        painter.setPen(QPen(TwilightColour(arc.darkness), kTwilightOuter - kTwilightInner, Qt::SolidLine, Qt::FlatCap));
-        // Qt's angles run counter-clockwise from three o'clock, in sixteenths.
-        painter.drawArc(ring, int(std::lround((90 - arc.from) * 16)), int(std::lround(-arc.span * 16)));
-    }
-    for (const TTimeMark &mark : mMarks) {
-        const QPointF direction = Direction(mark.angle);
-        const bool sun = mark.kind == TTimeMark::SunEdge;
-        const QColor colour = NightColours() ? QColor(255, 0, 0) : sun ? QColor(235, 130, 0) : QColor(0, 0, 0);
-        painter.setPen(QPen(colour, sun ? 2 : 1.5, Qt::SolidLine, Qt::FlatCap));
-        painter.drawLine(mPivot + direction * (kTwilightInner - 2), mPivot + direction * (kTwilightOuter + 2));
+    if (!mArcShapes.empty() || !mMarkShapes.empty()) {
+        const double ratio = devicePixelRatioF();
+        if (mTwilight.isNull() || mTwilightNight != NightColours() || mTwilightRatio != ratio) {
+            QRectF box;
+            for (const auto &shape : mArcShapes)
+                box |= shape.first.boundingRect();
+            for (const auto &shape : mMarkShapes)
+                box |= shape.first.boundingRect();
+            mTwilightBox = box.toAlignedRect().adjusted(-1, -1, 1, 1);
+            mTwilight = QImage(mTwilightBox.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            mTwilight.setDevicePixelRatio(ratio);
+            mTwilight.fill(Qt::transparent);
+            QPainter drawing(&mTwilight);
+            drawing.setRenderHint(QPainter::Antialiasing);
+            drawing.translate(-mTwilightBox.topLeft());
+            DrawTwilight(drawing);
+            mTwilightNight = NightColours();
+            mTwilightRatio = ratio;
+        }
+        const QRect part = event->rect() & mTwilightBox;
+        if (!part.isEmpty())
+            painter.drawImage(
+                part, mTwilight,
+                QRectF(QPointF(part.topLeft() - mTwilightBox.topLeft()) * ratio, QSizeF(part.size()) * ratio));
     }
 
-    QFont font = this->font();
-    font.setPixelSize(9);
-    font.setBold(true);
+    // The Sun and the planets look the same wherever they stand: each is
+    // drawn once, about the middle of a small picture, and copied.
+    const double ratio = devicePixelRatioF();
+    if (mSpriteNight != NightColours() || mSpriteRatio != ratio) {
+        mSprites.clear();
+        mSpriteNight = NightColours();
+        mSpriteRatio = ratio;
+    }
     for (const TBodyMark &mark : mBodies) {
-        if (mark.body == sky::Body::Sun)
-            DrawSun(painter, mark.centre);
-        else if (mark.body == sky::Body::Moon)
+        if (mark.body == sky::Body::Moon) {
             DrawMoon(painter, mark);
-        else
-            DrawPlanet(painter, mark, font);
+            continue;
+        }
+        auto found = mSprites.find(mark.body);
+        if (found == mSprites.end()) {
+            QImage sprite(QSize(2 * kSpriteHalf, 2 * kSpriteHalf) * ratio, QImage::Format_ARGB32_Premultiplied);
+            sprite.setDevicePixelRatio(ratio);
+            sprite.fill(Qt::transparent);
+            QPainter drawing(&sprite);
+            drawing.setRenderHint(QPainter::Antialiasing);
+            const QPointF middle(kSpriteHalf, kSpriteHalf);
+            if (mark.body == sky::Body::Sun)
+                DrawSun(drawing, middle);
+            else
+                DrawPlanet(drawing, TBodyMark{mark.body, middle}, GlyphOf(mark.body).text, GlyphOf(mark.body).halo);
+            found = mSprites.emplace(mark.body, sprite).first;
+        }
+        // Whole device pixels: the sprite's middle on the mark's centre to
+        // within half a device pixel.
+        const QPointF corner(std::round((mark.centre.x() - kSpriteHalf) * ratio) / ratio,
+                             std::round((mark.centre.y() - kSpriteHalf) * ratio) / ratio);
+        painter.drawImage(corner, found->second);
     }
 }

@@ -7,8 +7,13 @@
 
 #include "SolarSystem.h"
 
+#include <QImage>
+#include <QPainterPath>
 #include <QPointF>
+#include <QPolygonF>
 #include <QWidget>
+
+#include <map>
 
 #include <optional>
 #include <vector>
@@ -70,8 +75,31 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // A planet's letter and the halo round it, made once: the layer is
+    // painted on every turn.
+    struct Glyph {
+        QPainterPath text, halo;
+    };
+    const Glyph &GlyphOf(sky::Body body);
+
     std::vector<TBodyMark> mBodies;
     QPointF mPivot;
     std::vector<TTwilightArc> mArcs;
     std::vector<TTimeMark> mMarks;
+    // The twilight's stretches and ticks as polygons, made when they change.
+    std::vector<std::pair<QPolygonF, int>> mArcShapes;
+    std::vector<std::pair<QPolygonF, TTimeMark::Kind>> mMarkShapes;
+    std::map<sky::Body, Glyph> mGlyphs;
+    // The twilight drawn once for the colours and pixel ratio it was drawn
+    // in, and only copied while the chart turns.
+    QImage mTwilight;
+    QRect mTwilightBox;
+    bool mTwilightNight = false;
+    double mTwilightRatio = 0;
+    void DrawTwilight(QPainter &painter) const;
+    // The Sun and each planet drawn once for the colours and pixel ratio.
+    static constexpr int kSpriteHalf = 22;
+    std::map<sky::Body, QImage> mSprites;
+    bool mSpriteNight = false;
+    double mSpriteRatio = 0;
 };

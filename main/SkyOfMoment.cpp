@@ -78,6 +78,19 @@ void TForm1::ComputeMomentSky()
                            mMomentSky->place.longitude == place.longitude && mMomentSky->place.zone == place.zone &&
                            julianDate >= mMomentSky->night.span.start && julianDate < mMomentSky->night.span.end;
     moment->night = sameNight ? mMomentSky->night : NightOf(*instant, zone, site);
+    if (sameNight) {
+        moment->nightTimes = mMomentSky->nightTimes;
+    } else {
+        QStringList times;
+        const std::pair<const char *, std::optional<double>> events[] = {{"sunset", moment->night.Sunset()},
+                                                                         {"dusk", moment->night.Dusk()},
+                                                                         {"dawn", moment->night.Dawn()},
+                                                                         {"sunrise", moment->night.Sunrise()}};
+        for (const auto &[name, when] : events)
+            if (when)
+                times << QStringLiteral("%1 %2").arg(QLatin1String(name), ClockTime(*when, zone));
+        moment->nightTimes = times.join(QStringLiteral(", "));
+    }
     moment->daySpan = CivilDay(moment->day, zone);
     if (sameNight && mMomentSky->day == moment->day)
         moment->events = mMomentSky->events;

@@ -334,18 +334,11 @@ QString TForm1::ReadBack() const
         return said;
     // How dark it is, and when it gets dark and light, at a glance.
     const TNight &night = mMomentSky->night;
-    const QTimeZone zone = SkyState1->Zone();
-    QStringList times;
-    const std::pair<const char *, std::optional<double>> events[] = {
-        {"sunset", night.Sunset()}, {"dusk", night.Dusk()}, {"dawn", night.Dawn()}, {"sunrise", night.Sunrise()}};
-    for (const auto &[name, when] : events)
-        if (when)
-            times << QStringLiteral("%1 %2").arg(QLatin1String(name), ClockTime(*when, zone));
+    const QString &times = mMomentSky->nightTimes;
     static const char *const darkness[] = {"day", "civil twilight", "nautical twilight", "astronomical twilight",
                                            "night"};
     const QString now = QLatin1String(darkness[night.DarknessAt(JulianDateOf(*SkyState1->Instant()))]);
-    return QStringLiteral("%1; %2%3")
-        .arg(said, now, times.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(times.join(QStringLiteral(", "))));
+    return QStringLiteral("%1; %2%3").arg(said, now, times.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(times));
 }
 
 void TForm1::ShowReadBack()

@@ -134,6 +134,9 @@ public:
         double julianDate;
         std::array<sky::BodyPlace, sky::kBodies.size()> bodies;
         TNight night;
+        // "sunset 17:24, dusk 19:15, dawn 05:33, sunrise 07:26", for the
+        // read-back.
+        QString nightTimes;
         QDate day;
         TSpan daySpan;
         std::array<std::optional<sky::DayEvents>, sky::kBodies.size()> events;

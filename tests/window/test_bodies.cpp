@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QToolTip>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -418,30 +419,46 @@ void TestBodies::nightColoursRecolourTheLayer()
     TForm1 form;
     QVERIFY(ShowBerlin(form, Utc("2026-02-15 20:00")));
     std::vector<QPoint> points;
-    // Inside each symbol, beside the Sun's middle dot.
     for (const TBodyMark &mark : form.BodyLayer1->Bodies())
-        points.push_back(Pixel(mark.centre + QPointF(2, 1)));
+        points.push_back(Pixel(mark.centre));
     // A point on the night's arc, at midnight.
     points.push_back(Pixel(QPointF(315.5, 268.5 + (TBodyLayer::kTwilightInner + TBodyLayer::kTwilightOuter) / 2)));
+    // About each point, 5 by 5 pixels: the most red, green and blue there.
     const auto colours = [&] {
         QCoreApplication::processEvents();
         const QImage shown = form.ClientArea->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        std::vector<QColor> found;
-        for (const QPoint &point : points)
-            found.push_back(shown.pixelColor(point));
+        std::vector<std::array<int, 3>> found;
+        for (const QPoint &point : points) {
+            std::array<int, 3> most{};
+            for (int y = point.y() - 2; y <= point.y() + 2; ++y)
+                for (int x = point.x() - 2; x <= point.x() + 2; ++x) {
+                    const QRgb pixel = shown.pixel(x, y);
+                    most = {std::max(most[0], qRed(pixel)), std::max(most[1], qGreen(pixel)),
+                            std::max(most[2], qBlue(pixel))};
+                }
+            found.push_back(most);
+        }
         return found;
     };
-    const std::vector<QColor> day = colours();
-    int coloured = 0;
-    for (const QColor &colour : day)
-        coloured += colour.green() > 40 || colour.blue() > 40;
-    QVERIFY2(coloured >= int(points.size()) - 1, "the day's symbols have their colours");
+    // By day each symbol is in a colour of its own, neither the chart's
+    // greys nor its aqua.
+    {
+        QCoreApplication::processEvents();
+        const QImage day = form.ClientArea->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (const QPoint &point : points) {
+            const QRgb pixel = day.pixel(point);
+            const int high = std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}),
+                      low = std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)});
+            QVERIFY2(high - low >= 10 && qRed(pixel) > 0,
+                     qPrintable(QString("%1 at %2,%3").arg(pixel, 8, 16).arg(point.x()).arg(point.y())));
+        }
+    }
     form.SetNightColours(true);
-    const std::vector<QColor> night = colours();
+    const auto night = colours();
     for (std::size_t i = 0; i < points.size(); ++i) {
-        QVERIFY2(night[i].green() == 0 && night[i].blue() == 0,
-                 qPrintable(QString("%1 at %2,%3").arg(night[i].name()).arg(points[i].x()).arg(points[i].y())));
-        QVERIFY2(night[i].red() >= 40, qPrintable(night[i].name()));
+        const QString where = QString("at %1,%2").arg(points[i].x()).arg(points[i].y());
+        QVERIFY2(night[i][1] == 0 && night[i][2] == 0, qPrintable(where));
+        QVERIFY2(night[i][0] >= 50, qPrintable(where));
     }
 }
 

@@ -132,6 +132,14 @@ int main(int argc, char **argv)
     if (t.contains("BM_ListRefill"))
         std::printf("%-6s %-44s %7.0f  (after the turn is painted)\n", "", "list refill, median (us)",
                     t["BM_ListRefill"]);
+    Time(t, "11", "all nine bodies for a moment (us)", "BM_AllBodies", 1000);
+    Time(t, "11", "the tonight table of a day (us)", "BM_TonightTable", 20000);
+    if (t.contains("BM_AllBodiesNewDay"))
+        std::printf("%-6s %-44s %7.0f\n", "", "the same, the first moment of a day (us)", t["BM_AllBodiesNewDay"]);
+    if (t.contains("BM_StarsOfDate"))
+        std::printf("%-6s %-44s %7.0f\n", "", "stars of date up at a moment (us)", t["BM_StarsOfDate"]);
+    if (t.contains("BM_StarDay"))
+        std::printf("%-6s %-44s %7.0f\n", "", "one star's rise, transit, set (us)", t["BM_StarDay"]);
     Time(t, "bodies", "button turn + repaint, bodies shown (us)", "BM_TurnWithBodies", 1000);
     if (t.contains("BM_TurnWithBodies") && t.contains("BM_TurnWithoutMoment"))
         std::printf("%-6s %-44s %7.2f  (against the same turn with no moment set)\n", "",

@@ -78,12 +78,14 @@ int NaturalCompare(QStringView a, QStringView b)
     return a.compare(b);
 }
 
-void TSkyListModel::Fill(const sky::Catalogue &catalogue, double latitude, double lst, const std::vector<Row> &bodies,
-                         bool below)
+void TSkyListModel::Fill(const sky::Catalogue &catalogue, double latitude, double lst, const sky::SkyOfDate *ofDate,
+                         const std::vector<Row> &bodies, bool below)
 {
     beginResetModel();
     mRows.clear();
-    for (const sky::VisibleStar &visible : sky::StarsAboveHorizon(catalogue, latitude, lst, kFaintest)) {
+    const std::vector<sky::VisibleStar> stars = ofDate ? sky::StarsAboveHorizon(catalogue, *ofDate, kFaintest)
+                                                       : sky::StarsAboveHorizon(catalogue, latitude, lst, kFaintest);
+    for (const sky::VisibleStar &visible : stars) {
         const sky::Star &star = *visible.star;
         const sky::Constellation *constellation = sky::FindConstellation(catalogue, star.constellation);
         const QString name = QString::fromStdString(sky::StarName(catalogue, star));
@@ -91,7 +93,10 @@ void TSkyListModel::Fill(const sky::Catalogue &catalogue, double latitude, doubl
                                QString::fromStdString(constellation ? constellation->name : star.constellation);
         mRows.push_back({&star, name, search, star.magnitude, visible.at.altitude, visible.at.azimuth});
     }
-    for (const sky::VisibleConstellation &visible : sky::ConstellationsAboveHorizon(catalogue, latitude, lst)) {
+    const std::vector<sky::VisibleConstellation> constellations =
+        ofDate ? sky::ConstellationsAboveHorizon(catalogue, *ofDate)
+               : sky::ConstellationsAboveHorizon(catalogue, latitude, lst);
+    for (const sky::VisibleConstellation &visible : constellations) {
         const QString name = QString::fromStdString(visible.constellation->name) + " (constellation)";
         mRows.push_back({nullptr, name, name, kConstellationMagnitude, visible.at.altitude, visible.at.azimuth,
                          std::nullopt, true, visible.constellation});
@@ -103,7 +108,9 @@ void TSkyListModel::Fill(const sky::Catalogue &catalogue, double latitude, doubl
         for (const sky::Star &star : catalogue.stars) {
             if (star.magnitude > kFaintest)
                 continue;
-            const sky::Horizontal at = sky::HorizontalPosition(star.rightAscension, star.declination, lst, latitude);
+            const sky::Horizontal at =
+                ofDate ? ofDate->StarAt(star.rightAscension, star.declination)
+                       : sky::HorizontalPosition(star.rightAscension, star.declination, lst, latitude);
             if (at.altitude > 0)
                 continue;
             const sky::Constellation *constellation = sky::FindConstellation(catalogue, star.constellation);
@@ -113,8 +120,10 @@ void TSkyListModel::Fill(const sky::Catalogue &catalogue, double latitude, doubl
             mRows.push_back({&star, name, search, star.magnitude, at.altitude, at.azimuth, std::nullopt, false});
         }
         for (const sky::Constellation &constellation : catalogue.constellations) {
-            const sky::Horizontal at = sky::HorizontalPosition(constellation.label.rightAscension,
-                                                               constellation.label.declination, lst, latitude);
+            const sky::Horizontal at =
+                ofDate ? ofDate->StarAt(constellation.label.rightAscension, constellation.label.declination)
+                       : sky::HorizontalPosition(constellation.label.rightAscension, constellation.label.declination,
+                                                 lst, latitude);
             if (at.altitude > 0)
                 continue;
             const QString name = QString::fromStdString(constellation.name) + " (constellation)";
@@ -233,8 +242,10 @@ TSkyList::TSkyList(QWidget *parent) : QWidget(parent, Qt::Window)
     setTabOrder(Filter, Table);
     // A name looked for is found whether it is up or not.
     connect(Filter, &QLineEdit::textChanged, this, [this](const QString &text) {
-        if (mSizedFor && text.isEmpty() == mBelow)
-            Fill(*mSizedFor, mLatitude, mLst, mBodies);
+        if (mSizedFor && text.isEmpty() == mBelow) {
+            const std::optional<sky::SkyOfDate> ofDate = mOfDate;
+            Fill(*mSizedFor, mLatitude, mLst, ofDate ? &*ofDate : nullptr, mBodies);
+        }
     });
     resize(480, 420);
 }
@@ -291,13 +302,17 @@ void TSkyList::SizeColumns(const sky::Catalogue &catalogue)
     resize(std::max(width(), margins.left() + 2 * Table->frameWidth() + total + scrollBar + margins.right()), height());
 }
 
-void TSkyList::Fill(const sky::Catalogue &catalogue, double latitude, double lst,
+void TSkyList::Fill(const sky::Catalogue &catalogue, double latitude, double lst, const sky::SkyOfDate *ofDate,
                     std::vector<TSkyListModel::Row> bodies)
 {
     if (mSizedFor != &catalogue)
         SizeColumns(catalogue);
     mLatitude = latitude;
     mLst = lst;
+    if (ofDate)
+        mOfDate.emplace(*ofDate);
+    else
+        mOfDate.reset();
     mBodies = std::move(bodies);
     mBelow = !Filter->text().isEmpty();
     const QModelIndexList selected = Table->selectionModel()->selectedRows();
@@ -306,7 +321,7 @@ void TSkyList::Fill(const sky::Catalogue &catalogue, double latitude, double lst
         kept = Model->At(Sorted->mapToSource(selected.front()).row());
     {
         const QSignalBlocker quiet(Table->selectionModel());
-        Model->Fill(catalogue, latitude, lst, mBodies, mBelow);
+        Model->Fill(catalogue, latitude, lst, mOfDate ? &*mOfDate : nullptr, mBodies, mBelow);
         for (int row = 0; kept && row < Model->rowCount(); ++row)
             if (Model->At(row).star == kept->star && Model->At(row).name == kept->name) {
                 Table->selectRow(Sorted->mapFromSource(Model->index(row, 0)).row());

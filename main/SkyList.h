@@ -47,10 +47,11 @@ public:
 
     using QAbstractTableModel::QAbstractTableModel;
     // What is up at `latitude` and local sidereal time `lst` (hours).
+    // With `ofDate`, altitudes and azimuths of date for its instant.
     // `bodies` are listed when up; with `below`, everything below the
     // horizon too.
-    void Fill(const sky::Catalogue &catalogue, double latitude, double lst, const std::vector<Row> &bodies = {},
-              bool below = false);
+    void Fill(const sky::Catalogue &catalogue, double latitude, double lst, const sky::SkyOfDate *ofDate = nullptr,
+              const std::vector<Row> &bodies = {}, bool below = false);
     // What a row's tooltip says: where it stands and its day.
     std::function<QString(const Row &)> Describe;
     const Row &At(int row) const { return mRows[std::size_t(row)]; }
@@ -82,10 +83,11 @@ public:
     // stays selected. The first fill sizes the columns to the widest text
     // each can show, so that they keep their widths as the list follows the
     // chart.
+    // With `ofDate`, altitudes and azimuths of date for its instant.
     // The Sun, Moon and planets (up or not) are listed beside them once a
     // moment is set; while the filter holds a text, everything below the
     // horizon too, so that anything can be found by name.
-    void Fill(const sky::Catalogue &catalogue, double latitude, double lst,
+    void Fill(const sky::Catalogue &catalogue, double latitude, double lst, const sky::SkyOfDate *ofDate = nullptr,
               std::vector<TSkyListModel::Row> bodies = {});
     // The star of the selected row, or null.
     const sky::Star *SelectedStar() const;
@@ -125,6 +127,7 @@ private:
     const sky::Catalogue *mSizedFor = nullptr;
     // What was last listed, for the filter to list again.
     double mLatitude = 0, mLst = 0;
+    std::optional<sky::SkyOfDate> mOfDate;
     std::vector<TSkyListModel::Row> mBodies;
     bool mBelow = false;
 };

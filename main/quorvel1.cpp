@@ -456,11 +456,31 @@ void TForm1::whatisup1Click()
     SkyList1->activateWindow();
 }
 
+// The sky of date at the shown instant and place, kept while they stay; none
+// with no moment set (the plain start).
+const sky::SkyOfDate *TForm1::SkyOfTheInstant() const
+{
+    const std::optional<QDateTime> &instant = SkyState1->Instant();
+    if (!instant) {
+        mSkyOfDate.reset();
+        return nullptr;
+    }
+    const double jd = sky::JulianDate(instant->toMSecsSinceEpoch());
+    const sky::Place &place = SkyState1->Place();
+    if (!mSkyOfDate || mSkyOfDate->JulianDate() != jd || mSkyOfDate->Where().latitude != place.latitude ||
+        mSkyOfDate->Where().longitude != place.longitude)
+        mSkyOfDate.emplace(jd, sky::Site{place.latitude, place.longitude});
+    return &*mSkyOfDate;
+}
+
 void TForm1::FillSkyList()
 {
-    if (SkyList1)
-        SkyList1->Fill(sky::BuiltInCatalogue(), SkyState1->Place().latitude, sky::SiderealTimeAt(double(TimeAngle())),
-                       BodyRows());
+    if (!SkyList1)
+        return;
+    // With a moment set, altitudes and azimuths of date.
+    const sky::SkyOfDate *ofDate = SkyOfTheInstant();
+    SkyList1->Fill(sky::BuiltInCatalogue(), SkyState1->Place().latitude, sky::SiderealTimeAt(double(TimeAngle())),
+                   ofDate, BodyRows());
 }
 
 QString TForm1::PointerText(QPoint client) const
@@ -475,9 +495,11 @@ QString TForm1::PointerText(QPoint client) const
     const std::optional<sky::ChartFinding> found = SkyState1->Lookup().At(ChartPoint(picture, mPixelRatio));
     if (!found)
         return {};
+    const sky::SkyOfDate *ofDate = SkyOfTheInstant();
     const sky::Horizontal at =
-        sky::HorizontalPosition(found->position.rightAscension, found->position.declination,
-                                sky::SiderealTimeAt(double(TimeAngle())), SkyState1->Place().latitude);
+        ofDate ? ofDate->StarAt(found->position.rightAscension, found->position.declination)
+               : sky::HorizontalPosition(found->position.rightAscension, found->position.declination,
+                                         sky::SiderealTimeAt(double(TimeAngle())), SkyState1->Place().latitude);
     QString said = QString::fromStdString(sky::DescribeFinding(sky::BuiltInCatalogue(), *found, at));
     // A star's day, once a moment is set.
     if (found->star && mMomentSky)

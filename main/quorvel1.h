@@ -16,6 +16,7 @@
 #include "Shape.h"
 #include "SkyList.h"
 #include "SkyState.h"
+#include "SolarSystem.h"
 #include "StarRing.h"
 #include "TrackBar.h"
 
@@ -194,6 +195,8 @@ private:
     // the list is refilled soon.
     void ChartMoved();
     void FillSkyList();
+    const sky::SkyOfDate *SkyOfTheInstant() const;
+    mutable std::optional<sky::SkyOfDate> mSkyOfDate;
     struct ChartPictures {
         std::unique_ptr<TBitmap> chart, thumbnail;
     };

@@ -5,7 +5,7 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD="$ROOT/build"
 # ERFA for the positions of date, Qt SVG for the printed kit.
-BUILD_PACKAGES=(cmake g++ ninja-build qt6-base-dev qt6-svg-dev liberfa-dev libx11-dev libxtst-dev libgtest-dev libbenchmark-dev)
+BUILD_PACKAGES=(cmake g++ ninja-build qt6-base-dev qt6-svg-dev liberfa-dev libnova-dev libx11-dev libxtst-dev libgtest-dev libbenchmark-dev)
 # A virtual X server, a window manager, input events, window properties and
 # dumps for the headless runs.
 X_PACKAGES=(xvfb openbox xdotool x11-apps x11-utils)

@@ -3,6 +3,9 @@
 #include "Angles.h"
 
 #include <erfam.h>
+#include <libnova/jupiter.h>
+#include <libnova/mars.h>
+#include <libnova/saturn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -118,6 +121,40 @@ double HourAngleHours(double radians)
     return hours > 12 ? hours - 24 : hours;
 }
 
+// Mars, Jupiter and Saturn come from the full VSOP87 series (Bretagnon &
+// Francou 1988, through libnova): ERFA's plan94 is off from them by up to
+// 62", 81" and 97" as seen from the Earth over 1900-2100, VSOP87 by about
+// an arcsecond. plan94 still gives their light time.
+bool FromVsop87(Body body)
+{
+    return body == Body::Mars || body == Body::Jupiter || body == Body::Saturn;
+}
+
+int Vsop87Index(Body body)
+{
+    return body == Body::Mars ? 0 : body == Body::Jupiter ? 1 : 2;
+}
+
+// The heliocentric place (au, J2000 mean equator and equinox, which is the
+// ICRS to 0.02") at TT Julian date `tt`.
+void Vsop87(Body body, double tt, double place[3])
+{
+    ln_helio_posn helio;
+    if (body == Body::Mars)
+        ln_get_mars_helio_coords(tt, &helio);
+    else if (body == Body::Jupiter)
+        ln_get_jupiter_helio_coords(tt, &helio);
+    else
+        ln_get_saturn_helio_coords(tt, &helio);
+    // Ecliptic of J2000 to its equator: the obliquity 23°26'21.448".
+    const double l = Radians(helio.L), b = Radians(helio.B), e = 84381.448 * ERFA_DAS2R;
+    const double x = helio.R * std::cos(b) * std::cos(l), y = helio.R * std::cos(b) * std::sin(l),
+                 z = helio.R * std::sin(b);
+    place[0] = x;
+    place[1] = y * std::cos(e) - z * std::sin(e);
+    place[2] = y * std::sin(e) + z * std::cos(e);
+}
+
 // UTC (Julian date) to TT: ERFA's leap-second table; before 1960, where
 // there is no UTC, the instant is taken as TAI (TT - UT there is within a
 // few tens of seconds of that, which moves the Moon by under 20").
@@ -152,9 +189,34 @@ SkyOfDate SkyOfDate::Geocentric(double julianDateTT)
     return SkyOfDate(julianDateTT, julianDateTT, Site{0, 0, 0}, true, nullptr, nullptr);
 }
 
+// Over a day (and the light time before it), a parabola through three
+// places of each planet is within a few km of the series.
+struct SkyOfDate::DayPlanets {
+    double start = 0, end = 0; // TT
+    double nodes[3][3][3]{};   // [planet][node][axis]
+
+    void Fill(double ttStart, double ttEnd)
+    {
+        start = ttStart;
+        end = ttEnd;
+        for (const Body body : {Body::Mars, Body::Jupiter, Body::Saturn})
+            for (int node = 0; node < 3; ++node)
+                Vsop87(body, start + node * (end - start) / 2, nodes[Vsop87Index(body)][node]);
+    }
+
+    void At(Body body, double tt, double place[3]) const
+    {
+        const double u = (tt - start) / (end - start);
+        const double w[3] = {2 * (u - 0.5) * (u - 1), -4 * u * (u - 1), 2 * u * (u - 0.5)};
+        const auto &n = nodes[Vsop87Index(body)];
+        for (int k = 0; k < 3; ++k)
+            place[k] = w[0] * n[0][k] + w[1] * n[1][k] + w[2] * n[2][k];
+    }
+};
+
 SkyOfDate::SkyOfDate(double julianDateUtc, double tt, const Site &site, bool geocentric, const Frame *frame,
-                     const Earth *earth)
-    : mJulianDate(julianDateUtc), mSite(site), mTT(tt), mGeocentric(geocentric)
+                     const Earth *earth, const DayPlanets *planets)
+    : mJulianDate(julianDateUtc), mSite(site), mTT(tt), mGeocentric(geocentric), mPlanets(planets)
 {
     const double tt1 = kJ2000, tt2 = tt - kJ2000;
     Frame own;
@@ -217,6 +279,22 @@ void SkyOfDate::Astrometric(Body body, double p[3]) const
                 p[k] = mSun[k] + pv[0][k] - mAstrom.eb[k];
         }
         tau = Norm(p) * kLightDay;
+    }
+    if (FromVsop87(body)) {
+        double helio[3];
+        const DayPlanets *planets = mPlanets;
+        if (!planets) {
+            // The series of a day (of TT, with the light time before it) are
+            // kept: the moments a user turns through mostly share a day.
+            thread_local DayPlanets day;
+            const double start = std::floor(mTT - 0.5) + 0.5 - 0.1;
+            if (day.start != start)
+                day.Fill(start, start + 1.1);
+            planets = &day;
+        }
+        planets->At(body, mTT - tau, helio);
+        for (int k = 0; k < 3; ++k)
+            p[k] = mSun[k] + helio[k] - mAstrom.eb[k];
     }
 }
 
@@ -311,6 +389,31 @@ double SkyOfDate::LocalSiderealTime() const
     return Wrap(Degrees(mAstrom.eral - mEo) / 15, 24);
 }
 
+std::vector<VisibleStar> StarsAboveHorizon(const Catalogue &catalogue, const SkyOfDate &sky, double faintest)
+{
+    std::vector<VisibleStar> visible;
+    for (const Star &star : catalogue.stars)
+        if (star.magnitude <= faintest) {
+            const Horizontal at = sky.StarAt(star.rightAscension, star.declination);
+            if (at.altitude > 0)
+                visible.push_back({&star, at});
+        }
+    std::stable_sort(visible.begin(), visible.end(),
+                     [](const VisibleStar &a, const VisibleStar &b) { return a.star->magnitude < b.star->magnitude; });
+    return visible;
+}
+
+std::vector<VisibleConstellation> ConstellationsAboveHorizon(const Catalogue &catalogue, const SkyOfDate &sky)
+{
+    std::vector<VisibleConstellation> visible;
+    for (const Constellation &constellation : catalogue.constellations) {
+        const Horizontal at = sky.StarAt(constellation.label.rightAscension, constellation.label.declination);
+        if (at.altitude > 0)
+            visible.push_back({&constellation, at});
+    }
+    return visible;
+}
+
 // Samples a day: the frame of precession-nutation taken once at the day's
 // middle, the Earth's place interpolated (a parabola through its places at
 // the day's start, middle and end: under 10 km off, a hundredth of an
@@ -318,7 +421,9 @@ double SkyOfDate::LocalSiderealTime() const
 class DaySampler
 {
 public:
-    DaySampler(const Site &site, double dayStart, double dayEnd) : mSite(site), mStart(dayStart), mEnd(dayEnd)
+    // `planets`: the day's series of Mars, Jupiter and Saturn are wanted.
+    DaySampler(const Site &site, double dayStart, double dayEnd, bool planets = false)
+        : mSite(site), mStart(dayStart), mEnd(dayEnd), mWithPlanets(planets)
     {
         // The frame and the Earth's places depend on the day alone: the
         // last day's are kept, as a day's table asks for them a dozen times.
@@ -326,6 +431,8 @@ public:
             double start = 0, end = 0, ttMinusUtc = 0;
             SkyOfDate::Frame frame{};
             SkyOfDate::Earth earth[3]{};
+            SkyOfDate::DayPlanets planets;
+            bool planetsReady = false;
         };
         thread_local Day last;
         if (last.start != dayStart || last.end != dayEnd) {
@@ -345,10 +452,18 @@ public:
                          last.earth[node].barycentric);
                 std::copy(helio[0], helio[0] + 3, last.earth[node].heliocentric);
             }
+            last.planetsReady = false;
+        }
+        if (planets && !last.planetsReady) {
+            // Saturn's light time is under an hour and a half.
+            last.planets.Fill(dayStart + last.ttMinusUtc - 0.1, dayEnd + last.ttMinusUtc);
+            last.planetsReady = true;
         }
         mTTMinusUtc = last.ttMinusUtc;
         mFrame = last.frame;
         std::copy(last.earth, last.earth + 3, mEarth);
+        if (planets)
+            mPlanets = last.planets;
     }
 
     SkyOfDate At(double julianDateUtc) const
@@ -363,7 +478,8 @@ public:
                 earth.barycentric[1][k] += w[node] * mEarth[node].barycentric[1][k];
                 earth.heliocentric[k] += w[node] * mEarth[node].heliocentric[k];
             }
-        return SkyOfDate(julianDateUtc, julianDateUtc + mTTMinusUtc, mSite, false, &mFrame, &earth);
+        return SkyOfDate(julianDateUtc, julianDateUtc + mTTMinusUtc, mSite, false, &mFrame, &earth,
+                         mWithPlanets ? &mPlanets : nullptr);
     }
 
     struct Sample {
@@ -457,11 +573,13 @@ private:
     double mTTMinusUtc;
     SkyOfDate::Frame mFrame;
     SkyOfDate::Earth mEarth[3];
+    SkyOfDate::DayPlanets mPlanets;
+    bool mWithPlanets;
 };
 
 DayEvents BodyEvents(Body body, const Site &site, double dayStart, double dayEnd)
 {
-    const DaySampler sampler(site, dayStart, dayEnd);
+    const DaySampler sampler(site, dayStart, dayEnd, FromVsop87(body));
     const bool limb = body == Body::Sun || body == Body::Moon;
     DayEvents events = sampler.Search([&](const SkyOfDate &sky) {
         const BodyPlace place = sky.Of(body);

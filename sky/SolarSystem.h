@@ -15,6 +15,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace sky {
 
@@ -91,8 +92,11 @@ private:
         double barycentric[2][3];
         double heliocentric[3];
     };
+    // The heliocentric places of Mars, Jupiter and Saturn over a day,
+    // interpolated (DaySampler's).
+    struct DayPlanets;
     SkyOfDate(double julianDateUtc, double tt, const Site &site, bool geocentric, const Frame *frame,
-              const Earth *earth);
+              const Earth *earth, const DayPlanets *planets = nullptr);
     // The observer-to-body vector (BCRS axes, au), corrected for light time.
     void Astrometric(Body body, double p[3]) const;
     // The apparent CIRS place of a direction (astrometric, ICRS), then its
@@ -109,7 +113,14 @@ private:
     double mEarth[2][3];    // the Earth's barycentric place and velocity (au, au/day)
     double mSun[3];         // the Sun's barycentric place (au)
     double mObserverGeo[3]; // the observer from the Earth's centre (au, BCRS axes)
+    const DayPlanets *mPlanets = nullptr;
 };
+
+// The stars of magnitude `faintest` or brighter above the horizon (airless,
+// of date) for `sky`, brightest first; the constellations whose name's place
+// is up, in the catalogue's order.
+std::vector<VisibleStar> StarsAboveHorizon(const Catalogue &catalogue, const SkyOfDate &sky, double faintest);
+std::vector<VisibleConstellation> ConstellationsAboveHorizon(const Catalogue &catalogue, const SkyOfDate &sky);
 
 // The events of one civil day, [dayStart, dayEnd) as Julian dates (UTC):
 // the instants are in the day, else nothing.

@@ -1,9 +1,12 @@
 #include "CommandLine.h"
 
+#include "Almanac.h"
+
 #include "CivilTime.h"
 #include "Observer.h"
 #include "PlaceSettings.h"
 #include "Settings.h"
+#include "SolarSystem.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -59,9 +62,11 @@ QString UnwritableScreenshot(const QString &path)
 QString StarList(const sky::Place &place, const QDateTime &utc)
 {
     const sky::Catalogue &catalogue = sky::BuiltInCatalogue();
-    const double lst = LocalSiderealTimeAt(utc, place.longitude);
+    // Altitudes and azimuths of date: the catalogue's J2000 places carried
+    // to the moment (precession, nutation, aberration), airless.
+    const sky::SkyOfDate sky(sky::JulianDate(utc.toMSecsSinceEpoch()), {place.latitude, place.longitude});
     QString list = "hip\tname\tmagnitude\taltitude\tazimuth\n";
-    for (const sky::VisibleStar &visible : sky::StarsAboveHorizon(catalogue, place.latitude, lst, 4.5))
+    for (const sky::VisibleStar &visible : sky::StarsAboveHorizon(catalogue, sky, 4.5))
         list += QStringLiteral("%1\t%2\t%3\t%4\t%5\n")
                     .arg(visible.star->hip)
                     .arg(QString::fromStdString(sky::StarName(catalogue, *visible.star)))
@@ -99,9 +104,14 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
     const QCommandLineOption list("list",
                                   "Prints the stars of magnitude 4.5 or brighter above the horizon at the place and "
                                   "moment (--at or --now; now without either), brightest first, and ends.");
+    const QCommandLineOption almanac(
+        "almanac", "Prints where the Sun, the Moon and the planets stand at the place and moment (--at or --now; now "
+                   "without either), their magnitudes and when they rise, culminate and set that day, and the day's "
+                   "twilights, and ends.");
     const QCommandLineOption night("night", "Shows the window and every window it opens in night colours, red on "
                                             "black, for this run.");
-    parser.addOptions({help, version, latitude, longitude, place, zone, at, nowOption, list, screenshot, night});
+    parser.addOptions(
+        {help, version, latitude, longitude, place, zone, at, nowOption, list, almanac, screenshot, night});
 
     TCommandLine result;
     const auto refuse = [&](const QString &what) {
@@ -171,6 +181,17 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
         if (resolved.kind != TCivilInstant::Kind::Exact)
             return refuse("--at " + text + ": " + CivilTimeProblem(*civil, timeZone, resolved));
         result.options.instant = resolved.instants.first();
+    }
+    if (parser.isSet(almanac)) {
+        for (const QCommandLineOption *other : {&list, &screenshot, &night})
+            if (parser.isSet(*other))
+                return refuse(
+                    QStringLiteral("--almanac and --%1: --almanac prints the Sun, the Moon and the planets and shows "
+                                   "no window; give one")
+                        .arg(other->names().first()));
+        result.exitCode = 0;
+        result.text = AlmanacTable(shown, timeZone, result.options.instant.value_or(now.toUTC()));
+        return result;
     }
     if (parser.isSet(list)) {
         if (parser.isSet(screenshot) || parser.isSet(night))

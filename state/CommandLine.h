@@ -25,9 +25,9 @@ struct TRunOptions {
 
 struct TCommandLine {
     TRunOptions options;
-    // Set when the program ends at once: 0 after --help, --version or --list
-    // (the text goes to standard output), 2 for bad input (one line for
-    // standard error).
+    // Set when the program ends at once: 0 after --help, --version, --list or
+    // --almanac (the text goes to standard output), 2 for bad input (one line
+    // for standard error).
     int exitCode = -1;
     QString text;
 };

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -40,6 +41,7 @@ private slots:
     void screenshotsShowThePlace();
     void optionsChangeNoSetting();
     void listIsTheIndependentSky();
+    void almanacIsTheIndependentSky();
     void screenshotsHonourThePixelRatioAndNightColours();
     void aListThatCannotBeWrittenFails();
 
@@ -134,6 +136,15 @@ void TestCommandLine::invocations_data()
                                          << "quorvel800x600: --latitude +-47: expected a latitude";
     QTest::newRow("a list and a screenshot") << QStringList{"--list", "--screenshot", "shot.png"} << 2 << ""
                                              << "quorvel800x600: --list and --screenshot: ";
+    QTest::newRow("an almanac and a list") << QStringList{"--almanac", "--list"} << 2 << ""
+                                           << "quorvel800x600: --almanac and --list: ";
+    QTest::newRow("an almanac and a screenshot") << QStringList{"--screenshot", "shot.png", "--almanac"} << 2 << ""
+                                                 << "quorvel800x600: --almanac and --screenshot: ";
+    QTest::newRow("an almanac in night colours") << QStringList{"--almanac", "--night"} << 2 << ""
+                                                 << "quorvel800x600: --almanac and --night: ";
+    QTest::newRow("an almanac at a skipped hour")
+        << QStringList{"--zone", "Europe/Berlin", "--at", "2026-03-29 02:30", "--almanac"} << 2 << ""
+        << "quorvel800x600: --at 2026-03-29 02:30: 2026-03-29 02:30 does not exist";
     QTest::newRow("a list in night colours") << QStringList{"--night", "--list"} << 2 << ""
                                              << "quorvel800x600: --list and --night: ";
     QTest::newRow("a newline and a terminal escape in a value")
@@ -215,7 +226,8 @@ void TestCommandLine::optionsChangeNoSetting()
 
 // Berlin, 15 February 2026 at 21:00 (20:00 UTC): every star of magnitude 4.5
 // or brighter above the horizon by the independent computation, and no other,
-// brightest first, each altitude and azimuth within 0.02 degrees.
+// brightest first, each altitude and azimuth within 0.02 degrees: places of
+// date (precession, nutation, aberration) at the apparent sidereal time.
 void TestCommandLine::listIsTheIndependentSky()
 {
     const Run run = Start({"--latitude", "52.52", "--longitude", "13.405", "--zone", "Europe/Berlin", "--at",
@@ -228,13 +240,17 @@ void TestCommandLine::listIsTheIndependentSky()
     const sky::Catalogue &catalogue = sky::BuiltInCatalogue();
     const double jd =
         2440587.5 + double(QDateTime(QDate(2026, 2, 15), QTime(20, 0), Qt::UTC).toSecsSinceEpoch()) / 86400;
-    const double lst = independent::GmstHours(jd) + 13.405 / 15;
+    const double lst = independent::GastHours(jd) + 13.405 / 15;
+    const auto ofDate = [&](const sky::Star &star) {
+        const independent::Equatorial at = independent::ApparentPlace({star.rightAscension, star.declination}, jd);
+        return independent::Horizontal(at.rightAscension, at.declination, lst, 52.52);
+    };
     QMap<int, independent::AltAz> expected;
     QMap<int, const sky::Star *> stars;
     for (const sky::Star &star : catalogue.stars)
         if (star.magnitude <= 4.5) {
             stars[star.hip] = &star;
-            const independent::AltAz at = independent::Horizontal(star.rightAscension, star.declination, lst, 52.52);
+            const independent::AltAz at = ofDate(star);
             if (at.altitude > 0.02)
                 expected[star.hip] = at;
         }
@@ -248,8 +264,7 @@ void TestCommandLine::listIsTheIndependentSky()
         const double magnitude = fields[2].toDouble(), altitude = fields[3].toDouble(), azimuth = fields[4].toDouble();
         QVERIFY(magnitude >= previousMagnitude);
         previousMagnitude = magnitude;
-        const independent::AltAz at =
-            independent::Horizontal(stars[hip]->rightAscension, stars[hip]->declination, lst, 52.52);
+        const independent::AltAz at = ofDate(*stars[hip]);
         QVERIFY2(std::fabs(altitude - at.altitude) < 0.02 &&
                      std::fabs(std::remainder(azimuth - at.azimuth, 360.0)) < 0.02,
                  qPrintable(line + QString(" against %1 %2").arg(at.altitude).arg(at.azimuth)));
@@ -260,6 +275,81 @@ void TestCommandLine::listIsTheIndependentSky()
     QVERIFY(lines.first().startsWith("32349\tSirius\t-1.44\t"));
     QVERIFY(run.out.contains("\tBetelgeuse\t"));
     QVERIFY(run.out.contains("\t\u03b3 Orionis\t") || run.out.contains("\tBellatrix\t"));
+}
+
+// Berlin, 15 February 2026 at 21:00 CET: the table's rows in order, and
+// against the Astronomical Almanac's low-precision Sun (0.01°) at the
+// independent sidereal time: the Sun's altitude and azimuth, and at each
+// printed minute of sunrise, sunset and the twilights the Sun at the
+// event's altitude to within half a minute's motion (0.1° here).
+void TestCommandLine::almanacIsTheIndependentSky()
+{
+    const Run run = Start({"--latitude", "52.52", "--longitude", "13.405", "--zone", "Europe/Berlin", "--at",
+                           "2026-02-15 21:00", "--almanac"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QString());
+    QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.takeFirst(), QString("body\taltitude\tazimuth\tmagnitude\trise\ttransit\tset"));
+    const QStringList names = {"Sun",
+                               "Moon",
+                               "Mercury",
+                               "Venus",
+                               "Mars",
+                               "Jupiter",
+                               "Saturn",
+                               "Uranus",
+                               "Neptune",
+                               "civil twilight",
+                               "nautical twilight",
+                               "astronomical twilight"};
+    QCOMPARE(lines.size(), names.size());
+    const QRegularExpression number("^-?\\d+\\.\\d\\d$"), clock("^([01]\\d|2[0-3]):[0-5]\\d$|^-$");
+    QMap<QString, QStringList> rows;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QStringList fields = lines[i].split('\t');
+        QCOMPARE(fields.size(), 7);
+        QCOMPARE(fields[0], names[i]);
+        rows[fields[0]] = fields;
+        for (int k = 1; k <= 3; ++k)
+            QVERIFY2(i >= 9 ? fields[k] == "-" : number.match(fields[k]).hasMatch(), qPrintable(lines[i]));
+        for (int k = 4; k <= 6; ++k)
+            QVERIFY2(clock.match(fields[k]).hasMatch(), qPrintable(lines[i]));
+    }
+    // 21:00 CET is 20:00 UTC.
+    const auto julianDate = [](const QString &clock) {
+        const QTime time = QTime::fromString(clock, "HH:mm");
+        return 2440587.5 +
+               double(QDateTime(QDate(2026, 2, 15), time, QTimeZone("Europe/Berlin")).toSecsSinceEpoch()) / 86400;
+    };
+    const auto sunAt = [](double jd) {
+        double distance;
+        const independent::Equatorial sun = independent::LowPrecisionSun(jd, &distance);
+        const independent::AltAz at = independent::Horizontal(sun.rightAscension, sun.declination,
+                                                              independent::GastHours(jd) + 13.405 / 15, 52.52);
+        return std::pair{at, distance};
+    };
+    const independent::AltAz sun = sunAt(julianDate("21:00")).first;
+    QVERIFY2(std::fabs(rows["Sun"][1].toDouble() - sun.altitude) < 0.02, qPrintable(rows["Sun"].join(' ')));
+    QVERIFY2(std::fabs(rows["Sun"][2].toDouble() - sun.azimuth) < 0.03, qPrintable(rows["Sun"].join(' ')));
+    const auto distance = sunAt(julianDate(rows["Sun"][4])).second;
+    const std::tuple<QString, int, double> events[] = {{"Sun", 4, -34.0 / 60 - 0.2666 / distance},
+                                                       {"Sun", 6, -34.0 / 60 - 0.2666 / distance},
+                                                       {"civil twilight", 4, -6},
+                                                       {"civil twilight", 6, -6},
+                                                       {"nautical twilight", 4, -12},
+                                                       {"nautical twilight", 6, -12},
+                                                       {"astronomical twilight", 4, -18},
+                                                       {"astronomical twilight", 6, -18}};
+    for (const auto &[row, column, altitude] : events) {
+        const double at = sunAt(julianDate(rows[row][column])).first.altitude;
+        QVERIFY2(
+            std::fabs(at - altitude) < 0.1,
+            qPrintable(
+                QStringLiteral("%1 %2: the Sun at %3°, not %4°").arg(row, rows[row][column]).arg(at).arg(altitude)));
+    }
+    // Jupiter high in the south-east, Venus and Mercury set with the Sun.
+    QVERIFY(rows["Jupiter"][1].toDouble() > 50);
+    QVERIFY(rows["Venus"][1].toDouble() < 0 && rows["Mercury"][1].toDouble() < 0);
 }
 
 void TestCommandLine::screenshotsHonourThePixelRatioAndNightColours()

@@ -35,10 +35,20 @@ const sky::Star &Hip(int hip)
     throw std::invalid_argument("no such star");
 }
 
+// The local apparent sidereal time, and a J2000 place's altitude and
+// azimuth of date (precession, nutation, aberration) at an instant.
 double IndependentLst(const QDateTime &utc, double longitude)
 {
-    const double gmst = independent::GmstHours(2440587.5 + utc.toMSecsSinceEpoch() / 86400000.0);
-    return std::fmod(gmst + longitude / 15 + 24, 24);
+    const double gast = independent::GastHours(2440587.5 + utc.toMSecsSinceEpoch() / 86400000.0);
+    return std::fmod(gast + longitude / 15 + 24, 24);
+}
+
+independent::AltAz IndependentOfDate(double rightAscension, double declination, const QDateTime &utc, double latitude,
+                                     double longitude)
+{
+    const independent::Equatorial at =
+        independent::ApparentPlace({rightAscension, declination}, 2440587.5 + utc.toMSecsSinceEpoch() / 86400000.0);
+    return independent::Horizontal(at.rightAscension, at.declination, IndependentLst(utc, longitude), latitude);
 }
 
 // The whole degrees the tooltip gives for altitude and azimuth.
@@ -144,11 +154,11 @@ void TestSkyNames::tooltipAtWindowPositions()
     QCOMPARE(said.section('\n', 0, 0), named);
     QCOMPARE(said.contains("below the horizon"), !up);
 
-    // Altitude and azimuth as the independent computation gives them.
-    const double lst = IndependentLst(kEvening, kZurich.longitude);
+    // Altitude and azimuth of date as the independent computation gives them.
     if (hip) {
         const sky::Star &star = Hip(hip);
-        const independent::AltAz truth = independent::Horizontal(star.rightAscension, star.declination, lst, 47);
+        const independent::AltAz truth =
+            IndependentOfDate(star.rightAscension, star.declination, kEvening, 47, kZurich.longitude);
         const auto [altitude, azimuth] = SaidAltitudeAzimuth(said);
         QVERIFY2(std::fabs(altitude - truth.altitude) <= 0.51, qPrintable(said));
         QVERIFY2(std::fabs(std::remainder(azimuth - truth.azimuth, 360.0)) <= 0.51, qPrintable(said));
@@ -182,13 +192,12 @@ void TestSkyNames::listHoldsWhatIsUp_data()
     QTest::newRow("Quito, the equator") << -0.18 << -78.47 << QDateTime(QDate(2026, 9, 1), QTime(3, 0), Qt::UTC);
 }
 
-// The list against the sky computed independently: the same stars (a star
-// within a hundredth of a degree of the horizon may go either way) and the
-// same constellations.
+// The list against the sky of date computed independently: the same stars
+// (a star within a hundredth of a degree of the horizon may go either way)
+// and the same constellations.
 void CheckListIsUp(const TForm1 &form, const QDateTime &utc)
 {
-    const double lst = IndependentLst(utc, form.SkyState1->Place().longitude),
-                 latitude = form.SkyState1->Place().latitude;
+    const double longitude = form.SkyState1->Place().longitude, latitude = form.SkyState1->Place().latitude;
     std::set<int> listed, expected, either;
     std::set<QString> listedConstellations, expectedConstellations;
     const TSkyListModel &model = *form.SkyList1->Model;
@@ -203,7 +212,8 @@ void CheckListIsUp(const TForm1 &form, const QDateTime &utc)
     for (const sky::Star &star : sky::BuiltInCatalogue().stars) {
         if (star.magnitude > 4.5)
             continue;
-        const double altitude = independent::Horizontal(star.rightAscension, star.declination, lst, latitude).altitude;
+        const double altitude =
+            IndependentOfDate(star.rightAscension, star.declination, utc, latitude, longitude).altitude;
         if (std::fabs(altitude) < 0.01)
             either.insert(star.hip);
         else if (altitude > 0)
@@ -213,7 +223,8 @@ void CheckListIsUp(const TForm1 &form, const QDateTime &utc)
         listed.erase(hip);
     QCOMPARE(listed, expected);
     for (const sky::Constellation &constellation : sky::BuiltInCatalogue().constellations)
-        if (independent::Horizontal(constellation.label.rightAscension, constellation.label.declination, lst, latitude)
+        if (IndependentOfDate(constellation.label.rightAscension, constellation.label.declination, utc, latitude,
+                              longitude)
                 .altitude > 0)
             expectedConstellations.insert(QString::fromStdString(constellation.name) + " (constellation)");
     QCOMPARE(listedConstellations, expectedConstellations);

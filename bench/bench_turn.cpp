@@ -255,6 +255,19 @@ void MomentSkyCase(benchmark::State &state)
     }
 }
 
+// The "tonight" view's table for a night: the Sun's crossings, the dark
+// hours and each body's rising, culmination and setting with when it is up
+// in the dark. Each day anew, as a user stepping through the nights.
+void TonightCase(benchmark::State &state)
+{
+    const QTimeZone zone("Europe/Berlin");
+    QDateTime evening(QDate(2026, 2, 15), QTime(20, 0), QTimeZone::utc());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(TonightOf(evening, zone, {52.52, 13.40, 0}));
+        evening = evening.addDays(1);
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -288,6 +301,7 @@ int main(int argc, char **argv)
     // The same place with no moment: no bodies, the turn as it was.
     benchmark::RegisterBenchmark("BM_TurnWithoutMoment", TurnWithBodiesCase, false)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BM_MomentSky", MomentSkyCase)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_TonightView", TonightCase)->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -144,6 +144,7 @@ int main(int argc, char **argv)
     if (t.contains("BM_TurnWithBodies") && t.contains("BM_TurnWithoutMoment"))
         std::printf("%-6s %-44s %7.2f  (against the same turn with no moment set)\n", "",
                     "turn with the bodies / without", t["BM_TurnWithBodies"] / t["BM_TurnWithoutMoment"]);
+    Time(t, "bodies", "the tonight view's table (us)", "BM_TonightView", 20000);
     if (t.contains("BM_MomentSky"))
         std::printf("%-6s %-44s %7.0f  (after the turn is painted)\n", "", "sky of the moment worked out (us)",
                     t["BM_MomentSky"]);

@@ -106,9 +106,17 @@ TTonight::TTonight(const sky::Place &place, const QTimeZone &zone, const QDateTi
                                   .arg(ClockTime(row.upInTheDark->start, zone), ClockTime(row.upInTheDark->end, zone))
                             : QStringLiteral("not up after dark"));
     }
+    // Each table shows whole, every column and row.
     for (QTableWidget *table : {SunTable, BodyTable}) {
         table->resizeColumnsToContents();
         table->resizeRowsToContents();
+        int width = table->verticalHeader()->sizeHint().width() + 2 * table->frameWidth();
+        for (int column = 0; column < table->columnCount(); ++column)
+            width += table->columnWidth(column);
+        int height = table->horizontalHeader()->sizeHint().height() + 2 * table->frameWidth();
+        for (int row = 0; row < table->rowCount(); ++row)
+            height += table->rowHeight(row);
+        table->setFixedSize(width, height);
     }
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

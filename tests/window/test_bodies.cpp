@@ -487,6 +487,14 @@ void TestBodies::tonightListsEveryBody()
         QVERIFY(sun.sets.size() == 1);
         QVERIFY2(MinutesApart(tonight->SunTable->item(0, 0)->text(), Clock(sun.sets[0], zone)) <= 1,
                  qPrintable(tonight->SunTable->item(0, 0)->text()));
+        // Every column shows whole.
+        for (const QTableWidget *table : {tonight->SunTable, tonight->BodyTable}) {
+            int columns = 0;
+            for (int column = 0; column < table->columnCount(); ++column)
+                columns += table->columnWidth(column);
+            QVERIFY2(table->viewport()->width() >= columns,
+                     qPrintable(QString("%1 of %2 pixels").arg(table->viewport()->width()).arg(columns)));
+        }
         Press(Qt::Key_Escape);
         checked = true;
     });

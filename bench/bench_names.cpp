@@ -22,7 +22,14 @@ void ShowForm(TForm1 &form, bool listOpen)
     form.show();
     if (listOpen) {
         form.whatisup1->trigger();
-        form.SkyList1->Table->selectRow(0); // the brightest star up, ringed
+        // The brightest star up, ringed (the planets and the Moon may list
+        // before it).
+        for (int row = 0; row < form.SkyList1->Sorted->rowCount(); ++row)
+            if (form.SkyList1->Model->At(form.SkyList1->Sorted->mapToSource(form.SkyList1->Sorted->index(row, 0)).row())
+                    .star) {
+                form.SkyList1->Table->selectRow(row);
+                break;
+            }
     }
     QCoreApplication::processEvents();
 }

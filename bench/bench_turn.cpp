@@ -213,6 +213,61 @@ void RepaintCase(benchmark::State &state)
     }
 }
 
+// A click of the button with the Sun, Moon and planets shown (Berlin, 15
+// February 2026, 21:00): the turn, the bodies and the night placed anew and
+// the window repainted. The sky of the moved moment is worked out after the
+// paint (the body timer), outside the timing, and measured on its own below.
+void TurnWithBodiesCase(benchmark::State &state, bool moment)
+{
+    TForm1 form;
+    for (int tick = 0; tick < 10; ++tick)
+        form.Timer1Timer();
+    form.SkyState1->SetPlace({"Berlin", "Europe/Berlin", 52.52, 13.40});
+    if (moment)
+        form.SkyState1->SetInstant(QDateTime(QDate(2026, 2, 15), QTime(20, 0), QTimeZone::utc()));
+    form.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        form.Button1Click();
+        form.ClientArea->repaint();
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["bodies"] = double(form.BodyLayer1->Bodies().size());
+}
+
+// The sky of a moment worked out again, as the body timer does after a turn
+// or a tick of the clock: every body's place.
+void MomentSkyCase(benchmark::State &state)
+{
+    TForm1 form;
+    form.SkyState1->SetPlace({"Berlin", "Europe/Berlin", 52.52, 13.40});
+    form.SkyState1->SetInstant(QDateTime(QDate(2026, 2, 15), QTime(20, 0), QTimeZone::utc()));
+    form.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        state.PauseTiming();
+        form.Button1Click(); // four minutes on: the timer is started
+        state.ResumeTiming();
+        while (form.BodyTimer->isActive())
+            QCoreApplication::processEvents();
+    }
+}
+
+// The "tonight" view's table for a night: the Sun's crossings, the dark
+// hours and each body's rising, culmination and setting with when it is up
+// in the dark. Each day anew, as a user stepping through the nights.
+void TonightCase(benchmark::State &state)
+{
+    const QTimeZone zone("Europe/Berlin");
+    QDateTime evening(QDate(2026, 2, 15), QTime(20, 0), QTimeZone::utc());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(TonightOf(evening, zone, {52.52, 13.40, 0}));
+        evening = evening.addDays(1);
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -242,6 +297,11 @@ int main(int argc, char **argv)
         }
     }
     benchmark::RegisterBenchmark("BM_Repaint", RepaintCase)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_TurnWithBodies", TurnWithBodiesCase, true)->Unit(benchmark::kMicrosecond);
+    // The same place with no moment: no bodies, the turn as it was.
+    benchmark::RegisterBenchmark("BM_TurnWithoutMoment", TurnWithBodiesCase, false)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_MomentSky", MomentSkyCase)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_TonightView", TonightCase)->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

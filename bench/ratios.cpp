@@ -142,6 +142,14 @@ int main(int argc, char **argv)
         std::printf("%-6s %-44s %7.0f\n", "", "one star's rise, transit, set (us)", t["BM_StarDay"]);
     for (const char *kit : {"pdf", "svg", "pdf_equator", "pdf_south"})
         Time(t, "24", QString("a printed kit written whole, %1 (us)").arg(kit), QString("BM_Kit/") + kit, 1e6);
+    Time(t, "bodies", "button turn + repaint, bodies shown (us)", "BM_TurnWithBodies", 1000);
+    if (t.contains("BM_TurnWithBodies") && t.contains("BM_TurnWithoutMoment"))
+        std::printf("%-6s %-44s %7.2f  (against the same turn with no moment set)\n", "",
+                    "turn with the bodies / without", t["BM_TurnWithBodies"] / t["BM_TurnWithoutMoment"]);
+    Time(t, "bodies", "the tonight view's table (us)", "BM_TonightView", 20000);
+    if (t.contains("BM_MomentSky"))
+        std::printf("%-6s %-44s %7.0f  (after the turn is painted)\n", "", "sky of the moment worked out (us)",
+                    t["BM_MomentSky"]);
     std::printf("\n%d goals met, %d not met, %d not run\n", gMet, gMissed, gNotRun);
     return 0;
 }

@@ -78,7 +78,8 @@ int NaturalCompare(QStringView a, QStringView b)
     return a.compare(b);
 }
 
-void TSkyListModel::Fill(const sky::Catalogue &catalogue, double latitude, double lst, const sky::SkyOfDate *ofDate)
+void TSkyListModel::Fill(const sky::Catalogue &catalogue, double latitude, double lst, const sky::SkyOfDate *ofDate,
+                         const std::vector<Row> &bodies, bool below)
 {
     beginResetModel();
     mRows.clear();
@@ -97,7 +98,38 @@ void TSkyListModel::Fill(const sky::Catalogue &catalogue, double latitude, doubl
                : sky::ConstellationsAboveHorizon(catalogue, latitude, lst);
     for (const sky::VisibleConstellation &visible : constellations) {
         const QString name = QString::fromStdString(visible.constellation->name) + " (constellation)";
-        mRows.push_back({nullptr, name, name, kConstellationMagnitude, visible.at.altitude, visible.at.azimuth});
+        mRows.push_back({nullptr, name, name, kConstellationMagnitude, visible.at.altitude, visible.at.azimuth,
+                         std::nullopt, true, visible.constellation});
+    }
+    for (const Row &body : bodies)
+        if (body.up || below)
+            mRows.push_back(body);
+    if (below) {
+        for (const sky::Star &star : catalogue.stars) {
+            if (star.magnitude > kFaintest)
+                continue;
+            const sky::Horizontal at =
+                ofDate ? ofDate->StarAt(star.rightAscension, star.declination)
+                       : sky::HorizontalPosition(star.rightAscension, star.declination, lst, latitude);
+            if (at.altitude > 0)
+                continue;
+            const sky::Constellation *constellation = sky::FindConstellation(catalogue, star.constellation);
+            const QString name = QString::fromStdString(sky::StarName(catalogue, star));
+            const QString search = name + ' ' + QString::fromStdString(sky::StarDesignation(catalogue, star)) + ' ' +
+                                   QString::fromStdString(constellation ? constellation->name : star.constellation);
+            mRows.push_back({&star, name, search, star.magnitude, at.altitude, at.azimuth, std::nullopt, false});
+        }
+        for (const sky::Constellation &constellation : catalogue.constellations) {
+            const sky::Horizontal at =
+                ofDate ? ofDate->StarAt(constellation.label.rightAscension, constellation.label.declination)
+                       : sky::HorizontalPosition(constellation.label.rightAscension, constellation.label.declination,
+                                                 lst, latitude);
+            if (at.altitude > 0)
+                continue;
+            const QString name = QString::fromStdString(constellation.name) + " (constellation)";
+            mRows.push_back({nullptr, name, name, kConstellationMagnitude, at.altitude, at.azimuth, std::nullopt, false,
+                             &constellation});
+        }
     }
     endResetModel();
 }
@@ -119,6 +151,8 @@ QVariant TSkyListModel::data(const QModelIndex &index, int role) const
     const Row &row = mRows[std::size_t(index.row())];
     if (role == SearchRole)
         return row.search;
+    if (role == Qt::ToolTipRole)
+        return Describe ? Describe(row) : QVariant();
     if (role == Qt::TextAlignmentRole)
         return int(index.column() == Name ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::DisplayRole && role != SortRole)
@@ -134,7 +168,7 @@ QVariant TSkyListModel::data(const QModelIndex &index, int role) const
     case Magnitude:
         if (sorting)
             return row.magnitude;
-        return row.star ? QString::number(row.magnitude, 'f', 2) : QString();
+        return row.star || row.body ? QString::number(row.magnitude, 'f', 2) : QString();
     case Altitude:
         return sorting ? QVariant(row.altitude) : QVariant(QString::number(row.altitude, 'f', 2));
     case Azimuth:
@@ -200,7 +234,19 @@ TSkyList::TSkyList(QWidget *parent) : QWidget(parent, Qt::Window)
     filterRow->addWidget(Filter);
     layout->addLayout(filterRow);
     layout->addWidget(Table);
+    Said = new QLabel(this);
+    Said->setObjectName("Said");
+    Said->setWordWrap(true);
+    Said->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(Said);
     setTabOrder(Filter, Table);
+    // A name looked for is found whether it is up or not.
+    connect(Filter, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (mSizedFor && text.isEmpty() == mBelow) {
+            const std::optional<sky::SkyOfDate> ofDate = mOfDate;
+            Fill(*mSizedFor, mLatitude, mLst, ofDate ? &*ofDate : nullptr, mBodies);
+        }
+    });
     resize(480, 420);
 }
 
@@ -256,17 +302,26 @@ void TSkyList::SizeColumns(const sky::Catalogue &catalogue)
     resize(std::max(width(), margins.left() + 2 * Table->frameWidth() + total + scrollBar + margins.right()), height());
 }
 
-void TSkyList::Fill(const sky::Catalogue &catalogue, double latitude, double lst, const sky::SkyOfDate *ofDate)
+void TSkyList::Fill(const sky::Catalogue &catalogue, double latitude, double lst, const sky::SkyOfDate *ofDate,
+                    std::vector<TSkyListModel::Row> bodies)
 {
     if (mSizedFor != &catalogue)
         SizeColumns(catalogue);
+    mLatitude = latitude;
+    mLst = lst;
+    if (ofDate)
+        mOfDate.emplace(*ofDate);
+    else
+        mOfDate.reset();
+    mBodies = std::move(bodies);
+    mBelow = !Filter->text().isEmpty();
     const QModelIndexList selected = Table->selectionModel()->selectedRows();
     std::optional<TSkyListModel::Row> kept;
     if (!selected.isEmpty())
         kept = Model->At(Sorted->mapToSource(selected.front()).row());
     {
         const QSignalBlocker quiet(Table->selectionModel());
-        Model->Fill(catalogue, latitude, lst, ofDate);
+        Model->Fill(catalogue, latitude, lst, mOfDate ? &*mOfDate : nullptr, mBodies, mBelow);
         for (int row = 0; kept && row < Model->rowCount(); ++row)
             if (Model->At(row).star == kept->star && Model->At(row).name == kept->name) {
                 Table->selectRow(Sorted->mapFromSource(Model->index(row, 0)).row());
@@ -284,6 +339,11 @@ const sky::Star *TSkyList::SelectedStar() const
 
 void TSkyList::SelectionChanged()
 {
+    const QModelIndexList selected = Table->selectionModel()->selectedRows();
+    const TSkyListModel::Row *row =
+        selected.isEmpty() ? nullptr : &Model->At(Sorted->mapToSource(selected.front()).row());
+    Said->setText(row && Model->Describe ? Model->Describe(*row) : QString());
+    emit RowSelected(row);
     emit StarSelected(SelectedStar());
 }
 

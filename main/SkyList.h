@@ -9,11 +9,14 @@
 #include "SolarSystem.h"
 
 #include <QAbstractTableModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QWidget>
 
+#include <functional>
+#include <optional>
 #include <vector>
 
 class TSkyListModel : public QAbstractTableModel
@@ -34,12 +37,23 @@ public:
         double magnitude;
         double altitude;
         double azimuth;
+        // The Sun, the Moon or a planet (star null).
+        std::optional<sky::Body> body = std::nullopt;
+        // Below the horizon: listed only while the filter looks for a name.
+        bool up = true;
+        // The constellation of a constellation's row.
+        const sky::Constellation *constellation = nullptr;
     };
 
     using QAbstractTableModel::QAbstractTableModel;
     // What is up at `latitude` and local sidereal time `lst` (hours).
     // With `ofDate`, altitudes and azimuths of date for its instant.
-    void Fill(const sky::Catalogue &catalogue, double latitude, double lst, const sky::SkyOfDate *ofDate = nullptr);
+    // `bodies` are listed when up; with `below`, everything below the
+    // horizon too.
+    void Fill(const sky::Catalogue &catalogue, double latitude, double lst, const sky::SkyOfDate *ofDate = nullptr,
+              const std::vector<Row> &bodies = {}, bool below = false);
+    // What a row's tooltip says: where it stands and its day.
+    std::function<QString(const Row &)> Describe;
     const Row &At(int row) const { return mRows[std::size_t(row)]; }
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -70,7 +84,11 @@ public:
     // each can show, so that they keep their widths as the list follows the
     // chart.
     // With `ofDate`, altitudes and azimuths of date for its instant.
-    void Fill(const sky::Catalogue &catalogue, double latitude, double lst, const sky::SkyOfDate *ofDate = nullptr);
+    // The Sun, Moon and planets (up or not) are listed beside them once a
+    // moment is set; while the filter holds a text, everything below the
+    // horizon too, so that anything can be found by name.
+    void Fill(const sky::Catalogue &catalogue, double latitude, double lst, const sky::SkyOfDate *ofDate = nullptr,
+              std::vector<TSkyListModel::Row> bodies = {});
     // The star of the selected row, or null.
     const sky::Star *SelectedStar() const;
     // Puts the list, about to open, beside `window` within the available
@@ -85,9 +103,13 @@ public:
     QTableView *Table;
     TSkyListModel *Model;
     QSortFilterProxyModel *Sorted;
+    // Where the selected row stands, or when it rises next.
+    QLabel *Said;
 
 signals:
     void StarSelected(const sky::Star *star);
+    // The selected row, or null; said before StarSelected.
+    void RowSelected(const TSkyListModel::Row *row);
 
 protected:
     // Escape closes the list.
@@ -103,4 +125,9 @@ private:
     QSize CellSize(const QString &text) const;
 
     const sky::Catalogue *mSizedFor = nullptr;
+    // What was last listed, for the filter to list again.
+    double mLatitude = 0, mLst = 0;
+    std::optional<sky::SkyOfDate> mOfDate;
+    std::vector<TSkyListModel::Row> mBodies;
+    bool mBelow = false;
 };

@@ -24,6 +24,7 @@
 #include <QMenuBar>
 #include <QShortcut>
 #include <QSignalBlocker>
+#include <QStringList>
 #include <QToolTip>
 #include <QWindow>
 
@@ -179,6 +180,7 @@ TForm1::TForm1(QWidget *parent)
     whatisup1 = AddMenuItem(Sky1, "whatisup1", "&what is up\u2026", &TForm1::whatisup1Click, Qt::CTRL | Qt::Key_F);
     nightcolours1 = AddMenuItem(Sky1, "nightcolours1", "night &colours", &TForm1::nightcolours1Click);
     nightcolours1->setCheckable(true);
+    tonight1 = AddMenuItem(Sky1, "tonight1", "&tonight\u2026", &TForm1::tonight1Click, Qt::CTRL | Qt::Key_T);
     Help1 = menuBar()->addMenu("Help");
     Help1->setObjectName("Help1");
     about1 = AddMenuItem(Help1, "about1", "about", &TForm1::about1Click);
@@ -211,6 +213,12 @@ TForm1::TForm1(QWidget *parent)
     ListTimer->setInterval(50);
     connect(ListTimer, &QTimer::timeout, this, Guarded(this, &TForm1::FillSkyList));
 
+    BodyTimer = new QTimer(this);
+    BodyTimer->setObjectName("BodyTimer");
+    BodyTimer->setSingleShot(true);
+    BodyTimer->setInterval(0);
+    connect(BodyTimer, &QTimer::timeout, this, Guarded(this, &TForm1::ComputeMomentSky));
+
     RotateImage1->installEventFilter(this);
     ShowReadBack();
 }
@@ -235,6 +243,11 @@ void TForm1::CreateMarks()
     Shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
     StarRing1 = new TStarRing(ClientArea);
     StarRing1->hide();
+    // The Sun, Moon and planets over the sky window, under the ring.
+    BodyLayer1 = new TBodyLayer(ClientArea);
+    BodyLayer1->setGeometry(0, 0, 630, 538);
+    BodyLayer1->stackUnder(StarRing1);
+    BodyLayer1->hide();
 
     const auto createMark = [this](const MarkDesign &design, int pixelSize) {
         TLabel *label = CreateLabel(ClientArea, design.name, design.caption, design.box);
@@ -304,6 +317,7 @@ void TForm1::TurnedByHand(long double previousTimeAngle)
     if (followtheclock1->isChecked())
         FollowTheClock(false);
     SkyState1->FollowTurn(previousTimeAngle, TimeAngle());
+    UpdateMomentSky();
     ShowReadBack();
 }
 
@@ -320,7 +334,16 @@ void TForm1::ShowInstant()
 
 QString TForm1::ReadBack() const
 {
-    return SkyState1->ReadBack(TimeAngle());
+    const QString said = SkyState1->ReadBack(TimeAngle());
+    if (!mMomentSky)
+        return said;
+    // How dark it is, and when it gets dark and light, at a glance.
+    const TNight &night = mMomentSky->night;
+    const QString &times = mMomentSky->nightTimes;
+    static const char *const darkness[] = {"day", "civil twilight", "nautical twilight", "astronomical twilight",
+                                           "night"};
+    const QString now = QLatin1String(darkness[night.DarknessAt(JulianDateOf(*SkyState1->Instant()))]);
+    return QStringLiteral("%1; %2%3").arg(said, now, times.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(times));
 }
 
 void TForm1::ShowReadBack()
@@ -404,7 +427,9 @@ void TForm1::SetTimeAngle(long double angle)
 
 void TForm1::ChartMoved()
 {
-    MarkStar(mMarked);
+    UpdateMomentSky();
+    ShowBodies();
+    Remark();
     if (SkyList1 && SkyList1->isVisible() && !ListTimer->isActive())
         ListTimer->start();
 }
@@ -412,6 +437,8 @@ void TForm1::ChartMoved()
 void TForm1::MarkStar(const sky::Star *star)
 {
     mMarked = star;
+    mMarkedBody.reset();
+    mMarkedPoint.reset();
     StarRing1->setVisible(star);
     if (!star)
         return;
@@ -424,7 +451,8 @@ void TForm1::whatisup1Click()
 {
     if (!SkyList1) {
         SkyList1 = new TSkyList(this);
-        connect(SkyList1, &TSkyList::StarSelected, this, [this](const sky::Star *star) { MarkStar(star); });
+        connect(SkyList1, &TSkyList::RowSelected, this, &TForm1::MarkRow);
+        SkyList1->Model->Describe = [this](const TSkyListModel::Row &row) { return DescribeRow(row); };
     }
     FillSkyList();
     SkyList1->PlaceBeside(this);
@@ -457,13 +485,17 @@ void TForm1::FillSkyList()
     // With a moment set, altitudes and azimuths of date.
     const sky::SkyOfDate *ofDate = SkyOfTheInstant();
     SkyList1->Fill(sky::BuiltInCatalogue(), SkyState1->Place().latitude, sky::SiderealTimeAt(double(TimeAngle())),
-                   ofDate);
+                   ofDate, BodyRows());
 }
 
 QString TForm1::PointerText(QPoint client) const
 {
     // The pointer's pixel, by its centre, back through the turn as drawn.
     const QPointF pointer = RotateImage1->mapFrom(ClientArea, QPointF(client) + QPointF(0.5, 0.5));
+    // The Sun, Moon and planets first: they stand in front of the stars.
+    if (mMomentSky)
+        if (const std::optional<sky::Body> body = BodyLayer1->BodyAt(QPointF(client) + QPointF(0.5, 0.5)))
+            return DescribeBody(*body);
     const TPlanePoint picture = RotateImage1->PictureAt(ToPlane(pointer));
     const std::optional<sky::ChartFinding> found = SkyState1->Lookup().At(ChartPoint(picture, mPixelRatio));
     if (!found)
@@ -473,7 +505,14 @@ QString TForm1::PointerText(QPoint client) const
         ofDate ? ofDate->StarAt(found->position.rightAscension, found->position.declination)
                : sky::HorizontalPosition(found->position.rightAscension, found->position.declination,
                                          sky::SiderealTimeAt(double(TimeAngle())), SkyState1->Place().latitude);
-    return QString::fromStdString(sky::DescribeFinding(sky::BuiltInCatalogue(), *found, at));
+    QString said = QString::fromStdString(sky::DescribeFinding(sky::BuiltInCatalogue(), *found, at));
+    // A star's day, once a moment is set.
+    if (found->star && mMomentSky)
+        said += '\n' + EventsLine(sky::StarEvents(found->star->rightAscension, found->star->declination,
+                                                  SiteOf(mMomentSky->place), mMomentSky->daySpan.start,
+                                                  mMomentSky->daySpan.end),
+                                  SkyState1->Zone());
+    return said;
 }
 
 void TForm1::setVisible(bool visible)
@@ -590,7 +629,8 @@ void TForm1::UsePixelRatio(double ratio)
         throw;
     }
     mPixelRatio = ratio;
-    MarkStar(mMarked);
+    ShowBodies();
+    Remark();
 }
 
 void TForm1::showEvent(QShowEvent *event)

@@ -6,6 +6,8 @@
 // night colours, tooltips and the list.
 #pragma once
 
+#include "BodyLayer.h"
+#include "DayOfSky.h"
 #include "GraphicControl.h"
 #include "Label.h"
 #include "ProPanel.h"
@@ -24,7 +26,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class TForm1 : public QMainWindow
@@ -71,6 +75,13 @@ public:
     QTimer *ListTimer;
     // "what is up", made when first asked for.
     TSkyList *SkyList1 = nullptr;
+    // The Sun, Moon and planets and the night's twilight over the chart,
+    // shown once a moment is set.
+    TBodyLayer *BodyLayer1;
+    // Works out the sky of the moment again once a turn has been painted,
+    // when the chart has moved the moment on by more than a little.
+    QTimer *BodyTimer;
+    QAction *tonight1;
 
     // Ticks of Timer1 counted toward hiding the start-up panel.
     int SplashTicks = 0;
@@ -88,6 +99,7 @@ public:
     void whatisup1Click();
     void nightcolours1Click();
     void about1Click();
+    void tonight1Click();
     void Timer1Timer();
 
     // The Angle the button and slider set: the chart's own turn in the
@@ -118,6 +130,40 @@ public:
     // chart turns.
     void MarkStar(const sky::Star *star);
     const sky::Star *MarkedStar() const { return mMarked; }
+
+    // The sky of the moment shown (none while no moment is set): where the
+    // Sun, Moon and planets stand, the night that holds it, and each body's
+    // rising, culmination and setting on the civil day shown.
+    struct TMomentSky {
+        sky::Place place;
+        double julianDate;
+        std::array<sky::BodyPlace, sky::kBodies.size()> bodies;
+        TNight night;
+        // "sunset 17:24, dusk 19:15, dawn 05:33, sunrise 07:26", for the
+        // read-back.
+        QString nightTimes;
+        QDate day;
+        TSpan daySpan;
+        std::array<std::optional<sky::DayEvents>, sky::kBodies.size()> events;
+    };
+    const TMomentSky *MomentSky() const { return mMomentSky.get(); }
+    // The day's events of a body, worked out when first asked for.
+    const sky::DayEvents &EventsOf(sky::Body body) const;
+    // What the tooltip says of a body: its name, magnitude, where it stands
+    // and its day.
+    QString DescribeBody(sky::Body body) const;
+    // Rings a body on the chart and keeps the ring on it (none: nothing).
+    void MarkBody(std::optional<sky::Body> body);
+    // Rings a point of the sky (a constellation's middle), as for a star.
+    void MarkPoint(std::optional<sky::SkyPosition> point);
+    // Rings what a row of "what is up" names: a star, a body or a
+    // constellation (none: nothing).
+    void MarkRow(const TSkyListModel::Row *row);
+    // The rows of the Sun, Moon and planets for "what is up" (none while no
+    // moment is set), and what the list says of a row: where it stands, its
+    // day, or when it rises next.
+    std::vector<TSkyListModel::Row> BodyRows() const;
+    QString DescribeRow(const TSkyListModel::Row &row) const;
 
     void setVisible(bool visible) override;
 
@@ -163,6 +209,19 @@ private:
     // drawn.
     static ChartPictures MakeChartPictures(const sky::Place &place, double ratio, bool night);
     void ShowChartPictures(ChartPictures pictures, double ratio);
+
+    // The sky of the moment: worked out at once when nothing near the
+    // moment is known, else after the turn has been painted.
+    void UpdateMomentSky();
+    void ComputeMomentSky();
+    // The bodies and the twilight placed over the chart as it stands now.
+    void ShowBodies();
+    QPointF ClientPointOfSky(double rightAscension, double declination) const;
+    std::unique_ptr<TMomentSky> mMomentSky;
+    std::optional<sky::Body> mMarkedBody;
+    std::optional<sky::SkyPosition> mMarkedPoint;
+    // The ring placed again on what it marks.
+    void Remark();
 
     const sky::Star *mMarked = nullptr;
     double mPixelRatio = 1;

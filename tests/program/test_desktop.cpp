@@ -179,6 +179,13 @@ void TestDesktop::aKeyboardOnlyJourney()
     QVERIFY(Keys({"Escape"}));
     QTRY_COMPARE_WITH_TIMEOUT(Windows("^what is up$").size(), 0, 5000);
 
+    // Tonight: Alt+S, T opens the night's table; Escape closes it.
+    QVERIFY(Keys({"alt+s"}));
+    QVERIFY(Keys({"t"}));
+    QTRY_COMPARE_WITH_TIMEOUT(Windows("^tonight$").size(), 1, 5000);
+    QVERIFY(Keys({"Escape"}));
+    QTRY_COMPARE_WITH_TIMEOUT(Windows("^tonight$").size(), 0, 5000);
+
     // Night colours from the Sky menu by its mnemonic: red on black, the
     // hour marks still to be read.
     QVERIFY(Keys({"alt+s"}));

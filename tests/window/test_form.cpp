@@ -97,7 +97,7 @@ void TestForm::startsAsStored()
     QCOMPARE(form.print1->text(), QString("&print\u2026"));
     QCOMPARE(form.exportkit1->text(), QString("&export kit\u2026"));
     const QList<QAction *> sky = form.Sky1->actions();
-    QCOMPARE(sky.size(), 7);
+    QCOMPARE(sky.size(), 8);
     QCOMPARE(sky.mid(0, 4), (QList<QAction *>{form.place1, form.dateandtime1, form.now1, form.followtheclock1}));
     QVERIFY(sky[4]->isSeparator());
     QCOMPARE(sky[5], form.whatisup1);
@@ -105,6 +105,8 @@ void TestForm::startsAsStored()
     QCOMPARE(sky[6], form.nightcolours1);
     QCOMPARE(form.nightcolours1->text(), QString("night &colours"));
     QVERIFY(form.nightcolours1->isCheckable() && !form.nightcolours1->isChecked());
+    QCOMPARE(sky[7], form.tonight1);
+    QCOMPARE(form.tonight1->text(), QString("&tonight\u2026"));
     QCOMPARE(form.place1->text(), QString("&place\u2026"));
     QCOMPARE(form.dateandtime1->text(), QString("&date and time\u2026"));
     QCOMPARE(form.now1->text(), QString("&now"));

@@ -211,6 +211,8 @@ void CheckListIsUp(const TForm1 &form, const QDateTime &utc)
     std::set<QString> listedConstellations, expectedConstellations;
     const TSkyListModel &model = *form.SkyList1->Model;
     for (int row = 0; row < model.rowCount(); ++row) {
+        if (model.At(row).body) // the Sun, Moon and planets beside them
+            continue;
         if (model.At(row).star)
             listed.insert(model.At(row).star->hip);
         else

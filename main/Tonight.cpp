@@ -1,0 +1,132 @@
+#include "Tonight.h"
+
+#include "PlaceSettings.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QTableWidget *MakeTable(QWidget *parent, const char *name, const QString &accessibleName, const QStringList &columns,
+                        const QStringList &rows)
+{
+    auto *table = new QTableWidget(int(rows.size()), int(columns.size()), parent);
+    table->setObjectName(name);
+    table->setAccessibleName(accessibleName);
+    table->setHorizontalHeaderLabels(columns);
+    table->setVerticalHeaderLabels(rows);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setWordWrap(false);
+    table->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return table;
+}
+
+void Put(QTableWidget *table, int row, int column, const QString &text)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setTextAlignment(Qt::AlignCenter);
+    table->setItem(row, column, item);
+}
+
+QString Time(const std::optional<double> &when, const QTimeZone &zone)
+{
+    return when ? ClockTime(*when, zone) : QStringLiteral("\u2013");
+}
+
+} // namespace
+
+TTonight::TTonight(const sky::Place &place, const QTimeZone &zone, const QDateTime &instant, QWidget *parent)
+    : QDialog(parent), mTable(TonightOf(instant, zone, SiteOf(place)))
+{
+    setObjectName("Tonight");
+    setWindowTitle("tonight");
+    const TNight &night = mTable.night;
+    const QLocale c = QLocale::c();
+    Heading = new QLabel(QStringLiteral("The night of %1 to %2 at %3; times on the clocks of %4 (%5)")
+                             .arg(c.toString(night.evening, QStringLiteral("ddd d")),
+                                  c.toString(night.evening.addDays(1), QStringLiteral("ddd d MMM yyyy")),
+                                  DescribePlace(place), QString::fromUtf8(zone.id()),
+                                  zone.displayName(instant, QTimeZone::ShortName)),
+                         this);
+    Heading->setObjectName("Heading");
+    Heading->setWordWrap(true);
+
+    SunTable = MakeTable(this, "SunTable", QStringLiteral("the Sun and the twilights"),
+                         {QStringLiteral("evening"), QStringLiteral("morning")},
+                         {QStringLiteral("sunset, sunrise"), QStringLiteral("civil twilight ends, begins"),
+                          QStringLiteral("nautical twilight"), QStringLiteral("astronomical twilight")});
+    for (int level = 0; level < 4; ++level) {
+        const sky::DayEvents &crossing = night.crossings[std::size_t(level)];
+        const QString never = crossing.alwaysUp  ? QStringLiteral("not that dark")
+                              : crossing.neverUp ? QStringLiteral("dark all night")
+                                                 : QString();
+        Put(SunTable, level, 0, never.isEmpty() ? Time(crossing.set, zone) : never);
+        Put(SunTable, level, 1, never.isEmpty() ? Time(crossing.rise, zone) : never);
+    }
+
+    Dark = new QLabel(this);
+    Dark->setObjectName("Dark");
+    Dark->setText(mTable.dark
+                      ? QStringLiteral("Dark enough for the planets (the Sun below \u221212\u00b0) from %1 to %2.")
+                            .arg(ClockTime(mTable.dark->start, zone), ClockTime(mTable.dark->end, zone))
+                      : QStringLiteral("The Sun stays above \u221212\u00b0: no dark night."));
+
+    QStringList names;
+    for (const TBodyNight &row : mTable.bodies)
+        names << QString::fromUtf8(sky::BodyName(row.body)) +
+                     (row.body == sky::Body::Moon
+                          ? QStringLiteral(" (%1)").arg(MoonPhase(row.atDusk.illuminated, row.atDusk.brightLimb))
+                          : QString());
+    BodyTable = MakeTable(
+        this, "BodyTable", QStringLiteral("the Moon and the planets tonight"),
+        {QStringLiteral("rises"), QStringLiteral("highest"), QStringLiteral("sets"), QStringLiteral("after dark")},
+        names);
+    for (int i = 0; i < int(mTable.bodies.size()); ++i) {
+        const TBodyNight &row = mTable.bodies[std::size_t(i)];
+        const sky::DayEvents &events = row.events;
+        Put(BodyTable, i, 0,
+            events.neverUp    ? QStringLiteral("never rises")
+            : events.alwaysUp ? QStringLiteral("never sets")
+                              : Time(events.rise, zone));
+        Put(BodyTable, i, 1,
+            events.transit ? QStringLiteral("%1 at %2\u00b0")
+                                 .arg(ClockTime(*events.transit, zone))
+                                 .arg(std::lround(events.transitAltitude))
+                           : QStringLiteral("\u2013"));
+        Put(BodyTable, i, 2, events.neverUp || events.alwaysUp ? QStringLiteral("\u2013") : Time(events.set, zone));
+        Put(BodyTable, i, 3,
+            row.upInTheDark ? QStringLiteral("visible %1\u2013%2")
+                                  .arg(ClockTime(row.upInTheDark->start, zone), ClockTime(row.upInTheDark->end, zone))
+                            : QStringLiteral("not up after dark"));
+    }
+    // Each table shows whole, every column and row.
+    for (QTableWidget *table : {SunTable, BodyTable}) {
+        table->resizeColumnsToContents();
+        table->resizeRowsToContents();
+        int width = table->verticalHeader()->sizeHint().width() + 2 * table->frameWidth();
+        for (int column = 0; column < table->columnCount(); ++column)
+            width += table->columnWidth(column);
+        int height = table->horizontalHeader()->sizeHint().height() + 2 * table->frameWidth();
+        for (int row = 0; row < table->rowCount(); ++row)
+            height += table->rowHeight(row);
+        table->setFixedSize(width, height);
+    }
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Heading);
+    layout->addWidget(SunTable);
+    layout->addWidget(Dark);
+    layout->addWidget(BodyTable);
+    layout->addWidget(new QLabel(QStringLiteral("Rising, culmination and setting from noon to noon."), this));
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}

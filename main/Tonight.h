@@ -1,0 +1,34 @@
+// The "tonight" view: for the place and the night of the moment shown,
+// sunset and sunrise, the three twilights, and the Moon's and each planet's
+// rising, culmination and setting, with which are up once it is dark. Times
+// on the zone's clocks. Escape closes it.
+#pragma once
+
+#include "DayOfSky.h"
+#include "Places.h"
+
+#include <QDialog>
+#include <QTimeZone>
+
+class QLabel;
+class QTableWidget;
+
+class TTonight : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TTonight(const sky::Place &place, const QTimeZone &zone, const QDateTime &instant, QWidget *parent = nullptr);
+
+    const TTonightTable &Table() const { return mTable; }
+
+    QLabel *Heading;
+    // Sunset, the twilights' ends and starts, sunrise: evening and morning.
+    QTableWidget *SunTable;
+    QLabel *Dark;
+    // The Moon and the planets.
+    QTableWidget *BodyTable;
+
+private:
+    TTonightTable mTable;
+};

@@ -1,0 +1,252 @@
+#include "DayOfSky.h"
+
+#include "CivilTime.h"
+#include "Observer.h"
+
+#include <QLocale>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kUnixEpoch = 2440587.5;
+constexpr double kMillisecondsPerDay = 86400000.0;
+
+QString Degrees(double degrees)
+{
+    const long rounded = std::lround(degrees);
+    return (rounded < 0 ? QStringLiteral("\u2212") : QString()) + QString::number(std::labs(rounded)) +
+           QStringLiteral("\u00b0");
+}
+
+// Whether the Sun is below a level's line at an instant of the night.
+bool Below(const sky::DayEvents &crossing, double t)
+{
+    if (crossing.neverUp)
+        return true;
+    if (crossing.alwaysUp)
+        return false;
+    const auto &set = crossing.set, &rise = crossing.rise;
+    if (set && rise)
+        return *set <= *rise ? *set <= t && t < *rise : t < *rise || *set <= t;
+    if (set)
+        return *set <= t;
+    if (rise)
+        return t < *rise;
+    return false;
+}
+
+} // namespace
+
+double JulianDateOf(const QDateTime &utc)
+{
+    return sky::JulianDate(utc.toMSecsSinceEpoch());
+}
+
+QDateTime InstantOfJulianDate(double julianDate)
+{
+    return QDateTime::fromMSecsSinceEpoch(std::llround((julianDate - kUnixEpoch) * kMillisecondsPerDay), Qt::UTC);
+}
+
+sky::Site SiteOf(const sky::Place &place)
+{
+    return {place.latitude, place.longitude, 0};
+}
+
+TSpan CivilDay(QDate date, const QTimeZone &zone)
+{
+    // A day starts at its first minute that exists (a zone may skip
+    // midnight).
+    const auto start = [&zone](QDate day) { return JulianDateOf(QDateTime(day, QTime(0, 0), zone).toUTC()); };
+    return {start(date), start(date.addDays(1))};
+}
+
+QDate CivilDate(const QDateTime &utc, const QTimeZone &zone)
+{
+    return utc.toTimeZone(zone).date();
+}
+
+QString ClockTime(double julianDate, const QTimeZone &zone)
+{
+    // To the nearest minute, as almanacs give their times.
+    const QDateTime instant = InstantOfJulianDate(julianDate).addSecs(30);
+    return instant.toTimeZone(zone).toString(QStringLiteral("HH:mm"));
+}
+
+QString EventsLine(const sky::DayEvents &events, const QTimeZone &zone)
+{
+    if (events.neverUp)
+        return QStringLiteral("never rises");
+    std::vector<std::pair<double, QString>> parts;
+    if (events.rise && !events.alwaysUp)
+        parts.emplace_back(*events.rise, QStringLiteral("rises %1").arg(ClockTime(*events.rise, zone)));
+    if (events.transit)
+        parts.emplace_back(
+            *events.transit,
+            QStringLiteral("highest %1 at %2").arg(ClockTime(*events.transit, zone), Degrees(events.transitAltitude)));
+    if (events.set && !events.alwaysUp)
+        parts.emplace_back(*events.set, QStringLiteral("sets %1").arg(ClockTime(*events.set, zone)));
+    std::sort(parts.begin(), parts.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    QStringList said;
+    if (events.alwaysUp)
+        said << QStringLiteral("never sets");
+    for (const auto &part : parts)
+        said << part.second;
+    return said.join(QStringLiteral(", "));
+}
+
+int TNight::DarknessAt(double julianDate) const
+{
+    int darkness = 0;
+    for (const sky::DayEvents &crossing : crossings)
+        darkness += Below(crossing, julianDate) ? 1 : 0;
+    return darkness;
+}
+
+std::vector<TNight::Stretch> TNight::Stretches() const
+{
+    std::vector<double> edges{span.start, span.end};
+    for (const sky::DayEvents &crossing : crossings)
+        for (const std::optional<double> &edge : {crossing.set, crossing.rise})
+            if (edge && *edge > span.start && *edge < span.end)
+                edges.push_back(*edge);
+    std::sort(edges.begin(), edges.end());
+    std::vector<Stretch> stretches;
+    for (std::size_t i = 0; i + 1 < edges.size(); ++i) {
+        if (edges[i + 1] <= edges[i])
+            continue;
+        const int darkness = DarknessAt((edges[i] + edges[i + 1]) / 2);
+        if (!stretches.empty() && stretches.back().darkness == darkness && stretches.back().span.end == edges[i])
+            stretches.back().span.end = edges[i + 1];
+        else if (darkness > 0)
+            stretches.push_back({{edges[i], edges[i + 1]}, darkness});
+    }
+    return stretches;
+}
+
+TNight NightOf(const QDateTime &utc, const QTimeZone &zone, const sky::Site &site)
+{
+    const QDateTime local = utc.toTimeZone(zone);
+    TNight night;
+    night.evening = local.time().hour() < 12 ? local.date().addDays(-1) : local.date();
+    const auto noon = [&zone](QDate day) { return JulianDateOf(QDateTime(day, QTime(12, 0), zone).toUTC()); };
+    night.span = {noon(night.evening), noon(night.evening.addDays(1))};
+    night.crossings[TNight::Sun] = sky::BodyEvents(sky::Body::Sun, site, night.span.start, night.span.end);
+    night.crossings[TNight::Civil] = sky::SunCrossing(-6, site, night.span.start, night.span.end);
+    night.crossings[TNight::Nautical] = sky::SunCrossing(-12, site, night.span.start, night.span.end);
+    night.crossings[TNight::Astronomical] = sky::SunCrossing(-18, site, night.span.start, night.span.end);
+    return night;
+}
+
+QString DaylightAt(const QDateTime &utc, const sky::Site &site)
+{
+    const sky::SkyOfDate sky(JulianDateOf(utc), site);
+    return QString::fromUtf8(sky::DaylightName(sky::DaylightOf(sky.Of(sky::Body::Sun).at.altitude)));
+}
+
+QString TwilightSummary(const QDateTime &utc, const QTimeZone &zone, const sky::Site &site)
+{
+    const TNight night = NightOf(utc, zone, site);
+    QStringList said;
+    const sky::DayEvents &sun = night.crossings[TNight::Sun];
+    if (sun.alwaysUp)
+        said << QStringLiteral("the Sun does not set");
+    if (sun.neverUp)
+        said << QStringLiteral("the Sun does not rise");
+    const std::pair<const char *, std::optional<double>> events[] = {
+        {"sunset", night.Sunset()}, {"dusk", night.Dusk()}, {"dawn", night.Dawn()}, {"sunrise", night.Sunrise()}};
+    for (const auto &[name, when] : events)
+        if (when)
+            said << QStringLiteral("%1 %2").arg(QLatin1String(name), ClockTime(*when, zone));
+    const QString daylight = DaylightAt(utc, site);
+    return said.isEmpty() ? daylight : daylight + QStringLiteral("; ") + said.join(QStringLiteral(", "));
+}
+
+std::optional<double> NextRising(const std::function<sky::DayEvents(double, double)> &events, double from, int days)
+{
+    for (int day = 0; day < days; ++day) {
+        const sky::DayEvents found = events(from + day, from + day + 1);
+        if (found.rise && *found.rise >= from)
+            return found.rise;
+    }
+    return std::nullopt;
+}
+
+QString WhenNext(double julianDate, const QDateTime &now, const QTimeZone &zone)
+{
+    const QDateTime when = InstantOfJulianDate(julianDate).addSecs(30).toTimeZone(zone);
+    const qint64 days = CivilDate(now, zone).daysTo(when.date());
+    const QString time = when.toString(QStringLiteral("HH:mm"));
+    if (days == 0)
+        return QStringLiteral("today ") + time;
+    if (days == 1)
+        return QStringLiteral("tomorrow ") + time;
+    return QLocale::c().toString(when.date(), QStringLiteral("ddd d MMM ")) + time;
+}
+
+double LocalMeanHours(double julianDate, double longitude)
+{
+    // Julian dates start at noon.
+    const double hours = std::fmod(julianDate - 0.5 + longitude / 360.0, 1.0) * 24;
+    return std::remainder(hours < 0 ? hours + 24 : hours, 24.0);
+}
+
+QString MoonPhase(double illuminated, double brightLimb)
+{
+    const bool waxing = std::sin(brightLimb * M_PI / 180) < 0;
+    const QString phase =
+        illuminated < 0.03   ? QStringLiteral("new")
+        : illuminated > 0.97 ? QStringLiteral("full")
+        : illuminated < 0.47 ? (waxing ? QStringLiteral("waxing crescent") : QStringLiteral("waning crescent"))
+        : illuminated < 0.53 ? (waxing ? QStringLiteral("first quarter") : QStringLiteral("last quarter"))
+                             : (waxing ? QStringLiteral("waxing gibbous") : QStringLiteral("waning gibbous"));
+    return QStringLiteral("%1, %2% lit").arg(phase).arg(std::lround(illuminated * 100));
+}
+
+TTonightTable TonightOf(const QDateTime &utc, const QTimeZone &zone, const sky::Site &site)
+{
+    TTonightTable table;
+    table.night = NightOf(utc, zone, site);
+    const TSpan span = table.night.span;
+    const sky::DayEvents &nautical = table.night.crossings[TNight::Nautical];
+    if (nautical.neverUp)
+        table.dark = span;
+    else if (nautical.set || nautical.rise)
+        table.dark = TSpan{nautical.set.value_or(span.start), nautical.rise.value_or(span.end)};
+    if (table.dark && table.dark->end <= table.dark->start)
+        table.dark.reset();
+
+    const sky::SkyOfDate atDusk(table.dark ? table.dark->start : JulianDateOf(utc), site);
+    for (const sky::Body body : sky::kBodies) {
+        if (body == sky::Body::Sun)
+            continue;
+        TBodyNight row{body, sky::BodyEvents(body, site, span.start, span.end), std::nullopt, atDusk.Of(body)};
+        if (table.dark) {
+            // Up at dusk as rise and set count it (34' of refraction, the
+            // Moon's upper limb), then turning at each rise and set.
+            const double horizon = -34.0 / 60 - (body == sky::Body::Moon ? row.atDusk.angularRadius : 0);
+            bool up = row.events.alwaysUp || (!row.events.neverUp && row.atDusk.at.altitude > horizon);
+            std::vector<std::pair<double, bool>> turns;
+            if (row.events.rise && *row.events.rise > table.dark->start && *row.events.rise < table.dark->end)
+                turns.emplace_back(*row.events.rise, true);
+            if (row.events.set && *row.events.set > table.dark->start && *row.events.set < table.dark->end)
+                turns.emplace_back(*row.events.set, false);
+            std::sort(turns.begin(), turns.end());
+            double from = table.dark->start;
+            for (const auto &[when, rises] : turns) {
+                if (up && !rises) {
+                    row.upInTheDark = TSpan{row.upInTheDark ? row.upInTheDark->start : from, when};
+                } else if (!up && rises) {
+                    from = when;
+                }
+                up = rises;
+            }
+            if (up)
+                row.upInTheDark = TSpan{row.upInTheDark ? row.upInTheDark->start : from, table.dark->end};
+        }
+        table.bodies.push_back(row);
+    }
+    return table;
+}

@@ -1,0 +1,566 @@
+// The sky of a moment over the chart, on the offscreen platform: the Sun,
+// Moon and planets drawn where an independent projection of their places
+// puts them, the Moon lit on the Sun's side, their names and days under the
+// pointer, the night's twilight by the hour ring at the hours an independent
+// sunset gives, night colours, the "tonight" view, and "what is up" finding
+// what is down. The plain start shows none of it.
+#include "NightColours.h"
+#include "NightStyle.h"
+#include "Tonight.h"
+#include "quorvel1.h"
+#include "support/IndependentSky.h"
+#include "support/WhenModal.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolTip>
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <numbers>
+
+namespace {
+
+const sky::Place kBerlin{"Berlin", "Europe/Berlin", 52.52, 13.40};
+constexpr double kDegree = std::numbers::pi / 180;
+
+QDateTime Utc(const char *text)
+{
+    QDateTime utc = QDateTime::fromString(text, "yyyy-MM-dd HH:mm");
+    utc.setTimeZone(QTimeZone::utc());
+    return utc;
+}
+
+double Jd(const QDateTime &utc)
+{
+    return 2440587.5 + utc.toMSecsSinceEpoch() / 86400000.0;
+}
+
+// Local mean sidereal time, hours.
+double Lst(double jd, double longitude)
+{
+    return std::fmod(independent::GmstHours(jd) + longitude / 15 + 24, 24);
+}
+
+// The Sun's place of date, low precision (the Astronomical Almanac's
+// formulae, good to about 0.01 degrees).
+independent::Equatorial SunOfDate(double jd)
+{
+    const double n = jd - 2451545.0;
+    const double L = 280.460 + 0.9856474 * n, g = (357.528 + 0.9856003 * n) * kDegree;
+    const double lambda = (L + 1.915 * std::sin(g) + 0.020 * std::sin(2 * g)) * kDegree;
+    const double epsilon = (23.439 - 0.0000004 * n) * kDegree;
+    const double ra = std::atan2(std::cos(epsilon) * std::sin(lambda), std::cos(lambda)) / kDegree / 15;
+    return {std::fmod(ra + 24, 24), std::asin(std::sin(epsilon) * std::sin(lambda)) / kDegree};
+}
+
+// A J2000 star on the mean equator of date (precession; nutation and
+// aberration, under half an arcminute, left out).
+independent::Equatorial StarOfDate(double ra, double dec, double jd)
+{
+    return independent::Precess({ra, dec}, independent::kJ2000, jd);
+}
+
+// The instants within [start, end) where `altitude` (of a Julian date)
+// crosses `level` upward and downward, to a second.
+struct Crossings {
+    std::vector<double> rises, sets;
+};
+Crossings Cross(const std::function<double(double)> &altitude, double level, double start, double end)
+{
+    Crossings found;
+    const double step = 5.0 / 1440;
+    double t = start, before = altitude(t) - level;
+    while (t < end) {
+        const double next = std::min(t + step, end), after = altitude(next) - level;
+        if ((before < 0) != (after < 0)) {
+            double a = t, b = next;
+            while (b - a > 0.5 / 86400) {
+                const double m = (a + b) / 2;
+                ((altitude(m) - level < 0) == (before < 0) ? a : b) = m;
+            }
+            (before < 0 ? found.rises : found.sets).push_back((a + b) / 2);
+        }
+        t = next;
+        before = after;
+    }
+    return found;
+}
+
+std::function<double(double)> SunAltitude(const sky::Place &place)
+{
+    return [place](double jd) {
+        const independent::Equatorial sun = SunOfDate(jd);
+        return independent::Horizontal(sun.rightAscension, sun.declination, Lst(jd, place.longitude), place.latitude)
+            .altitude;
+    };
+}
+
+// "17:24" on the zone's clocks.
+QString Clock(double jd, const QTimeZone &zone)
+{
+    return QDateTime::fromMSecsSinceEpoch(std::llround((jd - 2440587.5) * 86400000), QTimeZone::utc())
+        .addSecs(30)
+        .toTimeZone(zone)
+        .toString("HH:mm");
+}
+
+// Minutes between two clock readings of the same day.
+int MinutesApart(const QString &a, const QString &b)
+{
+    const QTime ta = QTime::fromString(a, "HH:mm"), tb = QTime::fromString(b, "HH:mm");
+    return ta.isValid() && tb.isValid() ? std::abs(ta.secsTo(tb)) / 60 : 9999;
+}
+
+// Where a point of the sky (J2000) shows in the window, by the published
+// projection: Lambert's equal-area about the pole scaled per latitude, the
+// chart turned counter-clockwise by the time angle about its pivot.
+QPointF IndependentClientPoint(double ra, double dec, double latitude, double timeAngle)
+{
+    const double K = 188.37 / std::sin((180 - std::fabs(latitude)) / 2 * kDegree);
+    const double r = K * std::sin((90 - dec) / 2 * kDegree);
+    const double theta = (15 * ra - 100.54) * kDegree;
+    const double dx = r * std::sin(theta), dy = -r * std::cos(theta);
+    const double a = timeAngle * kDegree;
+    return {315.5 + dx * std::cos(a) + dy * std::sin(a), 268.5 - dx * std::sin(a) + dy * std::cos(a)};
+}
+
+const TBodyMark *MarkOf(const TForm1 &form, sky::Body body)
+{
+    for (const TBodyMark &mark : form.BodyLayer1->Bodies())
+        if (mark.body == body)
+            return &mark;
+    return nullptr;
+}
+
+bool ShowBerlin(TForm1 &form, const QDateTime &utc)
+{
+    form.SkyState1->SetPlace(kBerlin);
+    form.SkyState1->SetInstant(utc);
+    form.ProPanel1->hide();
+    form.show();
+    return QTest::qWaitForWindowExposed(&form);
+}
+
+QString TooltipAt(TForm1 &form, QPoint client)
+{
+    QHelpEvent help(QEvent::ToolTip, client, form.RotateImage1->mapToGlobal(client));
+    QApplication::sendEvent(form.RotateImage1, &help);
+    return QToolTip::text();
+}
+
+QPoint Pixel(QPointF edge)
+{
+    return {int(std::floor(edge.x())), int(std::floor(edge.y()))};
+}
+
+} // namespace
+
+class TestBodies : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void thePlainStartShowsNoBodies();
+    void theMoonStandsWhereTheProjectionPutsIt();
+    void theMoonIsLitOnTheSunsSide();
+    void namesAndDaysUnderThePointer();
+    void theNightByTheHourRing();
+    void nightColoursRecolourTheLayer();
+    void tonightListsEveryBody();
+    void theFilterFindsWhatIsDown();
+
+private:
+    QTemporaryDir mConfig;
+};
+
+void TestBodies::initTestCase()
+{
+    QVERIFY(mConfig.isValid());
+    qputenv("XDG_CONFIG_HOME", mConfig.path().toLocal8Bit());
+    QCoreApplication::setOrganizationName("Quorvel");
+    QCoreApplication::setApplicationName("Quorvel800x600");
+    QSettings().clear();
+    QApplication::setStyle("Fusion");
+}
+
+void TestBodies::cleanup()
+{
+    SetNightColours(false);
+    QSettings().clear();
+}
+
+void TestBodies::thePlainStartShowsNoBodies()
+{
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCoreApplication::processEvents();
+    QVERIFY(!form.BodyLayer1->isVisible());
+    QVERIFY(form.BodyLayer1->Bodies().empty() && form.BodyLayer1->TwilightArcs().empty());
+    // A place alone sets no moment: still nothing.
+    form.SkyState1->SetPlace(kBerlin);
+    QCoreApplication::processEvents();
+    QVERIFY(!form.BodyLayer1->isVisible());
+    QVERIFY(!form.ReadBack().contains("sunset"));
+    // A moment shows them.
+    form.SkyState1->SetInstant(Utc("2026-02-15 20:00"));
+    QVERIFY(form.BodyLayer1->isVisible());
+    QVERIFY(!form.BodyLayer1->Bodies().empty() && !form.BodyLayer1->TwilightArcs().empty());
+}
+
+// The full Moon of 3 March 2026 (11:38 UTC, the total lunar eclipse), that
+// evening in Berlin: drawn round its projected place, lit all over.
+void TestBodies::theMoonStandsWhereTheProjectionPutsIt()
+{
+    TForm1 form;
+    const QDateTime utc = Utc("2026-03-03 20:00");
+    QVERIFY(ShowBerlin(form, utc));
+    const TBodyMark *moon = MarkOf(form, sky::Body::Moon);
+    QVERIFY(moon);
+    QVERIFY2(moon->illuminated > 0.98, qPrintable(QString::number(moon->illuminated)));
+    const sky::BodyPlace place = sky::SkyOfDate(Jd(utc), {kBerlin.latitude, kBerlin.longitude}).Of(sky::Body::Moon);
+    const double timeAngle = 15 * (Lst(Jd(utc), kBerlin.longitude) - 6.703);
+    const QPointF expected =
+        IndependentClientPoint(place.chart.rightAscension, place.chart.declination, kBerlin.latitude, timeAngle);
+    QVERIFY2(std::hypot(moon->centre.x() - expected.x(), moon->centre.y() - expected.y()) < 2,
+             qPrintable(QString("drawn at %1,%2, projected at %3,%4")
+                            .arg(moon->centre.x())
+                            .arg(moon->centre.y())
+                            .arg(expected.x())
+                            .arg(expected.y())));
+    // Up in the east that evening: in the sky window, right of the pivot.
+    QVERIFY(place.at.altitude > 10 && place.at.azimuth > 60 && place.at.azimuth < 130);
+    QVERIFY(expected.x() > 315.5);
+    // What the window shows there is the Moon's light.
+    const QImage shown = form.ClientArea->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QColor centre = shown.pixelColor(Pixel(expected));
+    QVERIFY2(centre.red() > 200 && centre.green() > 200 && centre.blue() > 180, qPrintable(centre.name()));
+}
+
+// Four days after the new Moon of 17 February 2026 the Moon is a
+// crescent after sunset, lit on the side toward the Sun below the horizon.
+void TestBodies::theMoonIsLitOnTheSunsSide()
+{
+    TForm1 form;
+    QVERIFY(ShowBerlin(form, Utc("2026-02-21 18:00")));
+    const TBodyMark *moon = MarkOf(form, sky::Body::Moon), *sun = MarkOf(form, sky::Body::Sun);
+    QVERIFY(moon && sun);
+    QVERIFY2(moon->illuminated > 0.1 && moon->illuminated < 0.35, qPrintable(QString::number(moon->illuminated)));
+    const QImage shown = form.ClientArea->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The middle of the lit pixels of the disc, against its centre.
+    double x = 0, y = 0;
+    int lit = 0;
+    const QPoint c = Pixel(moon->centre);
+    for (int j = c.y() - 6; j <= c.y() + 6; ++j)
+        for (int i = c.x() - 6; i <= c.x() + 6; ++i)
+            if (std::hypot(i + 0.5 - moon->centre.x(), j + 0.5 - moon->centre.y()) < 6 &&
+                qGray(shown.pixel(i, j)) > 160) {
+                x += i + 0.5 - moon->centre.x();
+                y += j + 0.5 - moon->centre.y();
+                ++lit;
+            }
+    QVERIFY2(lit > 3 && lit < 60, qPrintable(QString::number(lit)));
+    const double litAngle = std::atan2(y, x),
+                 sunAngle = std::atan2(sun->centre.y() - moon->centre.y(), sun->centre.x() - moon->centre.x());
+    const double apart = std::fabs(std::remainder(litAngle - sunAngle, 2 * std::numbers::pi)) / kDegree;
+    QVERIFY2(apart < 35, qPrintable(QString("lit toward %1 degrees away from the Sun").arg(apart)));
+}
+
+void TestBodies::namesAndDaysUnderThePointer()
+{
+    TForm1 form;
+    const QDateTime utc = Utc("2026-02-15 20:00"); // 21:00 in Berlin
+    QVERIFY(ShowBerlin(form, utc));
+    const QTimeZone zone("Europe/Berlin");
+    // Jupiter, high in Gemini, named first with its day.
+    const TBodyMark *jupiter = MarkOf(form, sky::Body::Jupiter);
+    QVERIFY(jupiter);
+    const QString said = TooltipAt(form, Pixel(jupiter->centre));
+    QCOMPARE(said, form.PointerText(Pixel(jupiter->centre)));
+    QCOMPARE(said.section('\n', 0, 0), QString("Jupiter"));
+    QVERIFY2(QRegularExpression("^magnitude \u22122\\.\\d\\d$").match(said.section('\n', 1, 1)).hasMatch(),
+             qPrintable(said));
+    QVERIFY2(QRegularExpression("(rises|highest|sets) \\d\\d:\\d\\d").match(said.section('\n', 3, 3)).hasMatch(),
+             qPrintable(said));
+
+    // Sirius: its rising, culmination and setting on 15 February against an
+    // independent computation of its place of date.
+    const sky::Star *sirius = nullptr;
+    for (const sky::Star &star : sky::BuiltInCatalogue().stars)
+        if (star.hip == 32349)
+            sirius = &star;
+    QVERIFY(sirius);
+    const sky::Point picture = form.SkyState1->Planisphere().Project(sirius->rightAscension, sirius->declination);
+    const TPlanePoint at = form.RotateImage1->ShownAt({picture.x, picture.y});
+    const QPoint client = Pixel(form.RotateImage1->mapTo(form.ClientArea, QPointF(at.x, at.y)));
+    const QString star = TooltipAt(form, client);
+    QVERIFY2(star.startsWith("Sirius"), qPrintable(star));
+    const QString day = star.section('\n', 3, 3);
+    const double start = Jd(QDateTime(QDate(2026, 2, 15), QTime(0, 0), zone).toUTC());
+    const independent::Equatorial ofDate = StarOfDate(sirius->rightAscension, sirius->declination, start);
+    const auto altitude = [&](double jd) {
+        return independent::Horizontal(ofDate.rightAscension, ofDate.declination, Lst(jd, kBerlin.longitude),
+                                       kBerlin.latitude)
+            .altitude;
+    };
+    const Crossings horizon = Cross(altitude, -34.0 / 60, start, start + 1);
+    QCOMPARE(horizon.rises.size(), std::size_t(1));
+    QCOMPARE(horizon.sets.size(), std::size_t(1));
+    // Highest where the hour angle passes zero.
+    const auto hourAngle = [&](double jd) {
+        return std::remainder(Lst(jd, kBerlin.longitude) - ofDate.rightAscension, 24.0);
+    };
+    const Crossings meridian = Cross(hourAngle, 0, start, start + 1);
+    QCOMPARE(meridian.rises.size(), std::size_t(1));
+    const QRegularExpressionMatch rises = QRegularExpression("rises (\\d\\d:\\d\\d)").match(day),
+                                  highest = QRegularExpression("highest (\\d\\d:\\d\\d) at (\\d+)\u00b0").match(day),
+                                  sets = QRegularExpression("sets (\\d\\d:\\d\\d)").match(day);
+    QVERIFY2(rises.hasMatch() && highest.hasMatch() && sets.hasMatch(), qPrintable(day));
+    QVERIFY2(MinutesApart(rises.captured(1), Clock(horizon.rises[0], zone)) <= 2, qPrintable(day));
+    QVERIFY2(MinutesApart(sets.captured(1), Clock(horizon.sets[0], zone)) <= 2, qPrintable(day));
+    QVERIFY2(MinutesApart(highest.captured(1), Clock(meridian.rises[0], zone)) <= 2, qPrintable(day));
+    QCOMPARE(highest.captured(2).toInt(), int(std::lround(90 - kBerlin.latitude + ofDate.declination)));
+}
+
+// The hour ring shows local mean time: the hour marks stand where T hours
+// after midnight is, 15 T degrees from the bottom; the night's marks stand
+// there at the times an independent Sun gives.
+void TestBodies::theNightByTheHourRing()
+{
+    TForm1 form;
+    const QDateTime utc = Utc("2026-02-15 20:00");
+    QVERIFY(ShowBerlin(form, utc));
+    // The printed hour marks, 6PM (T = -6) to 6AM, where that reading puts them.
+    const QPointF pivot(315.5, 268.5);
+    for (int i = 0; i < int(form.HourLabels.size()); ++i) {
+        const QString caption = form.HourLabels[i]->objectName();
+        const QRectF box = form.HourLabels[i]->geometry();
+        const QString text = form.HourLabels[i]->Caption();
+        const int hour = text == "midnight" ? 0 : text.chopped(2).toInt();
+        const double T = text.endsWith("PM") ? hour - 12 : hour;
+        const QPointF d = box.center() - pivot;
+        const double angle = std::fmod(std::atan2(d.x(), -d.y()) / kDegree + 360, 360);
+        QVERIFY2(std::fabs(std::remainder(angle - (180 - 15 * T), 360)) < 6, qPrintable(text));
+    }
+    // Sunset and sunrise that night, and the end and start of astronomical
+    // twilight, from the low-precision Sun.
+    const QTimeZone zone("Europe/Berlin");
+    const double noon = Jd(QDateTime(QDate(2026, 2, 15), QTime(12, 0), zone).toUTC());
+    const Crossings sun = Cross(SunAltitude(kBerlin), -50.0 / 60, noon, noon + 1);
+    const Crossings dark = Cross(SunAltitude(kBerlin), -18, noon, noon + 1);
+    QVERIFY(sun.sets.size() == 1 && sun.rises.size() == 1 && dark.sets.size() == 1 && dark.rises.size() == 1);
+    const auto ringAngle = [](double jd) {
+        const double lmt = std::remainder(std::fmod(jd - 0.5 + kBerlin.longitude / 360, 1.0) * 24, 24.0);
+        return 180 - 15 * lmt;
+    };
+    const auto marked = [&](double jd, TTimeMark::Kind kind) {
+        for (const TTimeMark &mark : form.BodyLayer1->TimeMarks())
+            if (mark.kind == kind && std::fabs(std::remainder(mark.angle - ringAngle(jd), 360)) < 0.5)
+                return true;
+        return false;
+    };
+    QVERIFY(marked(sun.sets[0], TTimeMark::SunEdge));
+    QVERIFY(marked(sun.rises[0], TTimeMark::SunEdge));
+    QVERIFY(marked(dark.sets[0], TTimeMark::NightEdge));
+    QVERIFY(marked(dark.rises[0], TTimeMark::NightEdge));
+    // The darkest stretch runs from dusk to dawn.
+    bool night = false;
+    for (const TTwilightArc &arc : form.BodyLayer1->TwilightArcs())
+        if (arc.darkness == 4) {
+            night = true;
+            QVERIFY(std::fabs(std::remainder(arc.from - ringAngle(dark.sets[0]), 360)) < 0.5);
+            QVERIFY(std::fabs(arc.span + 15 * 24 * (dark.rises[0] - dark.sets[0])) < 0.5);
+        }
+    QVERIFY(night);
+    // Read back: night at 21:00, with the times.
+    const QString said = form.ReadBack();
+    const QRegularExpressionMatch times =
+        QRegularExpression("; night \\(sunset (\\d\\d:\\d\\d), dusk (\\d\\d:\\d\\d), dawn (\\d\\d:\\d\\d), sunrise "
+                           "(\\d\\d:\\d\\d)\\)$")
+            .match(said);
+    QVERIFY2(times.hasMatch(), qPrintable(said));
+    QVERIFY2(MinutesApart(times.captured(1), Clock(sun.sets[0], zone)) <= 1, qPrintable(said));
+    QVERIFY2(MinutesApart(times.captured(2), Clock(dark.sets[0], zone)) <= 1, qPrintable(said));
+    QVERIFY2(MinutesApart(times.captured(3), Clock(dark.rises[0], zone)) <= 1, qPrintable(said));
+    QVERIFY2(MinutesApart(times.captured(4), Clock(sun.rises[0], zone)) <= 1, qPrintable(said));
+    // In the south the ring runs the other way round, 6PM on the right:
+    // Sydney's sunset on Christmas Eve near 7PM local mean time, sunrise
+    // near 5AM.
+    const sky::Place sydney{"Sydney", "Australia/Sydney", -33.87, 151.21};
+    form.SkyState1->SetPlace(sydney);
+    form.SkyState1->SetInstant(Utc("2026-12-24 10:00"));
+    const double sydneyNoon = Jd(QDateTime(QDate(2026, 12, 24), QTime(12, 0), QTimeZone("Australia/Sydney")).toUTC());
+    const Crossings summer = Cross(SunAltitude(sydney), -50.0 / 60, sydneyNoon, sydneyNoon + 1);
+    QVERIFY(summer.sets.size() == 1 && summer.rises.size() == 1);
+    for (const double jd : {summer.sets[0], summer.rises[0]}) {
+        const double lmt = std::remainder(std::fmod(jd - 0.5 + sydney.longitude / 360, 1.0) * 24, 24.0);
+        QVERIFY(std::any_of(form.BodyLayer1->TimeMarks().begin(), form.BodyLayer1->TimeMarks().end(),
+                            [&](const TTimeMark &mark) {
+                                return mark.kind == TTimeMark::SunEdge &&
+                                       std::fabs(std::remainder(mark.angle - (180 + 15 * lmt), 360)) < 0.5;
+                            }));
+    }
+    QVERIFY(
+        std::fmod(180 + 15 * std::remainder(std::fmod(summer.sets[0] - 0.5 + sydney.longitude / 360, 1.0) * 24, 24.0),
+                  360) < 180); // on the right
+}
+
+void TestBodies::nightColoursRecolourTheLayer()
+{
+    TForm1 form;
+    QVERIFY(ShowBerlin(form, Utc("2026-02-15 20:00")));
+    std::vector<QPoint> points;
+    for (const TBodyMark &mark : form.BodyLayer1->Bodies())
+        points.push_back(Pixel(mark.centre));
+    // A point on the night's arc, at midnight.
+    points.push_back(Pixel(QPointF(315.5, 268.5 + (TBodyLayer::kTwilightInner + TBodyLayer::kTwilightOuter) / 2)));
+    // About each point, 5 by 5 pixels: the most red, green and blue there.
+    const auto colours = [&] {
+        QCoreApplication::processEvents();
+        const QImage shown = form.ClientArea->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        std::vector<std::array<int, 3>> found;
+        for (const QPoint &point : points) {
+            std::array<int, 3> most{};
+            for (int y = point.y() - 2; y <= point.y() + 2; ++y)
+                for (int x = point.x() - 2; x <= point.x() + 2; ++x) {
+                    const QRgb pixel = shown.pixel(x, y);
+                    most = {std::max(most[0], qRed(pixel)), std::max(most[1], qGreen(pixel)),
+                            std::max(most[2], qBlue(pixel))};
+                }
+            found.push_back(most);
+        }
+        return found;
+    };
+    // By day each symbol is in a colour of its own, neither the chart's
+    // greys nor its aqua.
+    {
+        QCoreApplication::processEvents();
+        const QImage day = form.ClientArea->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (const QPoint &point : points) {
+            const QRgb pixel = day.pixel(point);
+            const int high = std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}),
+                      low = std::min({qRed(pixel), qGreen(pixel), qBlue(pixel)});
+            QVERIFY2(high - low >= 10 && qRed(pixel) > 0,
+                     qPrintable(QString("%1 at %2,%3").arg(pixel, 8, 16).arg(point.x()).arg(point.y())));
+        }
+    }
+    form.SetNightColours(true);
+    const auto night = colours();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const QString where = QString("at %1,%2").arg(points[i].x()).arg(points[i].y());
+        QVERIFY2(night[i][1] == 0 && night[i][2] == 0, qPrintable(where));
+        QVERIFY2(night[i][0] >= 50, qPrintable(where));
+    }
+}
+
+void TestBodies::tonightListsEveryBody()
+{
+    TForm1 form;
+    const QDateTime utc = Utc("2026-02-15 20:00");
+    QVERIFY(ShowBerlin(form, utc));
+    QVERIFY(form.tonight1->text().contains("&t"));
+    bool checked = false;
+    WhenModal([&](QWidget *modal) {
+        auto *tonight = qobject_cast<TTonight *>(modal);
+        QVERIFY(tonight);
+        QStringList names;
+        for (int row = 0; row < tonight->BodyTable->rowCount(); ++row)
+            names << tonight->BodyTable->verticalHeaderItem(row)->text().section(' ', 0, 0);
+        QCOMPARE(names, QStringList({"Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune"}));
+        // Jupiter, a month after opposition, is up all evening; Venus, a
+        // month after superior conjunction, sets in the twilight.
+        QVERIFY(tonight->BodyTable->item(4, 3)->text().startsWith("visible"));
+        QCOMPARE(tonight->BodyTable->item(2, 3)->text(), QString("not up after dark"));
+        // Sunset that evening, from the independent Sun.
+        const QTimeZone zone("Europe/Berlin");
+        const double noon = Jd(QDateTime(QDate(2026, 2, 15), QTime(12, 0), zone).toUTC());
+        const Crossings sun = Cross(SunAltitude(kBerlin), -50.0 / 60, noon, noon + 1);
+        QVERIFY(sun.sets.size() == 1);
+        QVERIFY2(MinutesApart(tonight->SunTable->item(0, 0)->text(), Clock(sun.sets[0], zone)) <= 1,
+                 qPrintable(tonight->SunTable->item(0, 0)->text()));
+        // Every column shows whole.
+        for (const QTableWidget *table : {tonight->SunTable, tonight->BodyTable}) {
+            int columns = 0;
+            for (int column = 0; column < table->columnCount(); ++column)
+                columns += table->columnWidth(column);
+            QVERIFY2(table->viewport()->width() >= columns,
+                     qPrintable(QString("%1 of %2 pixels").arg(table->viewport()->width()).arg(columns)));
+        }
+        Press(Qt::Key_Escape);
+        checked = true;
+    });
+    form.tonight1->trigger();
+    QVERIFY(checked);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+// Sirius and Mars at 04:00 in Berlin are both down: the filter finds them,
+// says so and when they rise; choosing Mars rings it on the chart.
+void TestBodies::theFilterFindsWhatIsDown()
+{
+    TForm1 form;
+    const QDateTime utc = Utc("2026-02-15 03:00");
+    QVERIFY(ShowBerlin(form, utc));
+    form.whatisup1->trigger();
+    TSkyList &list = *form.SkyList1;
+    const QAbstractItemModel &shown = *list.Table->model();
+    const auto names = [&] {
+        QStringList found;
+        for (int row = 0; row < shown.rowCount(); ++row)
+            found << shown.index(row, TSkyListModel::Name).data().toString();
+        return found;
+    };
+    QVERIFY(!names().contains("Mars") && !names().contains("Sirius"));
+    for (const QString &name : {QString("Sirius"), QString("Mars")}) {
+        list.Filter->clear();
+        QTest::keyClicks(list.Filter, name);
+        QVERIFY2(names().contains(name), qPrintable(names().join(", ")));
+        const int row = int(names().indexOf(name));
+        QVERIFY(shown.index(row, TSkyListModel::Altitude).data(TSkyListModel::SortRole).toDouble() < 0);
+        list.Table->selectRow(row);
+        QVERIFY2(list.Said->text().contains("below the horizon") && list.Said->text().contains("rises next today"),
+                 qPrintable(list.Said->text()));
+        QCOMPARE(shown.index(row, TSkyListModel::Name).data(Qt::ToolTipRole).toString(), list.Said->text());
+    }
+    // Mars, a month after conjunction, rises a little before the Sun.
+    const QRegularExpressionMatch next =
+        QRegularExpression("rises next today (\\d\\d:\\d\\d)").match(list.Said->text());
+    QVERIFY(next.hasMatch());
+    const QTime rises = QTime::fromString(next.captured(1), "HH:mm");
+    QVERIFY2(rises > QTime(6, 0) && rises < QTime(8, 0), qPrintable(next.captured(1)));
+    const TBodyMark *mars = MarkOf(form, sky::Body::Mars);
+    QVERIFY(mars);
+    QVERIFY(form.StarRing1->isVisible());
+    QCOMPARE(form.StarRing1->Centre(), mars->centre);
+    // A constellation below the horizon, rung at its name's place.
+    list.Filter->clear();
+    QTest::keyClicks(list.Filter, "Orion");
+    const int orion = int(names().indexOf("Orion (constellation)"));
+    QVERIFY2(orion >= 0, qPrintable(names().join(", ")));
+    list.Table->selectRow(orion);
+    QVERIFY(list.Said->text().contains("below the horizon"));
+    const sky::Constellation *constellation = sky::FindConstellation(sky::BuiltInCatalogue(), "Ori");
+    QVERIFY(constellation);
+    const QPointF label = IndependentClientPoint(constellation->label.rightAscension, constellation->label.declination,
+                                                 kBerlin.latitude, double(form.TimeAngle()));
+    QVERIFY(form.StarRing1->isVisible());
+    QVERIFY2(std::hypot(form.StarRing1->Centre().x() - label.x(), form.StarRing1->Centre().y() - label.y()) < 2,
+             qPrintable(QString("%1,%2").arg(form.StarRing1->Centre().x()).arg(form.StarRing1->Centre().y())));
+    // Up things are listed without a filter beside the stars.
+    list.Filter->clear();
+    form.SkyState1->SetInstant(Utc("2026-02-15 20:00"));
+    QTRY_VERIFY(!form.ListTimer->isActive());
+    QVERIFY2(names().contains("Jupiter") && !names().contains("Mars"), qPrintable(names().join(", ")));
+}
+
+QTEST_MAIN(TestBodies)
+#include "test_bodies.moc"

@@ -153,7 +153,11 @@ void TestSkyNames::tooltipAtWindowPositions()
     QCOMPARE(said.section('\n', 0, 0), named);
     // The whole text for the star the README shows at this place and moment.
     if (hip == 27989)
-        QCOMPARE(said, QStringLiteral("Betelgeuse, \u03b1 Orionis\nmagnitude 0.45\nalt 45\u00b0, az 143\u00b0 SE"));
+        // Its day: on the meridian when the sidereal time is its right
+        // ascension of date (5 h 56 m, 1 h 41 m after 21:00's 4 h 15 m), at
+        // 90 - 47 + 7.4 degrees.
+        QCOMPARE(said, QStringLiteral("Betelgeuse, \u03b1 Orionis\nmagnitude 0.45\nalt 45\u00b0, az 143\u00b0 SE\n"
+                                      "sets 05:20, rises 16:07, highest 22:41 at 50\u00b0"));
     QCOMPARE(said.contains("below the horizon"), !up);
 
     // Altitude and azimuth of date as the independent computation gives them.
@@ -185,7 +189,13 @@ void TestSkyNames::tooltipOffTheStarFieldReadsBack()
         QVERIFY(form.PointerText(client).isEmpty());
         QHelpEvent help(QEvent::ToolTip, client, form.RotateImage1->mapToGlobal(client));
         QApplication::sendEvent(form.RotateImage1, &help);
-        QCOMPARE(QToolTip::text(), expected);
+        // Then the night's state and times, which the bodies' tests check.
+        QCOMPARE(QToolTip::text().section("; ", 0, 0), expected);
+        QVERIFY2(QRegularExpression("^night \\(sunset \\d\\d:\\d\\d, dusk \\d\\d:\\d\\d, dawn \\d\\d:\\d\\d, "
+                                    "sunrise \\d\\d:\\d\\d\\)$")
+                     .match(QToolTip::text().section("; ", 1))
+                     .hasMatch(),
+                 qPrintable(QToolTip::text()));
         QToolTip::hideText();
     }
 }

@@ -408,7 +408,22 @@ void TestEndToEnd::nightColoursOnTheRealScreen()
         return QImage();
     };
 
-    const QImage window = WindowImage();
+    // Shown on screen is not yet painted: a slow build (the sanitizers) maps
+    // the window a moment before its first frame, all black in night colours.
+    const auto blank = [](const QImage &image) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != image.pixel(0, 0))
+                    return false;
+        return true;
+    };
+    QImage window = WindowImage();
+    QElapsedTimer waited;
+    waited.start();
+    while (!window.isNull() && blank(window) && waited.elapsed() < 10000) {
+        QTest::qWait(100);
+        window = WindowImage();
+    }
     QVERIFY(!window.isNull());
     QString found = coloured(window);
     QVERIFY2(found.isEmpty(), qPrintable("the window: " + found));

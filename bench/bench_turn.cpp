@@ -234,7 +234,10 @@ void TurnWithBodiesCase(benchmark::State &state, bool moment)
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
-    state.counters["bodies"] = double(form.BodyLayer1->Bodies().size());
+    // Only where there are bodies: a counter that is 0 in every repetition
+    // has a coefficient of variation of 0/0, written as NaN, which is no JSON.
+    if (moment)
+        state.counters["bodies"] = double(form.BodyLayer1->Bodies().size());
 }
 
 // The sky of a moment worked out again, as the body timer does after a turn

@@ -82,7 +82,11 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "bench_ratios: cannot read %s\n", argv[i]);
             return 1;
         }
-        t.insert(Medians(QJsonDocument::fromJson(file.readAll()).object().value("benchmarks").toArray()));
+        // Google Benchmark writes a counter's undefined spread as NaN, which
+        // JSON has not: read it as null rather than lose the whole file.
+        QByteArray json = file.readAll();
+        json.replace(": NaN", ": null");
+        t.insert(Medians(QJsonDocument::fromJson(json).object().value("benchmarks").toArray()));
     }
     const QStringList chart = {"chart_1", "chart_45", "chart_89", "chart_90", "chart_180", "chart_359"};
     const QStringList big = {"big_1", "big_30"};

@@ -21,7 +21,7 @@ namespace {
 constexpr std::array<const char *, 12> kMonths = {"JANUARY",   "FEBRUARY", "MARCH",    "APRIL",
                                                   "MAY",       "JUNE",     "JULY",     "AUGUST",
                                                   "SEPTEMBER", "OCTOBER",  "NOVEMBER", "DECEMBER"};
-constexpr std::array<int, 13> kMonthStarts = {1, 32, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366};
+using sky::kMonthStarts;
 
 const QColor kGrid(185, 185, 185), kEquator(150, 150, 150), kFigures(120, 120, 120), kNames(70, 70, 70);
 

@@ -470,7 +470,7 @@ const sky::SkyOfDate *TForm1::SkyOfTheInstant() const
         mSkyOfDate.reset();
         return nullptr;
     }
-    const double jd = sky::JulianDate(instant->toMSecsSinceEpoch());
+    const double jd = JulianDateOf(*instant);
     const sky::Place &place = SkyState1->Place();
     if (!mSkyOfDate || mSkyOfDate->JulianDate() != jd || mSkyOfDate->Where().latitude != place.latitude ||
         mSkyOfDate->Where().longitude != place.longitude)

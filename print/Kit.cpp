@@ -2,6 +2,7 @@
 
 #include "Angles.h"
 #include "ChartDrawing.h"
+#include "CivilTime.h"
 #include "Fonts.h"
 #include "KitGeometry.h"
 #include "PlaceSettings.h"
@@ -89,25 +90,25 @@ QString HourText(int hour)
     return QString::number(hour % 12) + (hour < 12 ? "AM" : "PM");
 }
 
-QString Hours(double hours)
+QString DayText(const QDateTime &reading)
 {
-    const int minutes = int(std::lround(std::fabs(hours) * 60));
-    return QStringLiteral("%1%2:%3")
-        .arg(hours < 0 ? "\u2212" : "+")
-        .arg(minutes / 60)
-        .arg(minutes % 60, 2, 10, QChar('0'));
+    return QLocale::c().toString(reading.date(), "d MMMM");
 }
 
-QString DayText(int year, double dayOfYear)
+// Where a clock reading of the kit's year falls on the date ring.
+double RingDayOf(const QDateTime &reading, int year)
 {
-    return QDate(year, 1, 1).addDays(int(std::floor(dayOfYear)) - 1).toString("d MMMM");
+    if (reading.date().year() > year)
+        return sky::kRingDays + 1;
+    return sky::RingDay(reading.date().month(), reading.date().day()) +
+           reading.time().msecsSinceStartOfDay() / (sky::kDaySeconds * 1000);
 }
 
 // The summer-time marks on the wheel's date ring: a line across the ring at
 // each change, and a bar outside its rim for the stretch on summer time.
-void DrawSummerMarks(QPainter &p, const sky::Planisphere &planisphere, const TKitClocks &clocks, int year)
+void DrawSummerMarks(QPainter &p, const sky::Planisphere &planisphere, const TKitClocks &clocks)
 {
-    const double yearEnd = QDate(year, 1, 1).daysInYear() + 1;
+    const double yearEnd = sky::kRingDays + 1;
     for (const auto &[start, end] : clocks.summer) {
         const double from = chart::DateRingDegrees(planisphere, start), to = chart::DateRingDegrees(planisphere, end);
         p.setPen(QPen(Qt::black, 2.2, Qt::SolidLine, Qt::FlatCap));
@@ -123,10 +124,10 @@ void DrawSummerMarks(QPainter &p, const sky::Planisphere &planisphere, const TKi
     }
 }
 
-void PaintWheel(QPainter &p, const TKit &kit, const sky::Planisphere &planisphere, const TKitClocks &clocks)
+void PaintWheel(QPainter &p, const sky::Planisphere &planisphere, const TKitClocks &clocks)
 {
     chart::DrawWheel(p, planisphere, sky::BuiltInCatalogue());
-    DrawSummerMarks(p, planisphere, clocks, kit.year);
+    DrawSummerMarks(p, planisphere, clocks);
     DrawCircle(p, chart::kWheelRadius, QPen(Qt::black, kLineWidth));
     DrawPivotMark(p);
 }
@@ -247,10 +248,14 @@ QStringList WheelInstructions(const TKit &kit, const TKitClocks &clocks)
         "4. The date ring marks local mean midnight at the start of each day.",
     };
     if (clocks.summerStepHours > 0)
-        lines << "    The thick bar outside it is the stretch of the year on summer time, with a line across the ring"
+        lines << QStringLiteral(
+                     "    The thick bar outside it is the stretch of the year on %1, with a line across the ring")
+                     .arg(OffsetName(int(std::lround((clocks.standardOffsetHours + clocks.summerStepHours) * 3600))))
               << "    where the clocks change.";
     else
-        lines << QStringLiteral("    %1 keeps no summer time in %2.").arg(clocks.zone).arg(kit.year);
+        lines << QStringLiteral("    %1 keeps %2 all through %3.")
+                     .arg(clocks.zone, OffsetName(int(std::lround(clocks.standardOffsetHours * 3600))))
+                     .arg(kit.year);
     return lines;
 }
 
@@ -264,21 +269,20 @@ QStringList HolderInstructions(const TKit &kit, const TKitClocks &clocks)
         "3. Turn the wheel until the date stands against the hour on the holder's rim: the window shows the sky",
         "    at that date and hour, held overhead with the letters toward the directions they name.",
         QStringLiteral(
-            "4. The hours are the clocks of %1 (UTC%2) at this longitude: they stand %3 min %4 local mean time.")
-            .arg(clocks.zone, Hours(clocks.standardOffsetHours))
+            "4. The hours are the clocks of %1 (%2) at this longitude: they stand %3 min %4 local mean time.")
+            .arg(clocks.zone, OffsetName(int(std::lround(clocks.standardOffsetHours * 3600))))
             .arg(std::fabs(minutes), 0, 'f', 0)
             .arg(minutes > 0 ? "behind" : "ahead of"),
     };
     if (clocks.summerStepHours > 0) {
         QStringList stretches;
-        const double yearEnd = QDate(kit.year, 1, 1).daysInYear() + 1;
-        for (const auto &[start, end] : clocks.summer)
-            stretches << (start <= 1       ? "until " + DayText(kit.year, end)
-                          : end >= yearEnd ? "from " + DayText(kit.year, start)
-                                           : DayText(kit.year, start) + "\u2013" + DayText(kit.year, end));
-        lines << QStringLiteral(
-                     "    On summer time (%1 %2, the bar round the wheel's dates) read the inner, slanted hours.")
-                     .arg(stretches.join(" and "))
+        for (const auto &[start, end] : clocks.summerReadings)
+            stretches << (start.date() == QDate(kit.year, 1, 1) && start.time() <= QTime(1, 0) ? "until " + DayText(end)
+                          : end.date().year() > kit.year ? "from " + DayText(start)
+                                                         : DayText(start) + "\u2013" + DayText(end));
+        lines << QStringLiteral("    On %1 (%2 %3, the bar round the wheel's dates) read the inner, slanted hours.")
+                     .arg(OffsetName(int(std::lround((clocks.standardOffsetHours + clocks.summerStepHours) * 3600))),
+                          stretches.join(" and "))
                      .arg(kit.year);
     }
     return lines;
@@ -309,29 +313,19 @@ TKitClocks ClocksOf(const QTimeZone &zone, int year)
 {
     TKitClocks clocks;
     clocks.zone = QString::fromUtf8(zone.id());
-    const QDateTime start(QDate(year, 1, 1), QTime(0, 0), zone), end(QDate(year + 1, 1, 1), QTime(0, 0), zone);
-    clocks.standardOffsetHours = zone.standardTimeOffset(start) / 3600.0;
-    const auto dayOf = [&](const QDateTime &utc) {
-        const QDateTime local = utc.toTimeZone(zone);
-        return local.date().dayOfYear() + local.time().msecsSinceStartOfDay() / 86400000.0;
-    };
-    // The start of the summer stretch under way, or -1.
-    double from = -1;
-    if (zone.isDaylightTime(start)) {
-        from = 1;
-        clocks.summerStepHours = zone.daylightTimeOffset(start) / 3600.0;
-    }
-    for (const QTimeZone::OffsetData &change : zone.transitions(start, end)) {
-        if (change.daylightTimeOffset > 0 && from < 0) {
-            from = dayOf(change.atUtc);
-            clocks.summerStepHours = std::max(clocks.summerStepHours, change.daylightTimeOffset / 3600.0);
-        } else if (change.daylightTimeOffset <= 0 && from >= 0) {
-            clocks.summer.emplace_back(from, dayOf(change.atUtc));
-            from = -1;
+    const std::vector<TClockStretch> stretches = ClockStretches(zone, year);
+    const auto [low, high] =
+        std::minmax_element(stretches.begin(), stretches.end(), [](const TClockStretch &a, const TClockStretch &b) {
+            return a.offsetSeconds < b.offsetSeconds;
+        });
+    const int lowest = low->offsetSeconds, highest = high->offsetSeconds;
+    clocks.standardOffsetHours = lowest / 3600.0;
+    clocks.summerStepHours = (highest - lowest) / 3600.0;
+    for (const TClockStretch &stretch : stretches)
+        if (highest > lowest && stretch.offsetSeconds == highest) {
+            clocks.summer.emplace_back(RingDayOf(stretch.StartReading(), year), RingDayOf(stretch.EndReading(), year));
+            clocks.summerReadings.emplace_back(stretch.StartReading(), stretch.EndReading());
         }
-    }
-    if (from >= 0)
-        clocks.summer.emplace_back(from, start.date().daysInYear() + 1);
     return clocks;
 }
 
@@ -356,7 +350,7 @@ void PaintKitPage(QPainter &p, const TKit &kit, int page, QSizeF pageMillimetres
     p.save();
     ToChartUnits(p, centre);
     if (page == 0)
-        PaintWheel(p, kit, planisphere, clocks);
+        PaintWheel(p, planisphere, clocks);
     else
         PaintHolder(p, kit, planisphere, clocks);
     p.restore();

@@ -27,16 +27,22 @@ TPaper DefaultPaper(const QLocale &locale = QLocale());
 std::optional<TPaper> ParsePaper(const QString &text);
 QPageSize PageSizeOf(TPaper paper);
 
-// The clocks of a zone through a year, as the kit prints them.
+// The clocks of a zone through a year, as the kit prints them: two rows of
+// hours, the outer for the year's lowest offset from UTC, the inner for its
+// highest, and a bar on the date ring for the stretches on the highest.
 struct TKitClocks {
     QString zone;
-    // Standard time's offset from UTC, and summer time's step ahead of it
-    // (0 when the zone keeps no summer time that year).
+    // The outer row's offset from UTC, and the inner row's step ahead of it
+    // (0 when the zone keeps one offset all year).
     double standardOffsetHours = 0;
     double summerStepHours = 0;
-    // The stretches of the year on summer time, in days of the year (1 = the
-    // start of 1 January, fractions within the day, as the clocks read).
+    // The stretches on the inner row's offset, in days of the date ring (1 =
+    // the start of 1 January, 366 the end of the year, fractions within the
+    // day, as the clocks read; the ring is a common year's, so a leap year's
+    // 29 February falls on 1 March)...
     std::vector<std::pair<double, double>> summer;
+    // ... and the same stretches as the clocks read at their ends.
+    std::vector<std::pair<QDateTime, QDateTime>> summerReadings;
 };
 TKitClocks ClocksOf(const QTimeZone &zone, int year);
 

@@ -15,6 +15,8 @@
 
 #include "Catalogue.h"
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -99,6 +101,17 @@ private:
 
 // A point of the picture at `radius` from the pivot, `degrees` clockwise from the top.
 Point PolarPoint(double radius, double degrees);
+
+// The date ring's days are a common year's: the first day of each month,
+// and one past the last day of the year.
+inline constexpr std::array<int, 13> kMonthStarts = {1, 32, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335, 366};
+inline constexpr int kRingDays = 365;
+// The day of the ring of a date (1 = 1 January); a leap year's 29 February
+// shares 1 March's.
+constexpr double RingDay(int month, int dayOfMonth)
+{
+    return kMonthStarts[std::size_t(month - 1)] + dayOfMonth - 1;
+}
 
 // The date ring: day `dayOfYear` (1 = 1 January) lies this many degrees
 // clockwise from the bottom.

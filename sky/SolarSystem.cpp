@@ -18,8 +18,6 @@ namespace {
 constexpr double kAuKm = ERFA_DAU / 1000;
 // Light's time over one au, in days.
 constexpr double kLightDay = ERFA_AULT / ERFA_DAYSEC;
-// 34' of refraction at the horizon, as the almanacs take it.
-constexpr double kHorizonRefraction = 34.0 / 60;
 
 // Radii in km: the Sun's (IAU 2015 nominal), the Moon's and the planets'
 // equatorial radii (IAU WGCCRE 2009, Archinal et al. 2011).
@@ -618,13 +616,13 @@ DayEvents SunCrossing(double altitude, const Site &site, double dayStart, double
 
 Daylight DaylightOf(double sunAltitude)
 {
-    if (sunAltitude > -50.0 / 60)
+    if (sunAltitude > kSunriseAltitude)
         return Daylight::Day;
-    if (sunAltitude > -6)
+    if (sunAltitude > kCivilTwilightAltitude)
         return Daylight::CivilTwilight;
-    if (sunAltitude > -12)
+    if (sunAltitude > kNauticalTwilightAltitude)
         return Daylight::NauticalTwilight;
-    if (sunAltitude > -18)
+    if (sunAltitude > kAstronomicalTwilightAltitude)
         return Daylight::AstronomicalTwilight;
     return Daylight::Night;
 }

@@ -139,6 +139,16 @@ DayEvents BodyEvents(Body body, const Site &site, double dayStart, double dayEnd
 // The same for a catalogue star (J2000 position), with 34' of refraction.
 DayEvents StarEvents(double rightAscensionHours, double declination, const Site &site, double dayStart, double dayEnd);
 
+// 34' of refraction at the horizon, as the almanacs take it.
+inline constexpr double kHorizonRefraction = 34.0 / 60;
+// The Sun's centre at sunrise and sunset: its upper limb (16') on the
+// refracted horizon.
+inline constexpr double kSunriseAltitude = -50.0 / 60;
+// Where each twilight ends: the Sun's centre this far below the horizon.
+inline constexpr double kCivilTwilightAltitude = -6;
+inline constexpr double kNauticalTwilightAltitude = -12;
+inline constexpr double kAstronomicalTwilightAltitude = -18;
+
 enum class Daylight { Day, CivilTwilight, NauticalTwilight, AstronomicalTwilight, Night };
 // From the Sun's airless altitude of its centre: day down to -50' (upper limb
 // on the refracted horizon), then civil to -6°, nautical to -12°,

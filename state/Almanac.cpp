@@ -1,39 +1,23 @@
 #include "Almanac.h"
 
 #include "Angles.h"
+#include "CivilTime.h"
 #include "Observer.h"
 
 #include <cmath>
-
-namespace {
-
-double JulianDateOf(const QDateTime &instant)
-{
-    return sky::JulianDate(instant.toMSecsSinceEpoch());
-}
-
-} // namespace
-
-TCivilDay CivilDay(const QDate &date, const QTimeZone &zone)
-{
-    return {JulianDateOf(date.startOfDay(zone)), JulianDateOf(date.addDays(1).startOfDay(zone))};
-}
 
 QString ClockMinute(std::optional<double> julianDate, const QTimeZone &zone)
 {
     if (!julianDate)
         return QStringLiteral("-");
-    const double milliseconds = (*julianDate - sky::kUnixEpochJulianDate) * sky::kDaySeconds * 1000;
-    // To the nearest minute, as the almanacs give their times.
-    const qint64 minute = qint64(std::floor(milliseconds / 60000 + 0.5)) * 60000;
-    return QDateTime::fromMSecsSinceEpoch(minute, zone).toString(QStringLiteral("HH:mm"));
+    return NearestMinute(InstantOfJulianDate(*julianDate)).toTimeZone(zone).toString(QStringLiteral("HH:mm"));
 }
 
 QString AlmanacTable(const sky::Place &place, const QTimeZone &zone, const QDateTime &utc)
 {
     const sky::Site site{place.latitude, place.longitude};
     const sky::SkyOfDate sky(JulianDateOf(utc), site);
-    const TCivilDay day = CivilDay(utc.toTimeZone(zone).date(), zone);
+    const TSpan day = CivilDay(CivilDate(utc, zone), zone);
     QString table = QStringLiteral("body\taltitude\tazimuth\tmagnitude\trise\ttransit\tset\n");
     for (const sky::Body body : sky::kBodies) {
         const sky::BodyPlace place = sky.Of(body);
@@ -46,8 +30,9 @@ QString AlmanacTable(const sky::Place &place, const QTimeZone &zone, const QDate
                 .arg(place.magnitude, 0, 'f', 2)
                 .arg(ClockMinute(events.rise, zone), ClockMinute(events.transit, zone), ClockMinute(events.set, zone));
     }
-    const std::pair<const char *, double> twilights[] = {
-        {"civil twilight", -6}, {"nautical twilight", -12}, {"astronomical twilight", -18}};
+    const std::pair<const char *, double> twilights[] = {{"civil twilight", sky::kCivilTwilightAltitude},
+                                                         {"nautical twilight", sky::kNauticalTwilightAltitude},
+                                                         {"astronomical twilight", sky::kAstronomicalTwilightAltitude}};
     for (const auto &[name, altitude] : twilights) {
         const sky::DayEvents events = sky::SunCrossing(altitude, site, day.start, day.end);
         table += QStringLiteral("%1\t-\t-\t-\t%2\t-\t%3\n")

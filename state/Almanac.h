@@ -13,14 +13,6 @@
 
 #include <optional>
 
-// The civil day `date` in `zone` as Julian dates (UTC): its first instant and
-// the next day's (23 or 25 hours on the days the clocks change).
-struct TCivilDay {
-    double start;
-    double end;
-};
-TCivilDay CivilDay(const QDate &date, const QTimeZone &zone);
-
 // An instant (Julian date, UTC) as the zone's clocks read it to the nearest
 // minute, "HH:MM"; "-" for none.
 QString ClockMinute(std::optional<double> julianDate, const QTimeZone &zone);

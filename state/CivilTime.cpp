@@ -12,14 +12,7 @@
 
 namespace {
 
-QString Offset(int seconds)
-{
-    const int minutes = std::abs(seconds) / 60;
-    return QStringLiteral("UTC%1%2:%3")
-        .arg(seconds < 0 ? '-' : '+')
-        .arg(minutes / 60, 2, 10, QChar('0'))
-        .arg(minutes % 60, 2, 10, QChar('0'));
-}
+constexpr double kMillisecondsPerDay = sky::kDaySeconds * 1000;
 
 // A clock reading cut down to its whole minute.
 QDateTime MinuteOf(const QDateTime &reading)
@@ -46,6 +39,68 @@ QString Span(int seconds)
 }
 
 } // namespace
+
+QString OffsetName(int seconds)
+{
+    const int minutes = std::abs(seconds) / 60;
+    return QStringLiteral("UTC%1%2:%3")
+        .arg(seconds < 0 ? '-' : '+')
+        .arg(minutes / 60, 2, 10, QChar('0'))
+        .arg(minutes % 60, 2, 10, QChar('0'));
+}
+
+double JulianDateOf(const QDateTime &utc)
+{
+    return sky::JulianDate(utc.toMSecsSinceEpoch());
+}
+
+QDateTime InstantOfJulianDate(double julianDate)
+{
+    return QDateTime::fromMSecsSinceEpoch(std::llround((julianDate - sky::kUnixEpochJulianDate) * kMillisecondsPerDay),
+                                          Qt::UTC);
+}
+
+QDateTime NearestMinute(const QDateTime &utc)
+{
+    const qint64 shifted = utc.toMSecsSinceEpoch() + 30000;
+    // Whole minutes down from the half minute after, before 1970 as well.
+    return QDateTime::fromMSecsSinceEpoch(shifted - ((shifted % 60000) + 60000) % 60000, Qt::UTC);
+}
+
+QDateTime CivilDayStart(QDate date, const QTimeZone &zone)
+{
+    // Midnight as the clocks read it, when it exists; where the clocks jump
+    // over it, the first whole minute after the jump.
+    const TCivilInstant midnight = ResolveCivilTime(QDateTime(date, QTime(0, 0), Qt::UTC), zone);
+    if (midnight.kind != TCivilInstant::Kind::Skipped)
+        return midnight.instants.first();
+    return ResolveCivilTime(midnight.firstAfter, zone).instants.first();
+}
+
+TSpan CivilDay(QDate date, const QTimeZone &zone)
+{
+    return {JulianDateOf(CivilDayStart(date, zone)), JulianDateOf(CivilDayStart(date.addDays(1), zone))};
+}
+
+QDate CivilDate(const QDateTime &utc, const QTimeZone &zone)
+{
+    return utc.toTimeZone(zone).date();
+}
+
+std::vector<TClockStretch> ClockStretches(const QTimeZone &zone, int year)
+{
+    const QDateTime start = CivilDayStart(QDate(year, 1, 1), zone), end = CivilDayStart(QDate(year + 1, 1, 1), zone);
+    std::vector<TClockStretch> stretches{{start, end, zone.offsetFromUtc(start)}};
+    for (const QTimeZone::OffsetData &change : zone.transitions(start.addSecs(1), end.addSecs(-1))) {
+        // A transition may change the zone's name or its daylight flag
+        // alone: only a new offset moves the clocks.
+        if (change.offsetFromUtc == stretches.back().offsetSeconds)
+            continue;
+        stretches.back().end = change.atUtc.toUTC();
+        stretches.push_back({change.atUtc.toUTC(), end, change.offsetFromUtc});
+    }
+    return stretches;
+}
 
 QString CivilTimeTextProblem(const QString &text)
 {
@@ -135,8 +190,8 @@ QString CivilTimeProblem(const QDateTime &civil, const QTimeZone &zone, const TC
         const QDateTime first = resolved.instants[0], second = resolved.instants[1];
         return QStringLiteral("%1 happens twice in %2: first at %3 (%4 UTC), then at %5 (%6 UTC); give the time "
                               "in UTC to choose one")
-            .arg(named, id, Offset(zone.offsetFromUtc(first)), first.toString("yyyy-MM-dd HH:mm"),
-                 Offset(zone.offsetFromUtc(second)), second.toString("yyyy-MM-dd HH:mm"));
+            .arg(named, id, OffsetName(zone.offsetFromUtc(first)), first.toString("yyyy-MM-dd HH:mm"),
+                 OffsetName(zone.offsetFromUtc(second)), second.toString("yyyy-MM-dd HH:mm"));
     }
     return {};
 }
@@ -150,7 +205,14 @@ QString ClockReading(const QDateTime &utc, const QTimeZone &zone)
 
 QString DescribeInstant(const QDateTime &utc, const QTimeZone &zone)
 {
-    return QStringLiteral("%1 (%2)").arg(ClockReading(utc, zone), Offset(zone.offsetFromUtc(utc)));
+    return QStringLiteral("%1 (%2)").arg(ClockReading(utc, zone), OffsetName(zone.offsetFromUtc(utc)));
+}
+
+double LocalMeanHours(double julianDate, double longitude)
+{
+    // Julian dates start at noon.
+    const double hours = std::fmod(julianDate - 0.5 + longitude / 360.0, 1.0) * 24;
+    return std::remainder(hours < 0 ? hours + 24 : hours, 24.0);
 }
 
 double LocalSiderealTimeAt(const QDateTime &utc, double longitude)

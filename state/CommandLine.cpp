@@ -81,7 +81,7 @@ QString StarList(const sky::Place &place, const QDateTime &utc)
     const sky::Catalogue &catalogue = sky::BuiltInCatalogue();
     // Altitudes and azimuths of date: the catalogue's J2000 places carried
     // to the moment (precession, nutation, aberration), airless.
-    const sky::SkyOfDate sky(sky::JulianDate(utc.toMSecsSinceEpoch()), {place.latitude, place.longitude});
+    const sky::SkyOfDate sky(JulianDateOf(utc), {place.latitude, place.longitude});
     QString list = "hip\tname\tmagnitude\taltitude\tazimuth\n";
     for (const sky::VisibleStar &visible : sky::StarsAboveHorizon(catalogue, sky, 4.5))
         list += QStringLiteral("%1\t%2\t%3\t%4\t%5\n")

@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr double kUnixEpoch = 2440587.5;
-constexpr double kMillisecondsPerDay = 86400000.0;
-
 QString Degrees(double degrees)
 {
     const long rounded = std::lround(degrees);
@@ -40,39 +37,14 @@ bool Below(const sky::DayEvents &crossing, double t)
 
 } // namespace
 
-double JulianDateOf(const QDateTime &utc)
-{
-    return sky::JulianDate(utc.toMSecsSinceEpoch());
-}
-
-QDateTime InstantOfJulianDate(double julianDate)
-{
-    return QDateTime::fromMSecsSinceEpoch(std::llround((julianDate - kUnixEpoch) * kMillisecondsPerDay), Qt::UTC);
-}
-
 sky::Site SiteOf(const sky::Place &place)
 {
     return {place.latitude, place.longitude, 0};
 }
 
-TSpan CivilDay(QDate date, const QTimeZone &zone)
-{
-    // A day starts at its first minute that exists (a zone may skip
-    // midnight).
-    const auto start = [&zone](QDate day) { return JulianDateOf(QDateTime(day, QTime(0, 0), zone).toUTC()); };
-    return {start(date), start(date.addDays(1))};
-}
-
-QDate CivilDate(const QDateTime &utc, const QTimeZone &zone)
-{
-    return utc.toTimeZone(zone).date();
-}
-
 QString ClockTime(double julianDate, const QTimeZone &zone)
 {
-    // To the nearest minute, as almanacs give their times.
-    const QDateTime instant = InstantOfJulianDate(julianDate).addSecs(30);
-    return instant.toTimeZone(zone).toString(QStringLiteral("HH:mm"));
+    return NearestMinute(InstantOfJulianDate(julianDate)).toTimeZone(zone).toString(QStringLiteral("HH:mm"));
 }
 
 QString EventsLine(const sky::DayEvents &events, const QTimeZone &zone)
@@ -134,9 +106,12 @@ TNight NightOf(const QDateTime &utc, const QTimeZone &zone, const sky::Site &sit
     const auto noon = [&zone](QDate day) { return JulianDateOf(QDateTime(day, QTime(12, 0), zone).toUTC()); };
     night.span = {noon(night.evening), noon(night.evening.addDays(1))};
     night.crossings[TNight::Sun] = sky::BodyEvents(sky::Body::Sun, site, night.span.start, night.span.end);
-    night.crossings[TNight::Civil] = sky::SunCrossing(-6, site, night.span.start, night.span.end);
-    night.crossings[TNight::Nautical] = sky::SunCrossing(-12, site, night.span.start, night.span.end);
-    night.crossings[TNight::Astronomical] = sky::SunCrossing(-18, site, night.span.start, night.span.end);
+    night.crossings[TNight::Civil] =
+        sky::SunCrossing(sky::kCivilTwilightAltitude, site, night.span.start, night.span.end);
+    night.crossings[TNight::Nautical] =
+        sky::SunCrossing(sky::kNauticalTwilightAltitude, site, night.span.start, night.span.end);
+    night.crossings[TNight::Astronomical] =
+        sky::SunCrossing(sky::kAstronomicalTwilightAltitude, site, night.span.start, night.span.end);
     return night;
 }
 
@@ -176,7 +151,7 @@ std::optional<double> NextRising(const std::function<sky::DayEvents(double, doub
 
 QString WhenNext(double julianDate, const QDateTime &now, const QTimeZone &zone)
 {
-    const QDateTime when = InstantOfJulianDate(julianDate).addSecs(30).toTimeZone(zone);
+    const QDateTime when = NearestMinute(InstantOfJulianDate(julianDate)).toTimeZone(zone);
     const qint64 days = CivilDate(now, zone).daysTo(when.date());
     const QString time = when.toString(QStringLiteral("HH:mm"));
     if (days == 0)
@@ -184,13 +159,6 @@ QString WhenNext(double julianDate, const QDateTime &now, const QTimeZone &zone)
     if (days == 1)
         return QStringLiteral("tomorrow ") + time;
     return QLocale::c().toString(when.date(), QStringLiteral("ddd d MMM ")) + time;
-}
-
-double LocalMeanHours(double julianDate, double longitude)
-{
-    // Julian dates start at noon.
-    const double hours = std::fmod(julianDate - 0.5 + longitude / 360.0, 1.0) * 24;
-    return std::remainder(hours < 0 ? hours + 24 : hours, 24.0);
 }
 
 QString MoonPhase(double illuminated, double brightLimb)
@@ -226,7 +194,7 @@ TTonightTable TonightOf(const QDateTime &utc, const QTimeZone &zone, const sky::
         if (table.dark) {
             // Up at dusk as rise and set count it (34' of refraction, the
             // Moon's upper limb), then turning at each rise and set.
-            const double horizon = -34.0 / 60 - (body == sky::Body::Moon ? row.atDusk.angularRadius : 0);
+            const double horizon = -sky::kHorizonRefraction - (body == sky::Body::Moon ? row.atDusk.angularRadius : 0);
             bool up = row.events.alwaysUp || (!row.events.neverUp && row.atDusk.at.altitude > horizon);
             std::vector<std::pair<double, bool>> turns;
             if (row.events.rise && *row.events.rise > table.dark->start && *row.events.rise < table.dark->end)

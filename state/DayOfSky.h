@@ -5,6 +5,7 @@
 // sky/SolarSystem's; this joins it to the zone's clocks.
 #pragma once
 
+#include "CivilTime.h"
 #include "Places.h"
 #include "SolarSystem.h"
 
@@ -18,21 +19,7 @@
 #include <optional>
 #include <vector>
 
-// The Julian date (UTC) of an instant, and back (to the millisecond).
-double JulianDateOf(const QDateTime &utc);
-QDateTime InstantOfJulianDate(double julianDate);
 sky::Site SiteOf(const sky::Place &place);
-
-// A stretch of time, [start, end) as Julian dates (UTC).
-struct TSpan {
-    double start;
-    double end;
-};
-// The civil date `date` in `zone`, midnight to midnight (23 or 25 hours on
-// the days the clocks change).
-TSpan CivilDay(QDate date, const QTimeZone &zone);
-// The civil date of an instant in a zone.
-QDate CivilDate(const QDateTime &utc, const QTimeZone &zone);
 
 // "18:42": the zone's clocks at a Julian date.
 QString ClockTime(double julianDate, const QTimeZone &zone);
@@ -87,10 +74,6 @@ std::optional<double> NextRising(const std::function<sky::DayEvents(double, doub
 // "today 18:42", "tomorrow 06:10", "Tue 17 Feb 06:10": a coming instant
 // against the civil date of `now`.
 QString WhenNext(double julianDate, const QDateTime &now, const QTimeZone &zone);
-
-// The hours of local mean time at a longitude after the nearest midnight,
-// −12 ... 12: what the hour ring shows for that instant.
-double LocalMeanHours(double julianDate, double longitude);
 
 // "waxing crescent, 23% lit", "full, 100% lit": the Moon's phase from its lit
 // fraction and the position angle of its lit limb (waxing while that faces

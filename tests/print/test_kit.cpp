@@ -240,6 +240,8 @@ private slots:
     void starsAndWindowWhereTheProjectionPutsThem();
     void svgIsWellFormedAndTheSameDrawing();
     void summerTimeOfTheYear();
+    void clocksOfTheYearAsTheZoneDataHasThem_data();
+    void clocksOfTheYearAsTheZoneDataHasThem();
     void assembledKitShowsWhatIsUp_data();
     void assembledKitShowsWhatIsUp();
     void windowIsOneCutOutRoundItsPivot();
@@ -529,6 +531,71 @@ void TestKit::summerTimeOfTheYear()
     QCOMPARE(singapore.standardOffsetHours, 8.0);
     QCOMPARE(singapore.summerStepHours, 0.0);
     QVERIFY(singapore.summer.empty());
+}
+
+void TestKit::clocksOfTheYearAsTheZoneDataHasThem_data()
+{
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<int>("year");
+    // Leap years (the ring is a common year's), a zone whose "daylight" part
+    // of the year is its winter, one that puts its clocks back for a month.
+    QTest::newRow("Anchorage 2024") << "America/Anchorage" << 2024;
+    QTest::newRow("Berlin 2028") << "Europe/Berlin" << 2028;
+    QTest::newRow("Sydney 2028") << "Australia/Sydney" << 2028;
+    QTest::newRow("Berlin 2027") << "Europe/Berlin" << 2027;
+    QTest::newRow("Dublin 2026") << "Europe/Dublin" << 2026;
+    QTest::newRow("Casablanca 2026") << "Africa/Casablanca" << 2026;
+    QTest::newRow("Singapore 2026") << "Asia/Singapore" << 2026;
+}
+
+// The kit tells the clocks of every day of the year as the zone data has
+// them: at each day's 00:30, noon and 23:30 the row read (the inner one
+// where the bar runs on the date ring, whose days are a common year's, 29
+// February with 1 March) is the zone's offset, and a line marks each change.
+void TestKit::clocksOfTheYearAsTheZoneDataHasThem()
+{
+    QFETCH(QString, zone);
+    QFETCH(int, year);
+    const QTimeZone tz(zone.toUtf8());
+    QVERIFY(tz.isValid());
+    const print::TKitClocks clocks = print::ClocksOf(tz, year);
+    const auto ringDay = [](QDate date, QTime time) {
+        return QDate(2026, date.month(), 1).dayOfYear() + date.day() - 1 + time.msecsSinceStartOfDay() / 86400000.0;
+    };
+    int wrong = 0;
+    QString first;
+    for (QDate date(year, 1, 1); date.year() == year; date = date.addDays(1))
+        for (const QTime time : {QTime(0, 30), QTime(12, 0), QTime(23, 30)}) {
+            const QDateTime civil(date, time, tz);
+            if (civil.time() != time)
+                continue;
+            const double day = ringDay(date, time);
+            bool inner = false;
+            for (const auto &[from, to] : clocks.summer)
+                inner = inner || (day >= from && day < to);
+            const double told = clocks.standardOffsetHours + (inner ? clocks.summerStepHours : 0);
+            if (told * 3600 != tz.offsetFromUtc(civil.toUTC()) && !wrong++)
+                first = civil.toString(Qt::ISODate) + QStringLiteral(": the kit tells UTC%1, the zone has UTC%2")
+                                                          .arg(told)
+                                                          .arg(tz.offsetFromUtc(civil.toUTC()) / 3600.0);
+        }
+    QVERIFY2(wrong == 0, qPrintable(QStringLiteral("%1 times wrong, the first %2").arg(wrong).arg(first)));
+    // A line across the ring at each change: a bar's end within the hour of it.
+    const QDateTime start(QDate(year, 1, 1), QTime(0, 0), Qt::UTC);
+    int changes = 0;
+    for (const QTimeZone::OffsetData &change : tz.transitions(start.addDays(-1), start.addYears(1).addDays(1))) {
+        const int before = tz.offsetFromUtc(change.atUtc.addSecs(-1));
+        const QDateTime local = change.atUtc.addSecs(change.offsetFromUtc).toUTC();
+        if (before == change.offsetFromUtc || local.date().year() != year)
+            continue;
+        ++changes;
+        const double day = ringDay(local.date(), local.time());
+        bool marked = false;
+        for (const auto &[from, to] : clocks.summer)
+            marked = marked || std::fabs(from - day) < 1.5 / 24 || std::fabs(to - day) < 1.5 / 24;
+        QVERIFY2(marked, qPrintable(local.toString(Qt::ISODate)));
+    }
+    QCOMPARE(clocks.summer.empty(), changes == 0);
 }
 
 void TestKit::assembledKitShowsWhatIsUp_data()

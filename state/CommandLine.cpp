@@ -124,11 +124,16 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
     const QCommandLineOption nowOption("now", "Shows the sky of the present moment.");
     const QCommandLineOption list("list",
                                   "Prints the stars of magnitude 4.5 or brighter above the horizon at the place and "
-                                  "moment (--at or --now; now without either), brightest first, and ends.");
+                                  "moment (--at or --now; now without either), brightest first, as tab-separated lines "
+                                  "under a header, and ends. Lines starting with # "
+                                  "before it say the place, zone and moment used.");
     const QCommandLineOption almanac(
-        "almanac", "Prints where the Sun, the Moon and the planets stand at the place and moment (--at or --now; now "
-                   "without either), their magnitudes and when they rise, culminate and set that day, and the day's "
-                   "twilights, and ends.");
+        "almanac",
+        "Prints where the Sun, the Moon and the planets stand at the place and moment (--at or --now; now "
+        "without either), their magnitudes and when they rise, culminate and set that day, and the day's "
+        "twilights, and ends. Rise and set say \"up\" or \"down\" on a day the body (or, for a twilight, the Sun) "
+        "stays above or below all day, \"-\" when it does not cross then; lines starting with # say the "
+        "place, zone and moment used.");
     const QCommandLineOption night("night", "Shows the window and every window it opens in night colours, red on "
                                             "black, for this run.");
     const QCommandLineOption kit("kit",
@@ -245,7 +250,8 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
             return refuse(QStringLiteral("--list and --%1: --list prints the stars and shows no window; give one")
                               .arg(parser.isSet(screenshot) ? "screenshot" : "night"));
         result.exitCode = 0;
-        result.text = StarList(shown, result.options.instant.value_or(now.toUTC()));
+        const QDateTime moment = result.options.instant.value_or(now.toUTC());
+        result.text = TableHeading(shown, timeZone, moment) + StarList(shown, moment);
         return result;
     }
     if (parser.isSet(screenshot)) {

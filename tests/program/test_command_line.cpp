@@ -29,6 +29,16 @@ struct Run {
     QString err;
 };
 
+// A table as a script reads it: without the lines starting with '#'.
+QStringList TableLines(const QString &out)
+{
+    QStringList lines;
+    for (const QString &line : out.split('\n', Qt::SkipEmptyParts))
+        if (!line.startsWith('#'))
+            lines << line;
+    return lines;
+}
+
 } // namespace
 
 class TestCommandLine : public QObject
@@ -44,6 +54,8 @@ private slots:
     void optionsChangeNoSetting();
     void listIsTheIndependentSky();
     void almanacIsTheIndependentSky();
+    void tablesSayWhatTheyAreFor();
+    void almanacTellsUpAllDayFromDownAllDay();
     void screenshotsHonourThePixelRatioAndNightColours();
     void aListThatCannotBeWrittenFails();
     void zonesByNameAndOffset();
@@ -292,7 +304,7 @@ void TestCommandLine::listIsTheIndependentSky()
                            "2026-02-15 21:00", "--list"});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err, QString());
-    QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    QStringList lines = TableLines(run.out);
     QCOMPARE(lines.takeFirst(), QString("hip\tname\tmagnitude\taltitude\tazimuth"));
 
     const sky::Catalogue &catalogue = sky::BuiltInCatalogue();
@@ -346,7 +358,7 @@ void TestCommandLine::almanacIsTheIndependentSky()
                            "2026-02-15 21:00", "--almanac"});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err, QString());
-    QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    QStringList lines = TableLines(run.out);
     QCOMPARE(lines.takeFirst(), QString("body\taltitude\tazimuth\tmagnitude\trise\ttransit\tset"));
     const QStringList names = {"Sun",
                                "Moon",
@@ -408,6 +420,49 @@ void TestCommandLine::almanacIsTheIndependentSky()
     // Jupiter high in the south-east, Venus and Mercury set with the Sun.
     QVERIFY(rows["Jupiter"][1].toDouble() > 50);
     QVERIFY(rows["Venus"][1].toDouble() < 0 && rows["Mercury"][1].toDouble() < 0);
+}
+
+// --list and --almanac open with the place, zone and moment they used, on
+// lines a script skips ('#'): a kept place with another zone's clocks is
+// said, not silently taken.
+void TestCommandLine::tablesSayWhatTheyAreFor()
+{
+    for (const QString &table : QStringList{"--list", "--almanac"}) {
+        const Run run = Start({"--latitude", "33.87S", "--longitude", "151.21E", "--zone", "Europe/Berlin", "--at",
+                               "2026-02-15 21:00", table});
+        QCOMPARE(run.exitCode, 0);
+        const QStringList lines = run.out.split('\n');
+        QVERIFY2(lines.size() > 4, qPrintable(run.out));
+        QCOMPARE(lines[0], QString("# place: 33.87\u00b0 S 151.21\u00b0 E"));
+        QCOMPARE(lines[1], QString("# zone: Europe/Berlin (UTC+01:00)"));
+        QCOMPARE(lines[2], QString("# moment: 2026-02-15 21:00 UTC+01:00 = 2026-02-15 20:00 UTC"));
+        QVERIFY(!lines[3].startsWith('#'));
+    }
+}
+
+// A rise or set column tells a day up from a day down: Tromsø (69.65 N) at
+// midsummer, where the Sun stays up and no twilight falls, and at midwinter,
+// where it stays down but the twilights come and go.
+void TestCommandLine::almanacTellsUpAllDayFromDownAllDay()
+{
+    const auto rows = [this](const QString &at) {
+        const Run run =
+            Start({"--latitude", "69.65", "--longitude", "18.96", "--zone", "Europe/Oslo", "--at", at, "--almanac"});
+        QMap<QString, QStringList> byName;
+        for (const QString &line : TableLines(run.out))
+            byName[line.section('\t', 0, 0)] = line.split('\t');
+        return byName;
+    };
+    const auto summer = rows("2026-06-21 12:00"), winter = rows("2026-12-21 12:00");
+    for (const QString &name : QStringList{"Sun", "civil twilight", "astronomical twilight"}) {
+        QCOMPARE(summer[name].value(4), QString("up"));
+        QCOMPARE(summer[name].value(6), QString("up"));
+    }
+    QCOMPARE(winter["Sun"].value(4), QString("down"));
+    QCOMPARE(winter["Sun"].value(6), QString("down"));
+    QVERIFY2(QTime::fromString(winter["civil twilight"].value(4), "HH:mm").isValid(),
+             qPrintable(winter["civil twilight"].join(' ')));
+    QVERIFY(QTime::fromString(winter["astronomical twilight"].value(6), "HH:mm").isValid());
 }
 
 void TestCommandLine::screenshotsHonourThePixelRatioAndNightColours()
@@ -486,11 +541,11 @@ void TestCommandLine::zonesByNameAndOffset()
         QCOMPARE(typed.exitCode, 0);
         QCOMPARE(typed.err, QString());
         QCOMPARE(named.exitCode, 0);
-        QVERIFY2(typed.out == named.out, qPrintable(offset));
+        QVERIFY2(TableLines(typed.out) == TableLines(named.out), qPrintable(offset));
     }
     // An hour east is not an hour west.
-    QVERIFY(listIn("UTC+3").out != listIn("Etc/GMT+3").out);
-    QCOMPARE(listIn("UTC+01:00").out, berlin.out);
+    QVERIFY(TableLines(listIn("UTC+3").out) != TableLines(listIn("Etc/GMT+3").out));
+    QCOMPARE(TableLines(listIn("UTC+01:00").out), TableLines(berlin.out));
 }
 
 // A civil time is read in the zone chosen, whatever the machine's own zone:
@@ -510,7 +565,7 @@ void TestCommandLine::timesAreReadInTheChosenZoneOnAnyMachine()
         const Run there = Start(QStringList{"--zone", c.zone, "--at", c.at} + place, {"TZ=" + c.machine});
         QVERIFY2(there.exitCode == 0 && there.err.isEmpty(), qPrintable(c.machine + ": " + there.err));
         const Run utc = Start(QStringList{"--zone", "UTC", "--at", c.utc} + place);
-        QCOMPARE(there.out, utc.out);
+        QCOMPARE(TableLines(there.out), TableLines(utc.out));
     }
 }
 
@@ -540,11 +595,11 @@ void TestCommandLine::aZoneAloneStandsForItsCitysLongitude()
         const Run placed =
             Start(c.alone + QStringList{"--latitude", "47", "--longitude", c.longitude} + at, {"TZ=" + c.machine});
         QCOMPARE(placed.exitCode, 0);
-        QVERIFY2(alone.out == placed.out, qPrintable(c.alone.join(' ') + " on " + c.machine));
+        QVERIFY2(TableLines(alone.out) == TableLines(placed.out), qPrintable(c.alone.join(' ') + " on " + c.machine));
         // A sky a quarter of the way round differs: the longitude matters.
         const Run elsewhere =
             Start(c.alone + QStringList{"--latitude", "47", "--longitude", "0"} + at, {"TZ=" + c.machine});
-        QVERIFY(elsewhere.out != alone.out);
+        QVERIFY(TableLines(elsewhere.out) != TableLines(alone.out));
     }
 }
 

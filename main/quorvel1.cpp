@@ -362,8 +362,16 @@ void TForm1::dateandtime1Click()
 {
     TDateTimeDialog dialog(SkyState1->Instant().value_or(SkyState1->Clock()), SkyState1->Zone(), SkyState1->Clock,
                            this);
-    if (dialog.exec() == QDialog::Accepted)
-        SkyState1->SetInstant(dialog.Instant(), dialog.ChosenZone());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    SkyState1->SetInstant(dialog.Instant(), dialog.ChosenZone());
+    // The zone chosen is kept with the place shown, for the next start.
+    const std::string zone = dialog.ChosenZone().id().toStdString();
+    if (zone != ReadSettings().Place().zone) {
+        sky::Place place = SkyState1->Place();
+        place.zone = zone;
+        Keep([&place](TSettings &kept) { kept.place = place; });
+    }
 }
 
 void TForm1::now1Click()

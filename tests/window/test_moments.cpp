@@ -65,6 +65,7 @@ private slots:
     void followingTheClockStepsAndStopsOnAManualTurn();
     void dialogOpensOnTheShownInstantAndSetsIt();
     void dialogRefusesASkippedTimeAndAsksForARepeatedOne();
+    void theZoneChosenIsKept();
     void dialogByKeysAlone();
     void dialogTakesZonesByNameAndKeepsTheChosenOne();
 
@@ -350,6 +351,29 @@ void TestMoments::dialogRefusesASkippedTimeAndAsksForARepeatedOne()
              qPrintable(refusal));
     QVERIFY(stayedOpen);
     QCOMPARE(*form.SkyState1->Instant(), Utc("2026-10-25 01:30"));
+}
+
+// A zone chosen in the dialog is the one the next start tells times in;
+// choosing the place's own zone again keeps that.
+void TestMoments::theZoneChosenIsKept()
+{
+    TForm1 form;
+    form.SkyState1->SetPlace({"Berlin", "Europe/Berlin", 52.5, 13.4});
+    form.SkyState1->SetInstant(Utc("2026-01-01 12:00"));
+    for (const QString zone : {"America/New_York", "Europe/Berlin"}) {
+        WhenModal([&](QWidget *modal) {
+            auto *dialog = qobject_cast<TDateTimeDialog *>(modal);
+            QVERIFY(dialog);
+            dialog->Zone->setCurrentText(zone);
+            dialog->accept();
+        });
+        form.dateandtime1->trigger();
+        QCOMPARE(QString::fromUtf8(form.SkyState1->Zone().id()), zone);
+        const TSettings kept = ReadSettings();
+        QCOMPARE(QString::fromStdString(kept.Place().zone), zone);
+        QCOMPARE(kept.Place().latitude, 52.5);
+        QCOMPARE(QString::fromUtf8(ZoneOf(kept.Place()).id()), zone);
+    }
 }
 
 // The dialog from the keyboard alone: Escape cancels; the labels' letters

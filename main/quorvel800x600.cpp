@@ -165,7 +165,10 @@ int main(int argc, char *argv[])
         return WriteKitFile(commandLine.options);
     TForm1 form;
     StartStep("window built");
-    form.SkyState1->SetPlace(commandLine.options.settings.Place());
+    // The window is built at the default place: another is drawn, the same
+    // one is not worked out twice.
+    if (const sky::Place place = commandLine.options.settings.Place(); !IsDefaultPlace(place) || !place.country.empty())
+        form.SkyState1->SetPlace(place);
     StartStep("place shown");
     form.SetNightColours(commandLine.options.settings.night);
     if (commandLine.options.instant)

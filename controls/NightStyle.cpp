@@ -235,12 +235,13 @@ void SetNightColours(bool on)
         QToolTip::setPalette(day.toolTips);
     }
     // The new palette reaches the widgets through posted events: now, so
-    // that what is drawn next is drawn in it. The style's cached pieces are
-    // kept under their palette's key, and every switch makes new palettes
-    // with new keys: the old pieces would never be drawn again, yet would
-    // stay until the cache is full, a switch's worth at a time.
+    // that what is drawn next is drawn in it. The style keeps the pieces it
+    // draws under their palette's key, and every night is a new palette with
+    // a new key: the last night's pieces would never be drawn again, yet
+    // would stay until the cache is full, a night's worth at each switch.
     QCoreApplication::sendPostedEvents();
-    QPixmapCache::clear();
+    if (on)
+        QPixmapCache::clear();
     for (QWidget *widget : QApplication::allWidgets())
         FollowNight(widget, on);
 }

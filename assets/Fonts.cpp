@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QResource>
 
 #include <stdexcept>
 
@@ -40,6 +41,11 @@ bool RegisterBuiltInFaces()
 
 QByteArray ProgramFontFile(bool bold, bool italic)
 {
+    // The files are built in uncompressed, so that the font database reads
+    // them where they lie in the program rather than from a copy.
+    const QResource resource(FontResource(bold, italic));
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+        return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size());
     QFile file(FontResource(bold, italic));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }

@@ -13,6 +13,10 @@
 
 namespace {
 
+// Peak memory in megabytes by benchmark name, where a result says it
+// ("BM_Startup/default").
+QMap<QString, double> gPeaks;
+
 // Median times in microseconds by benchmark name ("BM_Turn/chart_1").
 QMap<QString, double> Medians(const QJsonArray &benchmarks)
 {
@@ -28,6 +32,8 @@ QMap<QString, double> Medians(const QJsonArray &benchmarks)
                                                                            : 1;
         if (aggregate == "median" || !times.contains(name))
             times[name] = entry.value("real_time").toDouble() * scale;
+        if (entry.contains("peak_memory_MB"))
+            gPeaks[name] = entry.value("peak_memory_MB").toDouble();
     }
     return times;
 }
@@ -64,6 +70,22 @@ void Time(const QMap<QString, double> &times, const QString &goal, const QString
     const bool met = times[name] < limit;
     (met ? gMet : gMissed) += 1;
     std::printf("%-6s %-44s %7.1f  < %5.0f us %s\n", qPrintable(goal), qPrintable(what), times[name], limit,
+                met ? "met" : "NOT MET");
+}
+
+// A goal in memory: the peak of `over` at most `limit` megabytes above the
+// peak of `under`.
+void Over(const QString &goal, const QString &what, const QString &over, const QString &under, double limit)
+{
+    if (!gPeaks.contains(over) || !gPeaks.contains(under)) {
+        ++gNotRun;
+        std::printf("%-6s %-44s %7s  <= +%-4.0f MB not run\n", qPrintable(goal), qPrintable(what), "-", limit);
+        return;
+    }
+    const double more = gPeaks[over] - gPeaks[under];
+    const bool met = more <= limit;
+    (met ? gMet : gMissed) += 1;
+    std::printf("%-6s %-44s %+7.1f  <= +%-4.0f MB %s\n", qPrintable(goal), qPrintable(what), more, limit,
                 met ? "met" : "NOT MET");
 }
 
@@ -154,6 +176,17 @@ int main(int argc, char **argv)
     if (t.contains("BM_MomentSky"))
         std::printf("%-6s %-44s %7.0f  (after the turn is painted)\n", "", "sky of the moment worked out (us)",
                     t["BM_MomentSky"]);
+    for (const char *start : {"default", "kept_place", "kept_moment_follow", "night"}) {
+        const QString ours = QString("BM_Startup/") + start, bare = ours + "_bare";
+        Row(t, "start", QString("%1 start / bare Qt window").arg(start), ours, bare,
+            "<=", ours.endsWith("default") ? 1.1 : 1.2);
+        if (t.contains(ours))
+            std::printf("%-6s %-44s %7.0f  (bare %.0f ms)\n", "", "  its median (ms)", t[ours] / 1e3,
+                        t.value(bare) / 1e3);
+    }
+    Over("start", "default start: peak memory over the bare", "BM_Startup/default", "BM_Startup/default_bare", 6);
+    Over("start", "moment, following the clock: the same", "BM_Startup/kept_moment_follow",
+         "BM_Startup/kept_moment_follow_bare", 10);
     std::printf("\n%d goals met, %d not met, %d not run\n", gMet, gMissed, gNotRun);
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QToolTip>
@@ -234,9 +235,13 @@ void SetNightColours(bool on)
         QToolTip::setPalette(day.toolTips);
     }
     // The new palette reaches the widgets through posted events: now, so
-    // that what is drawn next is drawn in it. The style's cached pieces stay:
-    // at night they are turned red like everything it draws.
+    // that what is drawn next is drawn in it. The style keeps the pieces it
+    // draws under their palette's key, and every night is a new palette with
+    // a new key: the last night's pieces would never be drawn again, yet
+    // would stay until the cache is full, a night's worth at each switch.
     QCoreApplication::sendPostedEvents();
+    if (on)
+        QPixmapCache::clear();
     for (QWidget *widget : QApplication::allWidgets())
         FollowNight(widget, on);
 }

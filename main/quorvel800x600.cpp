@@ -5,6 +5,7 @@
 #include "Failures.h"
 #include "Kit.h"
 #include "PlaceSettings.h"
+#include "StartTimes.h"
 #include "quorvel1.h"
 
 #include <QBuffer>
@@ -113,11 +114,13 @@ int main(int argc, char *argv[])
 
     // The command line is read before any window system is asked for, so
     // that help, errors and screenshots need no display.
+    StartStep("main");
     TCommandLine commandLine;
     {
         QCoreApplication reading(argc, argv);
         commandLine = ParseCommandLine(QCoreApplication::arguments(), QDateTime::currentDateTimeUtc());
     }
+    StartStep("command line and settings read");
     if (commandLine.exitCode != 2)
         std::fputs(qPrintable(commandLine.notes), stderr);
     if (commandLine.exitCode >= 0) {
@@ -153,20 +156,30 @@ int main(int argc, char *argv[])
         gToolkitHandler(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category.constData()),
                         message.text);
     gStartMessages.clear();
+    StartStep("toolkit started");
     QGuiApplication::setDesktopFileName("org.quorvel.quorvel800x600");
     QApplication::setWindowIcon(ProgramIcon());
     QApplication::setStyle("Fusion");
+    StartStep("icon and style");
     if (!commandLine.options.kit.isEmpty())
         return WriteKitFile(commandLine.options);
     TForm1 form;
-    form.SkyState1->SetPlace(commandLine.options.settings.Place());
+    StartStep("window built");
+    // The window is built at the default place: another is drawn, the same
+    // one is not worked out twice.
+    if (const sky::Place place = commandLine.options.settings.Place(); !IsDefaultPlace(place) || !place.country.empty())
+        form.SkyState1->SetPlace(place);
+    StartStep("place shown");
     form.SetNightColours(commandLine.options.settings.night);
     if (commandLine.options.instant)
         form.SkyState1->SetInstant(*commandLine.options.instant);
     else if (commandLine.options.settings.followsClock)
         form.FollowTheClock(true, false);
+    StartStep("night colours and moment");
     if (!commandLine.options.screenshot.isEmpty())
         return WriteScreenshot(form, commandLine.options.screenshot);
+    WatchFirstPaint(form.RotateImage1);
     form.show();
+    StartStep("shown");
     return app.exec();
 }

@@ -279,6 +279,19 @@ void TestAccessible::dialogsAndTonightAreNamed()
     });
     form.tonight1->trigger();
     QVERIFY2(missing.isEmpty(), qPrintable("tonight: " + missing.join(", ")));
+    // "what is up": its filter and table named, the table's columns headed.
+    form.whatisup1->trigger();
+    QVERIFY(form.SkyList1);
+    const QStringList missingInList = Unnamed(form.SkyList1);
+    QVERIFY2(missingInList.isEmpty(), qPrintable("what is up: " + missingInList.join(", ")));
+    QAccessibleTableInterface *list = Of(form.SkyList1->Table)->tableInterface();
+    QVERIFY(list && list->rowCount() > 10);
+    QStringList listHeaders;
+    for (int column = 0; column < list->columnCount(); ++column)
+        listHeaders << list->cellAt(0, column)->tableCellInterface()->columnHeaderCells().value(0)->text(
+            QAccessible::Name);
+    QVERIFY2(listHeaders.contains("name") && listHeaders.contains("altitude"), qPrintable(listHeaders.join(" | ")));
+    form.SkyList1->close();
     QVERIFY2(headers.size() >= 3 && headers.join(' ').contains("rises"), qPrintable(headers.join(" | ")));
     QVERIFY2(firstRow.value(0).startsWith("Moon (") && firstRow.size() == headers.size() + 1,
              qPrintable(firstRow.join(" | ")));

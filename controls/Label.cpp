@@ -3,7 +3,10 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-TLabel::TLabel(const QString &caption) : mCaption(caption) {}
+TLabel::TLabel(const QString &caption) : mCaption(caption)
+{
+    setAccessibleName(caption); // painted, so screen readers hear it from here
+}
 
 void TLabel::SetLabelFont(const QFont &font, TColor fontColor)
 {
@@ -16,6 +19,7 @@ void TLabel::SetLabelFont(const QFont &font, TColor fontColor)
 void TLabel::SetCaption(const QString &caption)
 {
     mCaption = caption;
+    setAccessibleName(caption);
     AdjustSize();
     update();
 }

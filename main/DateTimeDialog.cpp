@@ -4,12 +4,14 @@
 #include "MessageBox.h"
 #include "ZoneNames.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimeEdit>
 
@@ -71,6 +73,8 @@ TDateTimeDialog::TDateTimeDialog(const QDateTime &shown, const QTimeZone &zone, 
     Zone->setInsertPolicy(QComboBox::NoInsert);
     for (const QByteArray &id : QTimeZone::availableTimeZoneIds())
         Zone->addItem(QString::fromUtf8(id));
+    Zone->lineEdit()->setAccessibleName("time zone");
+    Zone->view()->setAccessibleName("time zones");
     // How a name other than a zone's own is read ("Berlin: the time zone of
     // Berlin, Europe/Berlin").
     ZoneNote = new QLabel;

@@ -7,6 +7,9 @@
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
+
+#include <cmath>
 
 print::TKit KitOf(const TSkyState &state)
 {
@@ -15,6 +18,18 @@ print::TKit KitOf(const TSkyState &state)
     kit.zone = ZoneOf(kit.place);
     kit.year = state.Instant().value_or(QDateTime::currentDateTimeUtc()).toTimeZone(kit.zone).date().year();
     return kit;
+}
+
+QString KitFileName(const print::TKit &kit)
+{
+    QString where = QString::fromStdString(kit.place.city);
+    if (where.isEmpty()) // a place given by its coordinates: its latitude
+        where =
+            QStringLiteral("%1%2").arg(std::abs(kit.place.latitude), 0, 'f', 1).arg(kit.place.latitude < 0 ? 'S' : 'N');
+    // No folder separators or characters file systems refuse.
+    static const QRegularExpression unsafe(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]"));
+    where.replace(unsafe, QStringLiteral("-"));
+    return QStringLiteral("planisphere %1 %2.pdf").arg(where).arg(kit.year);
 }
 
 void PrintKitWithDialog(QWidget *parent, const TSkyState &state)
@@ -32,7 +47,9 @@ void PrintKitWithDialog(QWidget *parent, const TSkyState &state)
 
 void ExportKitWithDialog(QWidget *parent, const TSkyState &state)
 {
-    QFileDialog dialog(parent, "export kit", QDir::homePath() + "/planisphere.pdf", "PDF (*.pdf);;SVG (*.svg)");
+    const print::TKit kit = KitOf(state);
+    QFileDialog dialog(parent, "export kit", QDir(QDir::homePath()).filePath(KitFileName(kit)),
+                       "PDF (*.pdf);;SVG (*.svg)");
     dialog.setObjectName("ExportKitDialog");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("pdf");
@@ -40,8 +57,17 @@ void ExportKitWithDialog(QWidget *parent, const TSkyState &state)
         return;
     const QString path = dialog.selectedFiles().first();
     const print::TPaper paper = print::DefaultPaper();
-    if (const QString problem = print::WriteKit(path, KitOf(state), paper); !problem.isEmpty()) {
+    if (const QString problem = print::WriteKit(path, kit, paper); !problem.isEmpty()) {
         TMessageBox box(QMessageBox::Warning, "export kit", problem, parent);
+        box.setObjectName("KitNotWritten");
         box.exec();
+        return;
     }
+    TMessageBox box(QMessageBox::Information, "export kit",
+                    QStringLiteral("The kit is written to %1. Print it at actual size, with no \u201cfit to "
+                                   "page\u201d.")
+                        .arg(QDir::toNativeSeparators(path)),
+                    parent);
+    box.setObjectName("KitWritten");
+    box.exec();
 }

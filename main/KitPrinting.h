@@ -11,6 +11,10 @@
 // instant (the present year without one).
 print::TKit KitOf(const TSkyState &state);
 
+// The name the export offers: "planisphere Berlin 2026.pdf", or the
+// latitude for a place given by its coordinates ("planisphere 47.0N 2026.pdf").
+QString KitFileName(const print::TKit &kit);
+
 // Asks for a printer (Qt's print dialog) and prints both pages on it.
 void PrintKitWithDialog(QWidget *parent, const TSkyState &state);
 // Asks for a PDF or SVG file and writes the kit into it; says why when it

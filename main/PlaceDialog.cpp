@@ -70,6 +70,9 @@ TPlaceDialog::TPlaceDialog(const sky::Place &current, QWidget *parent) : QDialog
             ChooseCity(selected.front());
     });
     connect(Cities, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) { Cities->setCurrentItem(item); });
+    // The match a search highlights is chosen only when taken, so a click on
+    // it chooses it too.
+    connect(Cities, &QListWidget::itemClicked, this, &TPlaceDialog::ChooseCity);
     connect(Latitude, &QLineEdit::textChanged, this, &TPlaceDialog::ShowCoordinates);
     connect(Longitude, &QLineEdit::textChanged, this, &TPlaceDialog::ShowCoordinates);
 
@@ -121,6 +124,9 @@ void TPlaceDialog::FilterCities(const QString &text)
     for (const sky::Place &place : mShown)
         Cities->addItem(CityAndCountry(place) + " (" + QString::fromStdString(place.zone) + ")  " +
                         DescribePlace({"", "", place.latitude, place.longitude}));
+    // The row Enter takes in the search shows as it fills.
+    if (!text.trimmed().isEmpty() && Cities->count() > 0)
+        Cities->setCurrentRow(0);
 }
 
 // Reads the fields back as the compass says them, so that a sign slip shows.

@@ -10,6 +10,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -205,6 +206,9 @@ TSkyList::TSkyList(QWidget *parent) : QWidget(parent, Qt::Window)
     Filter->setObjectName("Filter");
     Filter->setAccessibleName("filter the list by name or constellation");
     Filter->setClearButtonEnabled(true);
+    // The clear button is Qt's own and unnamed: a screen reader hears what it does.
+    for (QToolButton *clear : Filter->findChildren<QToolButton *>())
+        clear->setAccessibleName("clear the filter");
     Filter->installEventFilter(this);
     filterLabel->setBuddy(Filter);
     connect(Filter, &QLineEdit::textChanged, Sorted, &QSortFilterProxyModel::setFilterFixedString);

@@ -3,6 +3,8 @@
 #include "quorvel1.h"
 
 #include "Assets.h"
+#include "ChartAccessible.h"
+#include "Credits.h"
 #include "Failures.h"
 #include "Fonts.h"
 #include "KitPrinting.h"
@@ -18,6 +20,7 @@
 #include "DateTimeDialog.h"
 #include "Observer.h"
 
+#include <QAccessible>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLayout>
@@ -111,6 +114,9 @@ TForm1::TForm1(QWidget *parent)
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setObjectName("Form1");
+    // Before any control asks for its accessible kind.
+    static const bool accessible = (QAccessible::installFactory(ChartAccessibleFactory), true);
+    Q_UNUSED(accessible);
     setWindowTitle(kProgramCaption);
     setWindowIcon(ProgramIcon());
 
@@ -184,9 +190,14 @@ TForm1::TForm1(QWidget *parent)
     Help1 = menuBar()->addMenu("Help");
     Help1->setObjectName("Help1");
     about1 = AddMenuItem(Help1, "about1", "about", &TForm1::about1Click);
+    credits1 = AddMenuItem(Help1, "credits1", "&credits and licences\u2026", &TForm1::credits1Click);
     for (const auto &[key, menu] : {std::pair{Qt::ALT | Qt::Key_F, File1}, std::pair{Qt::ALT | Qt::Key_H, Help1}})
         connect(new QShortcut(key, this), &QShortcut::activated, this, [this, menu] { OpenMenu(menu); });
     connect(new QShortcut(Qt::CTRL | Qt::Key_Q, this), &QShortcut::activated, close1, &QAction::trigger);
+    // Escape puts the title panel away; once it is gone Escape is free again.
+    auto *putAway = new QShortcut(Qt::Key_Escape, this);
+    putAway->setObjectName("PutPanelAway");
+    connect(putAway, &QShortcut::activated, this, &TForm1::HideStartUpPanel);
     // F10 and Alt pressed alone open the menu bar's first menu.
     connect(new QShortcut(Qt::Key_F10, this), &QShortcut::activated, this, [this] { OpenMenu(File1); });
     qApp->installEventFilter(this);
@@ -220,7 +231,24 @@ TForm1::TForm1(QWidget *parent)
     connect(BodyTimer, &QTimer::timeout, this, Guarded(this, &TForm1::ComputeMomentSky));
 
     RotateImage1->installEventFilter(this);
+    NameForScreenReaders();
     ShowReadBack();
+}
+
+void TForm1::NameForScreenReaders()
+{
+    RotateImage1->setAccessibleName("sky chart");
+    Button1->setAccessibleDescription("turns the chart one degree: four minutes later, or a day earlier at the "
+                                      "same hour");
+    TrackBar1->setAccessibleName("turn of the chart");
+    Shape1->setAccessibleName("sky window");
+    StarRing1->setAccessibleName("ring of the chosen star");
+    BodyLayer1->setAccessibleName("the Sun, the Moon and the planets");
+    ProPanel1->setAccessibleName(QStringLiteral("%1 %2").arg(kProgramCaption, RxLabel1->Caption()));
+    Image1->setAccessibleName("the chart in small");
+    menuBar()->setAccessibleName("menu bar");
+    for (QMenu *menu : {File1, Sky1, Help1})
+        menu->setAccessibleName(menu->title().remove('&'));
 }
 
 QAction *TForm1::AddMenuItem(QMenu *menu, const char *name, const QString &caption, void (TForm1::*handler)(),
@@ -352,6 +380,10 @@ void TForm1::ShowReadBack()
     RotateImage1->setToolTip(said);
     RotateImage1->setAccessibleDescription(said);
     TrackBar1->setToolTip(said);
+    // A screen reader hears the date and hour of every turn.
+    TrackBar1->setAccessibleDescription(MomentInWords(*this));
+    QAccessibleValueChangeEvent turned(RotateImage1, double(TimeAngle()));
+    QAccessible::updateAccessibility(&turned);
     // The caption says the place and moment once either is chosen.
     const QString chosen = SkyState1->Chosen();
     setWindowTitle(chosen.isEmpty() ? QString(kProgramCaption)
@@ -559,8 +591,15 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
-    if (event->type() == QEvent::MouseButtonPress)
+    if (event->type() == QEvent::MouseButtonPress) {
         mAltAlone = false;
+        // A click on the title panel puts it away.
+        if (auto *widget = qobject_cast<QWidget *>(watched);
+            widget && ProPanel1->isVisible() && (widget == ProPanel1 || ProPanel1->isAncestorOf(widget))) {
+            HideStartUpPanel();
+            return true;
+        }
+    }
     if (watched != RotateImage1 || event->type() != QEvent::ToolTip)
         return QMainWindow::eventFilter(watched, event);
     // Off the star field the chart's own tooltip, the read-back, shows.
@@ -735,11 +774,16 @@ void TForm1::exportkit1Click()
 void TForm1::Timer1Timer()
 {
     ++SplashTicks;
-    if (SplashTicks == 10) {
-        ProPanel1->hide();
-        Timer1->stop();
-        SplashTicks = 0;
-    }
+    if (SplashTicks == 10)
+        HideStartUpPanel();
+}
+
+void TForm1::HideStartUpPanel()
+{
+    ProPanel1->hide();
+    Timer1->stop();
+    SplashTicks = 0;
+    findChild<QShortcut *>("PutPanelAway")->setEnabled(false);
 }
 
 void TForm1::about1Click()
@@ -749,5 +793,13 @@ void TForm1::about1Click()
     TMessageBox box(QMessageBox::Information, "Information", QString(kProgramCaption) + " (c) 2026 The Quorvel team",
                     screen());
     box.setObjectName("AboutBox");
+    box.exec();
+}
+
+void TForm1::credits1Click()
+{
+    TMessageBox box(QMessageBox::Information, "credits and licences", CreditsText(), this);
+    box.setObjectName("CreditsBox");
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -68,6 +68,9 @@ public:
     QAction *nightcolours1;
     QMenu *Help1;
     QAction *about1;
+    // The data and libraries the program shows and stands on, with their
+    // licences.
+    QAction *credits1;
     QTimer *Timer1;
     // Sets the chart to the clock's instant while "follow the clock" is on.
     QTimer *ClockTimer;
@@ -99,8 +102,12 @@ public:
     void whatisup1Click();
     void nightcolours1Click();
     void about1Click();
+    void credits1Click();
     void tonight1Click();
     void Timer1Timer();
+    // The title panel put away: at the tenth tick, or at once by a click on
+    // it or Escape.
+    void HideStartUpPanel();
 
     // The Angle the button and slider set: the chart's own turn in the
     // north, its opposite in the south, where the chart turns clockwise.
@@ -190,6 +197,9 @@ private:
     // the nearest whole degree.
     void ShowInstant();
     void CreateMarks();
+    // Names and descriptions for screen readers where a control shows no
+    // text of its own, and the chart's and slider's own accessible kinds.
+    void NameForScreenReaders();
     void CreateStartUpPanel();
     void ShowMarksOfHemisphere(bool south);
     // A turn by hand: stops following the clock and moves the instant.

@@ -192,8 +192,14 @@ void PaintHolder(QPainter &p, const TKit &kit, const sky::Planisphere &planisphe
             const QRectF ink = compassMetrics.tightBoundingRect(letter.text);
             p.drawText(*place - ink.center(), letter.text);
         } else {
-            onRim.push_back(letter.degrees);
-            chart::DrawRingText(p, letter.text, kOuterRow, letter.degrees, std::cos(sky::Radians(letter.degrees)) < 0);
+            // Among the hours the letter stands aside, halfway between the
+            // two hours beside its point, so that every hour keeps its label.
+            const double hour =
+                chart::ClockHourDegrees(planisphere, 0, clocks.standardOffsetHours, kit.place.longitude);
+            const double off = sky::Wrap(letter.degrees - hour, 15);
+            const double aside = letter.degrees - off + 7.5;
+            onRim.push_back(aside);
+            chart::DrawRingText(p, letter.text, kOuterRow, aside, std::cos(sky::Radians(aside)) < 0);
         }
     }
 

@@ -130,6 +130,11 @@ double AngleForDateAndHour(double dayOfYear, double hoursAfterMidnight)
     return Wrap(DateAngle(dayOfYear) + 15 * hoursAfterMidnight, 360);
 }
 
+double DayOfYearAtHour(double angle, double hoursAfterMidnight)
+{
+    return 1 + Wrap(angle - 15 * hoursAfterMidnight, 360) * kDaysPerYear / 360;
+}
+
 double SiderealTimeAt(double angle)
 {
     return Wrap(kTopRightAscension + angle / 15, 24);

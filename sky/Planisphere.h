@@ -119,6 +119,9 @@ double DateAngle(double dayOfYear);
 // The Angle that sets a date against an hour mark (hours after midnight,
 // -6 for 6PM ... +6 for 6AM), in [0, 360).
 double AngleForDateAndHour(double dayOfYear, double hoursAfterMidnight);
+// Back: the day of the year (1 = 1 January, to 366.24) whose span of the
+// date ring stands against an hour mark at time angle `angle`.
+double DayOfYearAtHour(double angle, double hoursAfterMidnight);
 // Local sidereal time (hours, [0, 24)) shown on the meridian at time angle
 // `angle`.
 double SiderealTimeAt(double angle);

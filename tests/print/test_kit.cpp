@@ -10,14 +10,18 @@
 #include "KitGeometry.h"
 #include "support/IndependentSky.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMap>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSvgGenerator>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 
 #include <cmath>
 #include <numbers>
@@ -245,6 +249,8 @@ private slots:
     void assembledKitShowsWhatIsUp_data();
     void assembledKitShowsWhatIsUp();
     void windowIsOneCutOutRoundItsPivot();
+    void everyHourOnTheHolder_data();
+    void everyHourOnTheHolder();
 
 private:
     // Runs the program; its exit code and standard error.
@@ -687,6 +693,64 @@ void TestKit::windowIsOneCutOutRoundItsPivot()
         // pole's far side lies.
         QVERIFY(chart::InsideWindow(outline, {sky::kPivot.x, sky::kPivot.y - chart::kPivotTabRadius - 1}));
     }
+}
+
+// Where a compass letter falls among the hours (S beside noon at Berlin and
+// Sydney, 1PM at Reykjavik), the letter stands aside and every hour of
+// standard time keeps its label on the holder's rim.
+void TestKit::everyHourOnTheHolder_data()
+{
+    QTest::addColumn<QString>("city");
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<double>("latitude");
+    QTest::addColumn<double>("longitude");
+    QTest::newRow("Reykjavik") << "Reykjav\u00edk"
+                               << "Atlantic/Reykjavik" << 64.1355 << -21.8954;
+    QTest::newRow("Singapore") << "Singapore"
+                               << "Asia/Singapore" << 1.2897 << 103.8501;
+    QTest::newRow("Berlin") << "Berlin"
+                            << "Europe/Berlin" << 52.5244 << 13.4105;
+    QTest::newRow("Sydney") << "Sydney"
+                            << "Australia/Sydney" << -33.8679 << 151.2073;
+}
+
+void TestKit::everyHourOnTheHolder()
+{
+    QFETCH(QString, city);
+    QFETCH(QString, zone);
+    QFETCH(double, latitude);
+    QFETCH(double, longitude);
+    print::TKit kit;
+    kit.place = {city.toStdString(), zone.toStdString(), latitude, longitude};
+    // The zone's standard offset alone: summer time's second row of hours
+    // could stand in for a label the first one lacks.
+    const QTimeZone named(zone.toUtf8());
+    kit.zone = QTimeZone(named.standardTimeOffset(QDateTime(QDate(2026, 1, 15), QTime(12, 0), Qt::UTC)));
+    kit.year = 2026;
+    QBuffer buffer;
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(QSize(210, 297));
+    svg.setViewBox(QRectF(0, 0, 210, 297));
+    {
+        QPainter p(&svg);
+        print::PaintKitPage(p, kit, 1, QSizeF(210, 297));
+    }
+    const QString drawn = QString::fromUtf8(buffer.data());
+    const auto shows = [&](const QString &text) {
+        return drawn.contains(QRegularExpression(QStringLiteral(">\\s*%1\\s*<").arg(text)));
+    };
+    QStringList missing;
+    for (int hour = 0; hour < 24; ++hour) {
+        const QString label = hour == 0    ? QString("midnight")
+                              : hour == 12 ? QString("noon")
+                                           : QString::number(hour % 12) + (hour < 12 ? "AM" : "PM");
+        if (!shows(label))
+            missing << label;
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable("no label for " + missing.join(", ")));
+    for (const char *letter : {"N", "S", "E", "W"})
+        QVERIFY2(shows(letter), letter);
 }
 
 int main(int argc, char *argv[])

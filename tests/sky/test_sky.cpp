@@ -83,6 +83,19 @@ TEST(Planisphere, TheSouthIsTheMirrorOfTheNorth)
     }
 }
 
+// The date against an hour mark, read back from the turn: at the start (0)
+// 15 February stands at 9PM and 1 January at midnight.
+TEST(Planisphere, TheDateAgainstAnHourMark)
+{
+    EXPECT_EQ(std::floor(sky::DayOfYearAtHour(0, -3)), 46); // 15 February
+    EXPECT_EQ(std::floor(sky::DayOfYearAtHour(0, 0)), 1);
+    EXPECT_EQ(std::floor(sky::DayOfYearAtHour(359, -3)), 45);
+    for (double day : {1.0, 46.0, 59.5, 180.25, 365.0, 366.2})
+        for (double hour : {-6.0, -3.0, 0.0, 2.5, 6.0})
+            EXPECT_NEAR(sky::DayOfYearAtHour(sky::AngleForDateAndHour(day, hour), hour), day, 1e-9)
+                << "day " << day << " at " << hour << " h";
+}
+
 TEST(Places, CoordinatesAsPeopleTypeThem)
 {
     const struct {

@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+
 class TestForm : public QObject
 {
     Q_OBJECT
@@ -33,6 +35,7 @@ private slots:
     void clickOnTheTrackMovesAPage();
     void aboutBoxIsModalAndLeavesTheAngle_data();
     void aboutBoxIsModalAndLeavesTheAngle();
+    void creditsNameTheDataAndLibraries();
     void closeEndsTheProgram();
     void showsTheChartWhereItMustBe();
     void textsComeFromTheBuiltInFont_data();
@@ -117,7 +120,9 @@ void TestForm::startsAsStored()
     QCOMPARE(form.place1->shortcut(), QKeySequence("Ctrl+L"));
     QCOMPARE(form.dateandtime1->shortcut(), QKeySequence("Ctrl+D"));
     QVERIFY(form.followtheclock1->isCheckable() && !form.followtheclock1->isChecked());
-    QCOMPARE(form.Help1->actions(), QList<QAction *>{form.about1});
+    // The credits come below the described about.
+    QCOMPARE(form.Help1->actions(), (QList<QAction *>{form.about1, form.credits1}));
+    QCOMPARE(form.credits1->text(), QString("&credits and licences\u2026"));
     QCOMPARE(form.close1->text(), QString("close"));
     QCOMPARE(form.about1->text(), QString("about"));
     QVERIFY(form.close1->shortcut().isEmpty());
@@ -299,6 +304,36 @@ void TestForm::aboutBoxIsModalAndLeavesTheAngle()
     QVERIFY(seen);
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(form.RotateImage1->Angle() == 1);
+}
+
+void TestForm::creditsNameTheDataAndLibraries()
+{
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QString said;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        QCOMPARE(box->objectName(), QString("CreditsBox"));
+        said = box->text();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    form.credits1->trigger();
+    // Each source with its licence, in the same paragraph.
+    const QStringList paragraphs = said.split("\n\n");
+    const std::pair<const char *, const char *> credited[] = {
+        {"GeoNames", "CC BY 4.0"},      {"d3-celestial", "BSD-3-Clause"}, {"XHIP", "BSD-3-Clause"},
+        {"ERFA", "BSD-3-Clause"},       {"libnova", "LGPL-2.0-or-later"}, {"Qt 6", "LGPL-3.0"},
+        {"Liberation Sans", "OFL-1.1"},
+    };
+    for (const auto &[name, licence] : credited) {
+        const auto holds = [&](const QString &paragraph) {
+            return paragraph.contains(name) && paragraph.contains(licence);
+        };
+        QVERIFY2(std::any_of(paragraphs.begin(), paragraphs.end(), holds), qPrintable(QString(name) + ": " + said));
+    }
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 void TestForm::closeEndsTheProgram()

@@ -6,6 +6,7 @@
 #include "support/WhenModal.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -77,14 +78,16 @@ void TestKitMenu::exportKitByKeys()
         auto *dialog = qobject_cast<QFileDialog *>(modal);
         QVERIFY(dialog);
         QCOMPARE(dialog->objectName(), QString("ExportKitDialog"));
-        if (!refusal.isEmpty())
-            WhenModal([&](QWidget *box) {
-                said = qobject_cast<QMessageBox *>(box)->text();
-                qobject_cast<QMessageBox *>(box)->accept();
-            });
-        // The path typed into the name field, then Enter.
+        // Written or not, a message says so.
+        WhenModal([&](QWidget *box) {
+            said = box->objectName() + ": " + qobject_cast<QMessageBox *>(box)->text();
+            qobject_cast<QMessageBox *>(box)->accept();
+        });
+        // The name offered says the place and the year shown.
         auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
         QVERIFY(name);
+        QCOMPARE(name->text(), QString("planisphere Sydney %1.pdf").arg(QDate::currentDate().year()));
+        // The path typed into the name field, then Enter.
         name->setFocus();
         name->selectAll();
         Type(path);
@@ -98,8 +101,9 @@ void TestKitMenu::exportKitByKeys()
         QVERIFY(kit.read(5).startsWith(starts));
         if (file.endsWith(".svg"))
             QVERIFY(kit.readAll().contains("Sydney"));
+        QVERIFY2(said.startsWith("KitWritten: ") && said.contains(written), qPrintable(said));
     } else {
-        QVERIFY2(said.contains(refusal), qPrintable(said));
+        QVERIFY2(said.startsWith("KitNotWritten: ") && said.contains(refusal), qPrintable(said));
         QVERIFY(!QFile::exists(written));
     }
     QVERIFY(form.isVisible());

@@ -49,6 +49,8 @@ private slots:
     void thumbnailCoversTheInnermostRing();
     void tenthTickHidesThePanelForGood();
     void ticksGoOnWhileTheAboutBoxIsOpen();
+    void clickOrEscapePutsThePanelAway_data();
+    void clickOrEscapePutsThePanelAway();
     void turningWorksWhileThePanelIsShown();
     void builtInPictures();
 };
@@ -205,6 +207,41 @@ void TestPanel::ticksGoOnWhileTheAboutBoxIsOpen()
     form.about1->trigger();
     QVERIFY(hiddenWhileOpen);
     QVERIFY(!form.Timer1->isActive());
+}
+
+void TestPanel::clickOrEscapePutsThePanelAway_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("a click on the title") << "title";
+    QTest::newRow("a click on the thumbnail") << "thumbnail";
+    QTest::newRow("a click on the bevel") << "bevel";
+    QTest::newRow("Escape") << "escape";
+}
+
+void TestPanel::clickOrEscapePutsThePanelAway()
+{
+    QFETCH(QString, how);
+    TForm1 form;
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.Timer1Timer();
+    QVERIFY(form.ProPanel1->isVisible());
+    if (how == "escape")
+        QTest::keyClick(form.Button1, Qt::Key_Escape);
+    else if (how == "title")
+        QTest::mouseClick(form.ProLabel1, Qt::LeftButton, {}, QPoint(100, 20));
+    else if (how == "thumbnail")
+        QTest::mouseClick(form.Image1, Qt::LeftButton, {}, QPoint(60, 60));
+    else
+        QTest::mouseClick(form.ProPanel1->Client(), Qt::LeftButton, {}, QPoint(4, 4));
+    QVERIFY(!form.ProPanel1->isVisible());
+    QVERIFY(!form.Timer1->isActive());
+    QCOMPARE(form.SplashTicks, 0);
+    // Gone, the panel leaves Escape and clicks alone: the chart stays.
+    QTest::keyClick(form.Button1, Qt::Key_Escape);
+    QVERIFY(form.isVisible());
+    QVERIFY(form.RotateImage1->Angle() == 0);
 }
 
 void TestPanel::turningWorksWhileThePanelIsShown()

@@ -277,7 +277,10 @@ void TestPlaces::dialogChoosesACityAndTheSettingsKeepIt()
             if (!dialog->Cities->item(row)->isHidden())
                 first = dialog->Cities->item(row);
         QVERIFY(first);
-        dialog->Cities->setCurrentItem(first);
+        // The search shows its match highlighted; a click chooses it.
+        QCOMPARE(dialog->Cities->currentItem(), first);
+        QTest::mouseClick(dialog->Cities->viewport(), Qt::LeftButton, {},
+                          dialog->Cities->visualItemRect(first).center());
         QCOMPARE(dialog->Latitude->text().left(6), QString("-33.86"));
         dialog->accept();
     });
@@ -375,7 +378,10 @@ void TestPlaces::dialogByKeysAlone()
 
     InPlaceDialog([](TPlaceDialog *dialog) {
         Type("sydney");
-        Press(Qt::Key_Down);
+        // The row Enter would take shows highlighted as the list fills, and
+        // Down goes on from it.
+        QVERIFY(dialog->Cities->currentItem()->text().startsWith("Sydney, Australia"));
+        QCOMPARE(dialog->Cities->selectedItems(), QList{dialog->Cities->currentItem()});
         Press(Qt::Key_Down);
         QVERIFY(dialog->Cities->currentItem()->text().startsWith("Sydney, Canada (America/Glace_Bay)"));
         Press(Qt::Key_Enter);

@@ -3,6 +3,7 @@
 #include "quorvel1.h"
 
 #include "Assets.h"
+#include "Echo.h"
 #include "Failures.h"
 #include "Fonts.h"
 #include "KitPrinting.h"
@@ -355,7 +356,7 @@ void TForm1::ShowReadBack()
     // The caption says the place and moment once either is chosen.
     const QString chosen = SkyState1->Chosen();
     setWindowTitle(chosen.isEmpty() ? QString(kProgramCaption)
-                                    : QStringLiteral("%1 \u2014 %2").arg(kProgramCaption, chosen));
+                                    : QStringLiteral("%1 \u2014 %2").arg(kProgramCaption, Echoed(chosen)));
 }
 
 void TForm1::dateandtime1Click()
@@ -576,11 +577,13 @@ TForm1::ChartPictures TForm1::MakeChartPictures(const sky::Place &place, double 
         // Drawn once for a latitude and kept, so that the next start at a
         // saved place is as quick as the default one.
         const chart::DrawnChart drawn =
-            chart::CachedChart(chart::ChartCacheFolder(), chart::ChartKey(place.latitude, ratio, supersampling), [&] {
-                QImage chart = chart::DrawChart(sky::Planisphere(place.latitude), sky::BuiltInCatalogue(),
-                                                supersampling, nullptr, ratio);
-                return chart::DrawnChart{chart, chart::Thumbnail(chart, ratio)};
-            });
+            chart::CachedChart(chart::ChartCacheFolder(), chart::ChartKey(place.latitude, ratio, supersampling),
+                               chart::DrawnShape(ratio), [&] {
+                                   QImage chart =
+                                       chart::DrawChart(sky::Planisphere(place.latitude), sky::BuiltInCatalogue(),
+                                                        supersampling, nullptr, ratio);
+                                   return chart::DrawnChart{chart, chart::Thumbnail(chart, ratio)};
+                               });
         pictures = {BitmapFromImage(drawn.chart), BitmapFromImage(drawn.thumbnail)};
     }
     if (night)

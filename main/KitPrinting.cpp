@@ -1,5 +1,6 @@
 #include "KitPrinting.h"
 
+#include "Echo.h"
 #include "MessageBox.h"
 #include "PlaceSettings.h"
 
@@ -41,7 +42,8 @@ void ExportKitWithDialog(QWidget *parent, const TSkyState &state)
     const QString path = dialog.selectedFiles().first();
     const print::TPaper paper = print::DefaultPaper();
     if (const QString problem = print::WriteKit(path, KitOf(state), paper); !problem.isEmpty()) {
-        TMessageBox box(QMessageBox::Warning, "export kit", problem, parent);
+        TMessageBox box(QMessageBox::Warning, "export kit", QStringLiteral("%1: %2").arg(Echoed(path), problem),
+                        parent);
         box.exec();
     }
 }

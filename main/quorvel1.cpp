@@ -496,7 +496,7 @@ QString TForm1::PointerText(QPoint client) const
     // The Sun, Moon and planets first: they stand in front of the stars.
     if (mMomentSky)
         if (const std::optional<sky::Body> body = BodyLayer1->BodyAt(QPointF(client) + QPointF(0.5, 0.5)))
-            return DescribeBody(*body);
+            return DescribeBody(*body) + Doubt();
     const TPlanePoint picture = RotateImage1->PictureAt(ToPlane(pointer));
     const std::optional<sky::ChartFinding> found = SkyState1->Lookup().At(ChartPoint(picture, mPixelRatio));
     if (!found)
@@ -513,7 +513,14 @@ QString TForm1::PointerText(QPoint client) const
                                                   SiteOf(mMomentSky->place), mMomentSky->daySpan.start,
                                                   mMomentSky->daySpan.end),
                                   SkyState1->Zone());
-    return said;
+    return said + Doubt();
+}
+
+QString TForm1::Doubt() const
+{
+    const std::optional<QDateTime> instant = SkyState1->Instant();
+    const QString doubt = instant ? OutsideCheckedYears(*instant) : QString();
+    return doubt.isEmpty() ? QString() : "\n(" + doubt + ")";
 }
 
 void TForm1::setVisible(bool visible)

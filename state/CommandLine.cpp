@@ -3,6 +3,7 @@
 #include "Almanac.h"
 
 #include "CivilTime.h"
+#include "DayOfSky.h"
 #include "Echo.h"
 #include "Observer.h"
 #include "PlaceSettings.h"
@@ -79,8 +80,12 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
         "else the system's. Given with no place, the chart's longitude is that of the zone's reference city in the "
         "zone table (Europe/Berlin: Berlin, 13.37 E), else the zone's standard offset at 15 degrees an hour.",
         "ZONE");
-    const QCommandLineOption at("at", "Shows the sky of this civil date and time in the zone: \"YYYY-MM-DD HH:MM\".",
-                                "TIME");
+    const QCommandLineOption at(
+        "at",
+        "Shows the sky of this civil date and time in the zone: \"YYYY-MM-DD HH:MM\", years 0001 "
+        "to 9999. Outside 1900 to 2100 the places and times are less certain than stated (a "
+        "model of the Earth's rotation), and a line on standard error says so.",
+        "TIME");
     const QCommandLineOption nowOption("now", "Shows the sky of the present moment.");
     const QCommandLineOption list("list",
                                   "Prints the stars of magnitude 4.5 or brighter above the horizon at the place and "
@@ -173,6 +178,11 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
             return refuse("--at " + Echoed(text) + ": " + CivilTimeProblem(*civil, timeZone, resolved));
         result.options.instant = resolved.instants.first();
     }
+    // Far from the present the figures are less certain than stated: say so
+    // beside what is printed or shown.
+    if (result.options.instant)
+        if (const QString doubt = OutsideCheckedYears(*result.options.instant); !doubt.isEmpty())
+            result.notes += Refusal(QStringLiteral("--at %1: %2").arg(Echoed(parser.value(at)), doubt)) + "\n";
     if (parser.isSet(almanac)) {
         for (const QCommandLineOption *other : {&list, &screenshot, &night, &kit})
             if (parser.isSet(*other))

@@ -45,6 +45,16 @@ double JulianDateOf(const QDateTime &utc)
     return sky::JulianDate(utc.toMSecsSinceEpoch());
 }
 
+QString OutsideCheckedYears(const QDateTime &utc)
+{
+    if (sky::WithinCheckedYears(JulianDateOf(utc)))
+        return {};
+    return QStringLiteral("outside the years %1 to %2 the places and times are less certain than stated: the Earth's "
+                          "rotation then is a model's (\u0394T, Espenak & Meeus), uncertain by minutes of time or more")
+        .arg(sky::kFirstCheckedYear)
+        .arg(sky::kLastCheckedYear);
+}
+
 QDateTime InstantOfJulianDate(double julianDate)
 {
     return QDateTime::fromMSecsSinceEpoch(std::llround((julianDate - kUnixEpoch) * kMillisecondsPerDay), Qt::UTC);

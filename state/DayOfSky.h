@@ -23,6 +23,11 @@ double JulianDateOf(const QDateTime &utc);
 QDateTime InstantOfJulianDate(double julianDate);
 sky::Site SiteOf(const sky::Place &place);
 
+// For an instant outside the years the figures are checked in
+// (sky::WithinCheckedYears), a sentence that says the places and times are
+// less certain there; empty within them.
+QString OutsideCheckedYears(const QDateTime &utc);
+
 // A stretch of time, [start, end) as Julian dates (UTC).
 struct TSpan {
     double start;

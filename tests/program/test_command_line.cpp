@@ -195,6 +195,10 @@ void TestCommandLine::invocations_data()
     QTest::newRow("the year 0") << QStringList{"--at", "0000-01-01 12:00"} << 2 << ""
                                 << "quorvel800x600: --at 0000-01-01 12:00: 0000-01-01 does not exist: years run from "
                                    "0001 to 9999";
+    QTest::newRow("an almanac of the year 1000")
+        << QStringList{"--zone", "UTC", "--at", "1000-06-01 12:00", "--almanac"} << 0 << "body\taltitude"
+        << "quorvel800x600: --at 1000-06-01 12:00: outside the years 1900 to 2100 the places and times are less "
+           "certain than stated";
     QTest::newRow("a zone with no clocks") << QStringList{"--zone", "Factory", "--list"} << 2 << ""
                                            << "quorvel800x600: --zone Factory: not a time zone";
     QTest::newRow("an offset of three digits") << QStringList{"--zone", "UTC+030", "--list"} << 2 << ""

@@ -1,14 +1,17 @@
 #include "ChartCache.h"
 
+#include "ChartDrawing.h"
+#include "WholeFile.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
+#include <exception>
 #include <optional>
 
 namespace chart {
@@ -27,13 +30,15 @@ void WriteImage(QDataStream &out, const QImage &image)
     out.writeRawData(reinterpret_cast<const char *>(image.constBits()), int(image.sizeInBytes()));
 }
 
-QImage ReadImage(QDataStream &in)
+// A picture of the `shape` expected, or none: a size, format or ratio
+// other than the key draws is no copy of it, read no further.
+QImage ReadImage(QDataStream &in, const PictureShape &shape)
 {
     qint32 width = 0, height = 0, format = 0;
     double ratio = 1;
     in >> width >> height >> format >> ratio;
-    if (in.status() != QDataStream::Ok || width <= 0 || height <= 0 || width > 16384 || height > 16384 ||
-        format <= QImage::Format_Indexed8 || format >= QImage::NImageFormats || !(ratio >= 1 && ratio <= 8))
+    if (in.status() != QDataStream::Ok || QSize(width, height) != shape.size || format != shape.format ||
+        ratio != shape.ratio)
         return {};
     QImage image(width, height, QImage::Format(format));
     if (image.isNull() ||
@@ -50,15 +55,12 @@ QString FileFor(const QString &folder, const QString &key)
         ".bin");
 }
 
-std::optional<DrawnChart> ReadKept(const QString &path, const QString &key)
+std::optional<DrawnChart> ReadKept(const QString &path, const QString &key, const ChartShape &shape)
 {
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > kLargest)
+    const std::optional<std::string> read = ReadRegularFile(QFile::encodeName(path).toStdString(), kLargest);
+    if (!read)
         return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = QByteArray::fromStdString(*read);
     // The content, then its SHA-256: a file cut short or changed is no copy.
     constexpr int kSum = 32;
     if (bytes.size() <= kSum || QCryptographicHash::hash(QByteArrayView(bytes).first(bytes.size() - kSum),
@@ -70,7 +72,7 @@ std::optional<DrawnChart> ReadKept(const QString &path, const QString &key)
     in >> magic >> format >> keptKey;
     if (magic != kMagic || format != kFormat || keptKey != key)
         return std::nullopt;
-    DrawnChart drawn{ReadImage(in), ReadImage(in)};
+    DrawnChart drawn{ReadImage(in, shape.chart), ReadImage(in, shape.thumbnail)};
     if (drawn.chart.isNull() || drawn.thumbnail.isNull() || !in.atEnd())
         return std::nullopt;
     return drawn;
@@ -86,11 +88,9 @@ void Keep(const QString &path, const QString &key, const DrawnChart &drawn)
         WriteImage(out, drawn.thumbnail);
     }
     bytes += QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return;
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size())
-        file.commit();
+    if (QDir().mkpath(QFileInfo(path).absolutePath()))
+        WriteWholeFile(QFile::encodeName(path).toStdString(),
+                       std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }
 
 } // namespace
@@ -107,12 +107,25 @@ QString ChartKey(double latitude, double ratio, int supersampling)
         .arg(QString::fromLatin1(qVersion()));
 }
 
-DrawnChart CachedChart(const QString &folder, const QString &key, const std::function<DrawnChart()> &draw)
+ChartShape DrawnShape(double ratio)
+{
+    return {{PictureSize(ratio)}, {ThumbnailSize(ratio)}};
+}
+
+DrawnChart CachedChart(const QString &folder, const QString &key, const ChartShape &shape,
+                       const std::function<DrawnChart()> &draw)
 {
     if (folder.isEmpty())
         return draw();
     const QString path = FileFor(folder, key);
-    if (std::optional<DrawnChart> kept = ReadKept(path, key))
+    // Whatever goes wrong reading a copy (even running out of memory) only
+    // means drawing again.
+    std::optional<DrawnChart> kept;
+    try {
+        kept = ReadKept(path, key, shape);
+    } catch (const std::exception &) {
+    }
+    if (kept)
         return *kept;
     DrawnChart drawn = draw();
     Keep(path, key, drawn);

@@ -312,11 +312,15 @@ QImage DrawChart(const sky::Planisphere &planisphere, const sky::Catalogue &cata
     return big.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB888);
 }
 
+QSize ThumbnailSize(double ratio)
+{
+    return {int(std::lround(kThumbnailSize.width() * ratio)), int(std::lround(kThumbnailSize.height() * ratio))};
+}
+
 QImage Thumbnail(const QImage &chart, double ratio)
 {
-    const QSize size(int(std::lround(kThumbnailSize.width() * ratio)),
-                     int(std::lround(kThumbnailSize.height() * ratio)));
-    return chart.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB888);
+    return chart.scaled(ThumbnailSize(ratio), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_RGB888);
 }
 
 } // namespace chart

@@ -45,6 +45,9 @@ void DrawRingText(QPainter &p, const QString &text, double radius, double degree
 // The size of the chart picture at a pixel ratio.
 QSize PictureSize(double ratio);
 
+// The size of the thumbnail at a pixel ratio.
+QSize ThumbnailSize(double ratio);
+
 // The 200 x 206 reduction of a chart picture shown on the start-up panel, at
 // a pixel ratio.
 QImage Thumbnail(const QImage &chart, double ratio = 1);

@@ -1,5 +1,6 @@
 #include "KitPrinting.h"
 
+#include "Echo.h"
 #include "MessageBox.h"
 #include "PlaceSettings.h"
 
@@ -58,7 +59,8 @@ void ExportKitWithDialog(QWidget *parent, const TSkyState &state)
     const QString path = dialog.selectedFiles().first();
     const print::TPaper paper = print::DefaultPaper();
     if (const QString problem = print::WriteKit(path, kit, paper); !problem.isEmpty()) {
-        TMessageBox box(QMessageBox::Warning, "export kit", problem, parent);
+        TMessageBox box(QMessageBox::Warning, "export kit", QStringLiteral("%1: %2").arg(Echoed(path), problem),
+                        parent);
         box.setObjectName("KitNotWritten");
         box.exec();
         return;
@@ -66,7 +68,7 @@ void ExportKitWithDialog(QWidget *parent, const TSkyState &state)
     TMessageBox box(QMessageBox::Information, "export kit",
                     QStringLiteral("The kit is written to %1. Print it at actual size, with no \u201cfit to "
                                    "page\u201d.")
-                        .arg(QDir::toNativeSeparators(path)),
+                        .arg(Echoed(QDir::toNativeSeparators(path))),
                     parent);
     box.setObjectName("KitWritten");
     box.exec();

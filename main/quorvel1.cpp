@@ -5,6 +5,7 @@
 #include "Assets.h"
 #include "ChartAccessible.h"
 #include "Credits.h"
+#include "Echo.h"
 #include "Failures.h"
 #include "Fonts.h"
 #include "KitPrinting.h"
@@ -387,7 +388,7 @@ void TForm1::ShowReadBack()
     // The caption says the place and moment once either is chosen.
     const QString chosen = SkyState1->Chosen();
     setWindowTitle(chosen.isEmpty() ? QString(kProgramCaption)
-                                    : QStringLiteral("%1 \u2014 %2").arg(kProgramCaption, chosen));
+                                    : QStringLiteral("%1 \u2014 %2").arg(kProgramCaption, Echoed(chosen)));
 }
 
 void TForm1::dateandtime1Click()
@@ -535,7 +536,7 @@ QString TForm1::PointerText(QPoint client) const
     // The Sun, Moon and planets first: they stand in front of the stars.
     if (mMomentSky)
         if (const std::optional<sky::Body> body = BodyLayer1->BodyAt(QPointF(client) + QPointF(0.5, 0.5)))
-            return DescribeBody(*body);
+            return DescribeBody(*body) + Doubt();
     const TPlanePoint picture = RotateImage1->PictureAt(ToPlane(pointer));
     const std::optional<sky::ChartFinding> found = SkyState1->Lookup().At(ChartPoint(picture, mPixelRatio));
     if (!found)
@@ -552,7 +553,14 @@ QString TForm1::PointerText(QPoint client) const
                                                   SiteOf(mMomentSky->place), mMomentSky->daySpan.start,
                                                   mMomentSky->daySpan.end),
                                   SkyState1->Zone());
-    return said;
+    return said + Doubt();
+}
+
+QString TForm1::Doubt() const
+{
+    const std::optional<QDateTime> instant = SkyState1->Instant();
+    const QString doubt = instant ? OutsideCheckedYears(*instant) : QString();
+    return doubt.isEmpty() ? QString() : "\n(" + doubt + ")";
 }
 
 void TForm1::setVisible(bool visible)
@@ -623,11 +631,13 @@ TForm1::ChartPictures TForm1::MakeChartPictures(const sky::Place &place, double 
         // Drawn once for a latitude and kept, so that the next start at a
         // saved place is as quick as the default one.
         const chart::DrawnChart drawn =
-            chart::CachedChart(chart::ChartCacheFolder(), chart::ChartKey(place.latitude, ratio, supersampling), [&] {
-                QImage chart = chart::DrawChart(sky::Planisphere(place.latitude), sky::BuiltInCatalogue(),
-                                                supersampling, nullptr, ratio);
-                return chart::DrawnChart{chart, chart::Thumbnail(chart, ratio)};
-            });
+            chart::CachedChart(chart::ChartCacheFolder(), chart::ChartKey(place.latitude, ratio, supersampling),
+                               chart::DrawnShape(ratio), [&] {
+                                   QImage chart =
+                                       chart::DrawChart(sky::Planisphere(place.latitude), sky::BuiltInCatalogue(),
+                                                        supersampling, nullptr, ratio);
+                                   return chart::DrawnChart{chart, chart::Thumbnail(chart, ratio)};
+                               });
         pictures = {BitmapFromImage(drawn.chart), BitmapFromImage(drawn.thumbnail)};
     }
     if (night)

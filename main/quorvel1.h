@@ -121,6 +121,9 @@ public:
     // where it stands at the time shown, else the constellation; empty off
     // the star field.
     QString PointerText(QPoint client) const;
+    // A line for the tooltips when the moment lies outside the years the
+    // figures are checked in; empty within them.
+    QString Doubt() const;
     // Draws the chart, its thumbnail and the icon for a screen with this many
     // device pixels per pixel (the built-in pictures at 1 and the default
     // latitude); the layout stays in logical pixels. The window calls it when

@@ -2,14 +2,16 @@
 // --screenshot, that window drawn into a file with nothing on screen.
 #include "Assets.h"
 #include "CommandLine.h"
+#include "Echo.h"
 #include "Failures.h"
 #include "Kit.h"
 #include "PlaceSettings.h"
 #include "StartTimes.h"
+#include "WholeFile.h"
 #include "quorvel1.h"
 
 #include <QBuffer>
-#include <QSaveFile>
+#include <QFile>
 
 #include <cerrno>
 #include <cstdio>
@@ -30,16 +32,19 @@ int WriteScreenshot(TForm1 &form, const QString &path)
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    QSaveFile file(path);
     QString why;
     if (!form.grab().save(&buffer, "PNG"))
         why = QStringLiteral("the picture cannot be made");
-    else if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.commit())
-        why = file.errorString();
+    else
+        why = QString::fromLocal8Bit(WriteWholeFile(QFile::encodeName(path).toStdString(),
+                                                    std::string_view(png.constData(), std::size_t(png.size())))
+                                         .c_str());
     if (!why.isEmpty()) {
-        file.cancelWriting();
-        std::fprintf(stderr, "quorvel800x600: --screenshot %s: the file cannot be written: %s\n", qPrintable(path),
-                     qPrintable(why));
+        std::fputs(
+            qPrintable(
+                Refusal(QStringLiteral("--screenshot %1: the file cannot be written: %2").arg(Echoed(path), why)) +
+                "\n"),
+            stderr);
         return 2;
     }
     return 0;
@@ -95,7 +100,8 @@ int WriteKitFile(const TRunOptions &options)
     kit.year = options.instant.value_or(QDateTime::currentDateTimeUtc()).toTimeZone(kit.zone).date().year();
     const print::TPaper paper = options.paper.isEmpty() ? print::DefaultPaper() : *print::ParsePaper(options.paper);
     if (const QString problem = print::WriteKit(options.kit, kit, paper); !problem.isEmpty()) {
-        std::fprintf(stderr, "quorvel800x600: --kit %s\n", qPrintable(problem));
+        std::fputs(qPrintable(Refusal(QStringLiteral("--kit %1: %2").arg(Echoed(options.kit), problem)) + "\n"),
+                   stderr);
         return 2;
     }
     return 0;
@@ -136,7 +142,7 @@ int main(int argc, char *argv[])
         QList<QByteArray> typed;
         for (int i = 0; i < argc; ++i)
             typed.append(argv[i]);
-        if (const QString refusal = UnspellableScreenshot(typed); !refusal.isEmpty()) {
+        if (const QString refusal = UnspellableFileName(typed); !refusal.isEmpty()) {
             std::fputs(qPrintable(refusal), stderr);
             return 2;
         }

@@ -3,13 +3,15 @@
 #include "Angles.h"
 #include "ChartDrawing.h"
 #include "CivilTime.h"
+#include "Echo.h"
 #include "Fonts.h"
 #include "KitGeometry.h"
 #include "PlaceSettings.h"
+#include "WholeFile.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 #include <cmath>
@@ -238,7 +240,7 @@ void PaintHolder(QPainter &p, const TKit &kit, const sky::Planisphere &planisphe
     if (below + 14 < kInnerRow - 6) {
         const double middle = (below + kInnerRow - 6) / 2;
         p.setFont(ArialCyr(6, true));
-        chart::DrawRingText(p, QString::fromStdString(kit.place.city.empty() ? "your place" : kit.place.city),
+        chart::DrawRingText(p, Echoed(QString::fromStdString(kit.place.city.empty() ? "your place" : kit.place.city)),
                             middle - 4, 180, true);
         p.setFont(ArialCyr(5));
         chart::DrawRingText(p, DescribePlace({"", "", kit.place.latitude, kit.place.longitude}), middle + 4, 180, true);
@@ -267,7 +269,9 @@ QStringList WheelInstructions(const TKit &kit, const TKitClocks &clocks)
 
 QStringList HolderInstructions(const TKit &kit, const TKitClocks &clocks)
 {
-    const double minutes = (kit.place.longitude / 15 - clocks.standardOffsetHours) * 60;
+    // Within half a day either way: near the date line a zone's clocks may
+    // run almost a day from the sun at the place, which is the same face.
+    const double minutes = std::remainder((kit.place.longitude / 15 - clocks.standardOffsetHours) * 60, 24 * 60);
     QStringList lines{
         "1. Cut the holder out along its outer circle, then cut out the sky window along its outline, leaving",
         "    the small disc round the pivot and the bridge that holds it (the window goes round them).",
@@ -343,7 +347,7 @@ void PaintKitPage(QPainter &p, const TKit &kit, int page, QSizeF pageMillimetres
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(QRectF(QPointF(0, 0), pageMillimetres), Qt::white);
     const double width = pageMillimetres.width();
-    const QString place = DescribePlace(kit.place);
+    const QString place = Echoed(DescribePlace(kit.place));
     PageText(p, {kMargin, kMargin + 5}, 5,
              QStringLiteral("Quorvel planisphere: %1 (page %2 of 2)")
                  .arg(page == 0 ? "the star wheel" : "the holder")
@@ -386,11 +390,14 @@ QString WriteKit(const QString &path, const TKit &kit, TPaper paper)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != "pdf" && suffix != "svg")
-        return QStringLiteral("%1: the file must be a .pdf or .svg file").arg(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("%1: the file cannot be written: %2").arg(path, file.errorString());
-    const QString title = QStringLiteral("Quorvel planisphere for %1, %2").arg(DescribePlace(kit.place)).arg(kit.year);
+        return QStringLiteral("the file must be a .pdf or .svg file");
+    // Made whole in memory, then written: every write to the disk is checked
+    // there, which the painters' own writes are not.
+    QByteArray document;
+    QBuffer file(&document);
+    file.open(QIODevice::WriteOnly);
+    const QString title =
+        QStringLiteral("Quorvel planisphere for %1, %2").arg(Echoed(DescribePlace(kit.place))).arg(kit.year);
     const QPageSize size = PageSizeOf(paper);
     if (suffix == "pdf") {
         QPdfWriter writer(&file);
@@ -417,8 +424,11 @@ QString WriteKit(const QString &path, const TKit &kit, TPaper paper)
             PaintKitPage(p, kit, i, page);
         }
     }
-    if (!file.commit())
-        return QStringLiteral("%1: the file cannot be written: %2").arg(path, file.errorString());
+    file.close();
+    if (const std::string why = WriteWholeFile(QFile::encodeName(path).toStdString(),
+                                               std::string_view(document.constData(), std::size_t(document.size())));
+        !why.empty())
+        return QStringLiteral("the file cannot be written: %1").arg(QString::fromLocal8Bit(why));
     return {};
 }
 

@@ -62,8 +62,9 @@ void PaintKitPage(QPainter &p, const TKit &kit, int page, QSizeF pageMillimetres
 void PaintKit(QPagedPaintDevice &device, const TKit &kit);
 
 // Writes the kit as PDF (two pages) or SVG (the two pages one below the
-// other), by the file's extension, through a temporary file renamed at the
-// end, so that nothing is half-written; the problem in words, or nothing.
+// other), by the file's extension, whole or not at all (WriteWholeFile):
+// why it could not be ("the file cannot be written: No space left on
+// device"), or nothing.
 QString WriteKit(const QString &path, const TKit &kit, TPaper paper);
 
 } // namespace print

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 namespace sky {
@@ -153,20 +154,90 @@ void Vsop87(Body body, double tt, double place[3])
     place[2] = y * std::sin(e) + z * std::cos(e);
 }
 
-// UTC (Julian date) to TT: ERFA's leap-second table; before 1960, where
-// there is no UTC, the instant is taken as TAI (TT - UT there is within a
-// few tens of seconds of that, which moves the Moon by under 20").
+// The first year of UTC.
+constexpr int kFirstUtcYear = 1960;
+
+// The Julian date of 0h UT on 1 January of `year` (Gregorian).
+double StartOfYear(int year)
+{
+    double start, fraction;
+    eraCal2jd(year, 1, 1, &start, &fraction);
+    return start + fraction;
+}
+
+// UTC (Julian date) to TT: ERFA's leap-second table over the years the
+// program's figures are checked in, where UTC exists; before it (no UTC)
+// and after it (no leap seconds known), the instant is taken as UT1 and
+// DeltaT added.
 double TerrestrialTimeOf(double julianDateUtc)
 {
     const double day = std::floor(julianDateUtc - 0.5) + 0.5;
     double tai1, tai2, tt1, tt2;
-    if (eraUtctai(day, julianDateUtc - day, &tai1, &tai2) < 0)
-        return julianDateUtc + 32.184 / ERFA_DAYSEC;
+    // ERFA's table begins with UTC in 1960 (before it, it says "dubious"
+    // and counts no leap seconds).
+    static const double firstUtc = StartOfYear(kFirstUtcYear), afterChecked = StartOfYear(kLastCheckedYear + 1);
+    if (julianDateUtc < firstUtc || julianDateUtc >= afterChecked ||
+        eraUtctai(day, julianDateUtc - day, &tai1, &tai2) < 0)
+        return julianDateUtc + DeltaT(julianDateUtc) / ERFA_DAYSEC;
     eraTaitt(tai1, tai2, &tt1, &tt2);
     return tt1 + tt2;
 }
 
+// A polynomial's value, coefficients from the constant term up.
+double Polynomial(double x, std::initializer_list<double> coefficients)
+{
+    double value = 0, power = 1;
+    for (const double c : coefficients) {
+        value += c * power;
+        power *= x;
+    }
+    return value;
+}
+
 } // namespace
+
+double DeltaT(double julianDate)
+{
+    // The decimal year, as the polynomials take it.
+    const double y = 2000 + (julianDate - kJ2000) / 365.25;
+    const double u = (y - 1820) / 100;
+    if (y < -500)
+        return -20 + 32 * u * u;
+    if (y < 500)
+        return Polynomial(y / 100, {10583.6, -1014.41, 33.78311, -5.952053, -0.1798452, 0.022174192, 0.0090316521});
+    if (y < 1600)
+        return Polynomial((y - 1000) / 100,
+                          {1574.2, -556.01, 71.23472, 0.319781, -0.8503463, -0.005050998, 0.0083572073});
+    if (y < 1700)
+        return Polynomial(y - 1600, {120, -0.9808, -0.01532, 1 / 7129.0});
+    if (y < 1800)
+        return Polynomial(y - 1700, {8.83, 0.1603, -0.0059285, 0.00013336, -1 / 1174000.0});
+    if (y < 1860)
+        return Polynomial(y - 1800, {13.72, -0.332447, 0.0068612, 0.0041116, -0.00037436, 0.0000121272, -0.0000001699,
+                                     0.000000000875});
+    if (y < 1900)
+        return Polynomial(y - 1860, {7.62, 0.5737, -0.251754, 0.01680668, -0.0004473624, 1 / 233174.0});
+    if (y < 1920)
+        return Polynomial(y - 1900, {-2.79, 1.494119, -0.0598939, 0.0061966, -0.000197});
+    if (y < 1941)
+        return Polynomial(y - 1920, {21.20, 0.84493, -0.076100, 0.0020936});
+    if (y < 1961)
+        return Polynomial(y - 1950, {29.07, 0.407, -1 / 233.0, 1 / 2547.0});
+    if (y < 1986)
+        return Polynomial(y - 1975, {45.45, 1.067, -1 / 260.0, -1 / 718.0});
+    if (y < 2005)
+        return Polynomial(y - 2000, {63.86, 0.3345, -0.060374, 0.0017275, 0.000651814, 0.00002373599});
+    if (y < 2050)
+        return Polynomial(y - 2000, {62.92, 0.32217, 0.005589});
+    if (y < 2150)
+        return -20 + 32 * u * u - 0.5628 * (2150 - y);
+    return -20 + 32 * u * u;
+}
+
+bool WithinCheckedYears(double julianDate)
+{
+    return julianDate >= StartOfYear(kFirstCheckedYear) && julianDate < StartOfYear(kLastCheckedYear + 1);
+}
 
 std::string_view BodyName(Body body)
 {

@@ -25,6 +25,24 @@ inline constexpr std::array<Body, 9> kBodies = {Body::Sun,     Body::Moon,   Bod
 // "Sun", "Moon", "Mercury", ...
 std::string_view BodyName(Body body);
 
+// TT - UT1 in seconds at a Julian date (UT) from year 1 to 9999: Espenak
+// & Meeus's polynomials (Five Millennium Canon of Solar Eclipses, NASA/TP-
+// 2006-214141, "Polynomial expressions for Delta T"), a fit to the
+// historical record before 2005 and an extrapolation after, with the
+// long-term parabola -20 + 32 u^2 beyond 2150.
+double DeltaT(double julianDate);
+
+// The years for which the program's figures are checked (see the README):
+// within them UTC runs on the leap-second table; outside, times go through
+// DeltaT, whose uncertainty grows with the distance from the present, to
+// minutes of time before about 1000 and after about 2200 and hours before
+// the year 1 or after 3000.
+inline constexpr int kFirstCheckedYear = 1900;
+inline constexpr int kLastCheckedYear = 2100;
+// Whether a Julian date (UT) lies from 1 January of the first to the end of
+// the last of those years.
+bool WithinCheckedYears(double julianDate);
+
 // Where an observer stands: degrees, north and east positive; metres.
 struct Site {
     double latitude;

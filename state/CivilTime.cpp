@@ -111,6 +111,8 @@ QString CivilTimeTextProblem(const QString &text)
     if (match.hasMatch()) {
         const int year = match.captured(1).toInt(), month = match.captured(2).toInt(), day = match.captured(3).toInt();
         const QString date = match.captured(1) + '-' + match.captured(2) + '-' + match.captured(3);
+        if (year < 1)
+            return date + " does not exist: years run from 0001 to 9999";
         if (month < 1 || month > 12)
             return date + " does not exist: months run from 01 to 12";
         if (!QDate::isValid(year, month, day))

@@ -3,6 +3,8 @@
 #include "Almanac.h"
 
 #include "CivilTime.h"
+#include "DayOfSky.h"
+#include "Echo.h"
 #include "Observer.h"
 #include "PlaceSettings.h"
 #include "Settings.h"
@@ -15,62 +17,21 @@
 
 namespace {
 
-// A refusal echoes what was typed: control characters are shown escaped,
-// so that the line stays one line and reaches the terminal as text, and an
-// overlong value is cut.
-QString Refusal(const QString &what)
-{
-    constexpr int kLongestWord = 60, kLongestLine = 400;
-    QString line = QStringLiteral("quorvel800x600: ");
-    int word = 0;
-    for (const QChar c : what) {
-        word = c.isSpace() || c == QLatin1Char(':') ? 0 : word + 1;
-        if (word > kLongestWord) {
-            if (word == kLongestWord + 1)
-                line += QChar(0x2026);
-            continue;
-        }
-        if (c == '\n')
-            line += QStringLiteral("\\n");
-        else if (c == '\t')
-            line += QStringLiteral("\\t");
-        else if (c.category() == QChar::Other_Control)
-            line += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QChar('0'));
-        else
-            line += c;
-    }
-    if (line.size() > kLongestLine)
-        line = line.left(kLongestLine) + QChar(0x2026);
-    return line;
-}
-
-// Why a screenshot cannot be written to `path`, or nothing.
-QString UnwritableScreenshot(const QString &path)
+// Why a file for `option` cannot be written to `path`, or nothing: it
+// must end in one of `suffixes`, lie in a folder that can be written to and
+// be no other thing than a regular file that can be written.
+QString UnwritableFile(const QString &option, const QString &path, const QStringList &suffixes)
 {
     const QFileInfo file(path);
-    if (file.suffix().compare("png", Qt::CaseInsensitive) != 0)
-        return QStringLiteral("--screenshot %1: the file must be a .png file").arg(path);
+    const QString shown = Echoed(path);
+    if (!suffixes.contains(file.suffix().toLower()))
+        return QStringLiteral("%1 %2: the file must be a .%3 file").arg(option, shown, suffixes.join(" or ."));
     const QFileInfo folder(file.absolutePath());
     if (!folder.isDir() || !folder.isWritable())
-        return QStringLiteral("--screenshot %1: %2 is not a folder that can be written to")
-            .arg(path, folder.filePath());
+        return QStringLiteral("%1 %2: %3 is not a folder that can be written to")
+            .arg(option, shown, Echoed(folder.filePath()));
     if (file.exists() && (!file.isFile() || !file.isWritable()))
-        return QStringLiteral("--screenshot %1: the file exists and cannot be written").arg(path);
-    return {};
-}
-
-// Why the kit cannot be written to `path`, or nothing.
-QString UnwritableKit(const QString &path)
-{
-    const QFileInfo file(path);
-    const QString suffix = file.suffix().toLower();
-    if (suffix != "pdf" && suffix != "svg")
-        return QStringLiteral("--kit %1: the file must be a .pdf or .svg file").arg(path);
-    const QFileInfo folder(file.absolutePath());
-    if (!folder.isDir() || !folder.isWritable())
-        return QStringLiteral("--kit %1: %2 is not a folder that can be written to").arg(path, folder.filePath());
-    if (file.exists() && (!file.isFile() || !file.isWritable()))
-        return QStringLiteral("--kit %1: the file exists and cannot be written").arg(path);
+        return QStringLiteral("%1 %2: the file exists and cannot be written").arg(option, shown);
     return {};
 }
 
@@ -119,8 +80,12 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
         "else the system's. Given with no place, the chart's longitude is that of the zone's reference city in the "
         "zone table (Europe/Berlin: Berlin, 13.37 E), else the zone's standard offset at 15 degrees an hour.",
         "ZONE");
-    const QCommandLineOption at("at", "Shows the sky of this civil date and time in the zone: \"YYYY-MM-DD HH:MM\".",
-                                "TIME");
+    const QCommandLineOption at(
+        "at",
+        "Shows the sky of this civil date and time in the zone: \"YYYY-MM-DD HH:MM\", years 0001 "
+        "to 9999. Outside 1900 to 2100 the places and times are less certain than stated (a "
+        "model of the Earth's rotation), and a line on standard error says so.",
+        "TIME");
     const QCommandLineOption nowOption("now", "Shows the sky of the present moment.");
     const QCommandLineOption list("list",
                                   "Prints the stars of magnitude 4.5 or brighter above the horizon at the place and "
@@ -151,10 +116,10 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
         return result;
     };
     if (!parser.parse(arguments))
-        return refuse(parser.errorText() + " (see --help)");
+        return refuse(Echoed(parser.errorText()) + " (see --help)");
     if (!parser.positionalArguments().isEmpty())
         return refuse(QStringLiteral("%1: the program takes no file or other argument (see --help)")
-                          .arg(parser.positionalArguments().first()));
+                          .arg(Echoed(parser.positionalArguments().first())));
     if (parser.isSet(help)) {
         result.exitCode = 0;
         result.text = parser.helpText();
@@ -171,8 +136,8 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
         const QString name = parser.value(place);
         const std::optional<sky::Place> found = FindNamedPlace(name);
         if (!found)
-            return refuse(
-                QStringLiteral("--place %1: no such city or time zone; expected %2").arg(name, NamedPlaceRule()));
+            return refuse(QStringLiteral("--place %1: no such city or time zone; expected %2")
+                              .arg(Echoed(name), NamedPlaceRule()));
         chosen.place = *found;
     }
     const std::pair<const QCommandLineOption *, sky::Axis> coordinates[] = {{&latitude, sky::Axis::Latitude},
@@ -183,8 +148,9 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
         const QString text = parser.value(*option);
         const auto degrees = sky::ParseCoordinate(text.toStdString(), axis);
         if (!degrees)
-            return refuse(QStringLiteral("--%1 %2: expected %3")
-                              .arg(option->names().first(), text, QString::fromStdString(sky::CoordinateRule(axis))));
+            return refuse(
+                QStringLiteral("--%1 %2: expected %3")
+                    .arg(option->names().first(), Echoed(text), QString::fromStdString(sky::CoordinateRule(axis))));
         (axis == sky::Axis::Latitude ? chosen.latitude : chosen.longitude) = *degrees;
     }
     if (parser.isSet(zone)) {
@@ -192,13 +158,15 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
         const TZoneName named = ReadZoneName(id);
         if (!named.problem.isEmpty())
             return refuse(
-                QStringLiteral("--zone %1: %2").arg(id.isEmpty() ? QStringLiteral("\"\"") : id, named.problem));
+                QStringLiteral("--zone %1: %2").arg(id.isEmpty() ? QStringLiteral("\"\"") : Echoed(id), named.problem));
         chosen.zone = named.id;
         if (!named.note.isEmpty())
             result.notes += Refusal("--zone " + named.note) + "\n";
     }
     chosen.night = parser.isSet(night);
     result.options.settings = ReadSettings(chosen);
+    for (const QString &problem : std::as_const(result.options.settings.problems))
+        result.notes += Refusal(problem) + "\n";
     const sky::Place shown = result.options.settings.Place();
     const QTimeZone timeZone = ZoneOf(shown);
     if (parser.isSet(at) && parser.isSet(nowOption))
@@ -209,12 +177,17 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
         const QString text = parser.value(at);
         const std::optional<QDateTime> civil = ParseCivilTime(text);
         if (!civil)
-            return refuse("--at " + text + ": " + CivilTimeTextProblem(text));
+            return refuse("--at " + Echoed(text) + ": " + CivilTimeTextProblem(text));
         const TCivilInstant resolved = ResolveCivilTime(*civil, timeZone);
         if (resolved.kind != TCivilInstant::Kind::Exact)
-            return refuse("--at " + text + ": " + CivilTimeProblem(*civil, timeZone, resolved));
+            return refuse("--at " + Echoed(text) + ": " + CivilTimeProblem(*civil, timeZone, resolved));
         result.options.instant = resolved.instants.first();
     }
+    // Far from the present the figures are less certain than stated: say so
+    // beside what is printed or shown.
+    if (result.options.instant)
+        if (const QString doubt = OutsideCheckedYears(*result.options.instant); !doubt.isEmpty())
+            result.notes += Refusal(QStringLiteral("--at %1: %2").arg(Echoed(parser.value(at)), doubt)) + "\n";
     if (parser.isSet(almanac)) {
         for (const QCommandLineOption *other : {&list, &screenshot, &night, &kit})
             if (parser.isSet(*other))
@@ -228,7 +201,7 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
     }
     if (parser.isSet(paper) && !parser.isSet(kit))
         return refuse(
-            QStringLiteral("--paper %1: the paper is for --kit, which is not given").arg(parser.value(paper)));
+            QStringLiteral("--paper %1: the paper is for --kit, which is not given").arg(Echoed(parser.value(paper))));
     if (parser.isSet(kit)) {
         for (const auto *other : {&list, &screenshot, &night})
             if (parser.isSet(*other))
@@ -236,12 +209,12 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
                                              "window; give one")
                                   .arg(other->names().first()));
         result.options.kit = parser.value(kit);
-        if (const QString why = UnwritableKit(result.options.kit); !why.isEmpty())
+        if (const QString why = UnwritableFile("--kit", result.options.kit, {"pdf", "svg"}); !why.isEmpty())
             return refuse(why);
         if (parser.isSet(paper)) {
             result.options.paper = parser.value(paper).toLower();
             if (result.options.paper != "a4" && result.options.paper != "letter")
-                return refuse(QStringLiteral("--paper %1: expected a4 or letter").arg(parser.value(paper)));
+                return refuse(QStringLiteral("--paper %1: expected a4 or letter").arg(Echoed(parser.value(paper))));
         }
         return result;
     }
@@ -256,44 +229,50 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
     }
     if (parser.isSet(screenshot)) {
         result.options.screenshot = parser.value(screenshot);
-        if (const QString why = UnwritableScreenshot(result.options.screenshot); !why.isEmpty())
+        if (const QString why = UnwritableFile("--screenshot", result.options.screenshot, {"png"}); !why.isEmpty())
             return refuse(why);
     }
     return result;
 }
 
-QString UnspellableScreenshot(const QList<QByteArray> &typedArguments)
+QString UnspellableFileName(const QList<QByteArray> &typedArguments)
 {
-    std::optional<QByteArray> typed;
+    // The last value of each, as the parser takes it.
+    QList<std::pair<QByteArray, QByteArray>> typed;
     for (qsizetype i = 1; i < typedArguments.size(); ++i) {
         const QByteArray &argument = typedArguments[i];
         if (argument == "--")
             break;
-        if (argument == "--screenshot" && i + 1 < typedArguments.size())
-            typed = typedArguments[++i];
-        else if (argument.startsWith("--screenshot="))
-            typed = argument.mid(qsizetype(sizeof "--screenshot=") - 1);
-    }
-    if (!typed || QFile::encodeName(QFile::decodeName(*typed)) == *typed)
-        return {};
-    // The name as text where it is UTF-8, each other byte as \xNN.
-    QString shown;
-    for (qsizetype at = 0; at < typed->size();) {
-        qsizetype length = 1;
-        const auto lead = uchar(typed->at(at));
-        if (lead >= 0xC0)
-            length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
-        const QByteArray sequence = typed->mid(at, length);
-        const QString decoded = QString::fromUtf8(sequence);
-        if (lead < 0x80 || decoded.toUtf8() == sequence) {
-            shown += decoded;
-            at += length;
-        } else {
-            shown += QStringLiteral("\\x%1").arg(lead, 2, 16, QChar('0'));
-            ++at;
+        for (const QByteArray option : {QByteArray("--screenshot"), QByteArray("--kit")}) {
+            if (argument == option && i + 1 < typedArguments.size())
+                typed.append({option, typedArguments[++i]});
+            else if (argument.startsWith(option + "="))
+                typed.append({option, argument.mid(option.size() + 1)});
         }
     }
-    return Refusal("--screenshot " + shown +
-                   ": the name is not UTF-8 text and would be written as another; give a name in UTF-8") +
-           "\n";
+    for (const auto &[option, name] : std::as_const(typed)) {
+        if (QFile::encodeName(QFile::decodeName(name)) == name)
+            continue;
+        // The name as text where it is UTF-8, each other byte as \xNN.
+        QString shown;
+        for (qsizetype at = 0; at < name.size();) {
+            qsizetype length = 1;
+            const auto lead = uchar(name.at(at));
+            if (lead >= 0xC0)
+                length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+            const QByteArray sequence = name.mid(at, length);
+            const QString decoded = QString::fromUtf8(sequence);
+            if (lead < 0x80 || decoded.toUtf8() == sequence) {
+                shown += decoded;
+                at += length;
+            } else {
+                shown += QStringLiteral("\\x%1").arg(lead, 2, 16, QChar('0'));
+                ++at;
+            }
+        }
+        return Refusal(QString::fromLatin1(option) + " " + Echoed(shown) +
+                       ": the name is not UTF-8 text and would be written as another; give a name in UTF-8") +
+               "\n";
+    }
+    return {};
 }

@@ -49,8 +49,8 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
 // through east).
 QString StarList(const sky::Place &place, const QDateTime &utc);
 
-// The --screenshot value among the arguments as they were typed, as bytes:
-// when they are not UTF-8, the name Qt would write is another one, so the
-// path is refused (one line for standard error, with the odd bytes shown as
-// \xNN); else nothing.
-QString UnspellableScreenshot(const QList<QByteArray> &typedArguments);
+// The file names of --screenshot and --kit among the arguments as they
+// were typed, as bytes: when one is not UTF-8, the name Qt would write is
+// another one, so it is refused (one line for standard error, with the odd
+// bytes shown as \xNN); else nothing.
+QString UnspellableFileName(const QList<QByteArray> &typedArguments);

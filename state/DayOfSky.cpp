@@ -37,6 +37,16 @@ bool Below(const sky::DayEvents &crossing, double t)
 
 } // namespace
 
+QString OutsideCheckedYears(const QDateTime &utc)
+{
+    if (sky::WithinCheckedYears(JulianDateOf(utc)))
+        return {};
+    return QStringLiteral("outside the years %1 to %2 the places and times are less certain than stated: the Earth's "
+                          "rotation then is a model's (\u0394T, Espenak & Meeus), uncertain by minutes of time or more")
+        .arg(sky::kFirstCheckedYear)
+        .arg(sky::kLastCheckedYear);
+}
+
 sky::Site SiteOf(const sky::Place &place)
 {
     return {place.latitude, place.longitude, 0};

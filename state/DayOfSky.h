@@ -21,6 +21,11 @@
 
 sky::Site SiteOf(const sky::Place &place);
 
+// For an instant outside the years the figures are checked in
+// (sky::WithinCheckedYears), a sentence that says the places and times are
+// less certain there; empty within them.
+QString OutsideCheckedYears(const QDateTime &utc);
+
 // "18:42": the zone's clocks at a Julian date.
 QString ClockTime(double julianDate, const QTimeZone &zone);
 // The day's events in words: "rises 18:42, highest 01:10 at 38°, sets

@@ -1,5 +1,6 @@
 #include "Settings.h"
 
+#include "Echo.h"
 #include "PlaceSettings.h"
 #include "ZoneNames.h"
 
@@ -61,16 +62,42 @@ std::optional<double> KeptDegrees(const QSettings &settings, const QString &key,
     return value;
 }
 
-std::optional<sky::Place> KeptPlace(const QSettings &settings)
+// "latitude=52, 52 in ~/.config/…": a kept value as it reads.
+QString KeptValue(const QSettings &settings, const QString &key)
+{
+    const QVariant value = settings.value(key);
+    return QStringLiteral("%1=%2 in %3")
+        .arg(key.section('/', -1),
+             Echoed(value.typeId() == QMetaType::QStringList ? value.toStringList().join(", ") : value.toString()),
+             Echoed(settings.fileName()));
+}
+
+// The kept place, and what of it cannot be read, when there is one.
+std::optional<sky::Place> KeptPlace(const QSettings &settings, QStringList *problems = nullptr)
 {
     sky::Place place = DefaultPlace();
     const auto latitude = KeptDegrees(settings, "place/latitude", 90);
-    if (!latitude)
+    if (!latitude) {
+        if (problems && settings.contains("place/latitude"))
+            *problems << QStringLiteral("the kept place cannot be read: %1 is not a latitude from -90 to 90 degrees; "
+                                        "the default place is shown, and the kept one is left as it is")
+                             .arg(KeptValue(settings, "place/latitude"));
         return std::nullopt;
+    }
     place.latitude = *latitude;
-    place.longitude = KeptDegrees(settings, "place/longitude", 180).value_or(place.longitude);
+    const auto longitude = KeptDegrees(settings, "place/longitude", 180);
+    if (!longitude && problems && settings.contains("place/longitude"))
+        *problems << QStringLiteral("the kept longitude cannot be read: %1 is not a longitude from -180 to 180 "
+                                    "degrees; the place is shown at %2 degrees")
+                         .arg(KeptValue(settings, "place/longitude"))
+                         .arg(place.longitude);
+    place.longitude = longitude.value_or(place.longitude);
     place.city = settings.value("place/city").toString().toStdString();
     place.zone = settings.value("place/zone", QString::fromStdString(place.zone)).toString().toStdString();
+    if (problems && !ZoneOfId(place.zone).isValid())
+        *problems << QStringLiteral("the kept time zone cannot be read: %1 is not a time zone of the system's "
+                                    "database; times are told in the system's zone, %2")
+                         .arg(KeptValue(settings, "place/zone"), QString::fromUtf8(QTimeZone::systemTimeZoneId()));
     // A country is two capital letters, its ISO code, or none.
     const QString country = settings.value("place/country").toString();
     if (place.city.empty() || country.size() != 2 || !country.front().isUpper() || !country.back().isUpper() ||
@@ -79,6 +106,14 @@ std::optional<sky::Place> KeptPlace(const QSettings &settings)
     else
         place.country = country.toStdString();
     return place;
+}
+
+bool SamePlace(const std::optional<sky::Place> &a, const std::optional<sky::Place> &b)
+{
+    if (!a || !b)
+        return !a && !b;
+    return a->city == b->city && a->zone == b->zone && a->country == b->country && a->latitude == b->latitude &&
+           a->longitude == b->longitude;
 }
 
 } // namespace
@@ -95,9 +130,14 @@ TSettings ReadSettings(const TSettingsOverride &override)
     const std::unique_ptr<QSettings> opened = file.refusal.isEmpty() ? Open(file) : nullptr;
     const QSettings nothing(QString(), QSettings::IniFormat);
     const QSettings &kept = opened ? *opened : nothing;
-    TSettings settings{override.place ? override.place : KeptPlace(kept),
+    TSettings settings{{},
                        override.night || kept.value("display/night").toString() == "true",
                        kept.value("moment/follow").toString() == "true"};
+    settings.place = KeptPlace(kept, &settings.problems);
+    if (override.place) {
+        settings.place = override.place;
+        settings.problems.clear();
+    }
     if (!override.latitude && !override.longitude && !override.zone)
         return settings;
     sky::Place place = settings.Place();
@@ -124,7 +164,9 @@ QString WriteSettings(const TSettings &settings)
         return file.refusal;
     const std::unique_ptr<QSettings> opened = Open(file);
     QSettings &kept = *opened;
-    if (settings.place) {
+    if (SamePlace(settings.place, KeptPlace(kept))) {
+        // Unchanged: as it is, even what cannot be read.
+    } else if (settings.place) {
         kept.setValue("place/latitude", settings.place->latitude);
         kept.setValue("place/longitude", settings.place->longitude);
         kept.setValue("place/city", QString::fromStdString(settings.place->city));

@@ -7,6 +7,7 @@
 #include "Places.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <string>
@@ -17,6 +18,11 @@ struct TSettings {
     bool night = false;
     // "follow the clock", left on: the next start shows the present moment.
     bool followsClock = false;
+    // What of the kept place could not be read, a line each, for the person
+    // ("the kept place cannot be read: latitude=91 in …"); what was read in
+    // its place is above, and the file keeps what it holds until the place
+    // is changed.
+    QStringList problems;
 
     sky::Place Place() const;
 };
@@ -32,10 +38,13 @@ struct TSettingsOverride {
 
 // The kept settings with `override` over them. A missing or malformed value
 // reads as its default: no place (or the default longitude, for a latitude
-// kept without a valid longitude), night colours off, not following the
-// clock.
+// kept without a valid longitude; the system's zone for a zone that is
+// none), night colours off, not following the clock; a malformed value of
+// the place is said in `problems`.
 TSettings ReadSettings(const TSettingsOverride &override = {});
 // Keeps `settings`, replacing what was kept; with no place, none is kept.
+// A place that reads as what is kept (one that could not be read, say) is
+// left in the file as it is.
 // Why they could not be kept (the file is not a regular file, or cannot be
 // written), or nothing.
 QString WriteSettings(const TSettings &settings);

@@ -64,12 +64,15 @@ bool IsProperName(const QString &text)
 std::optional<int> FixedOffset(const QString &text)
 {
     static const QRegularExpression offset(
-        QStringLiteral("^(?:UTC|GMT)\\s*([+\\x{2212}-])\\s*(\\d{1,2})(?::?(\\d{2}))?$"),
+        QStringLiteral("^(?:UTC|GMT)\\s*([+\\x{2212}-])\\s*(?:(\\d{1,2})(?::(\\d{2}))?|(\\d{2})(\\d{2}))$"),
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = offset.match(text);
     if (!match.hasMatch())
         return std::nullopt;
-    const int hours = match.captured(2).toInt(), minutes = match.captured(3).toInt();
+    // Hours, hours and minutes after a colon, or four digits; never three,
+    // which would read either way ("UTC+030").
+    const bool fourDigits = match.hasCaptured(4);
+    const int hours = match.captured(fourDigits ? 4 : 2).toInt(), minutes = match.captured(fourDigits ? 5 : 3).toInt();
     if (minutes >= 60 || hours * 60 + minutes > 14 * 60)
         return std::nullopt;
     return (match.captured(1) == "+" ? 1 : -1) * (hours * 3600 + minutes * 60);
@@ -85,10 +88,12 @@ std::string OffsetId(int seconds)
         .toStdString();
 }
 
-// The zone of a database name, when Qt can read it.
+// The zone of a database name, when Qt can read it. "Factory" is in the
+// database only to mark a machine whose zone was never set: no clocks
+// anywhere read it ("-00").
 QTimeZone DatabaseZone(const QByteArray &name)
 {
-    if (!Database().names.contains(name))
+    if (!Database().names.contains(name) || name == "Factory")
         return {};
     const QTimeZone zone(name);
     return zone.isValid() ? zone : QTimeZone();
@@ -172,5 +177,9 @@ double ZoneLongitude(const std::string &id)
     if (city != places.end())
         return city->longitude;
     const QTimeZone zone = ZoneOfId(id);
-    return zone.isValid() ? zone.standardTimeOffset(QDateTime::currentDateTimeUtc()) / 240.0 : 0.0;
+    if (!zone.isValid())
+        return 0.0;
+    // Beyond 12 hours from Greenwich (UTC+14), across the date line.
+    const double longitude = zone.standardTimeOffset(QDateTime::currentDateTimeUtc()) / 240.0;
+    return longitude > 180 ? longitude - 360 : longitude < -180 ? longitude + 360 : longitude;
 }

@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSvgGenerator>
+#include <QSettings>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -246,6 +247,9 @@ private slots:
     void summerTimeOfTheYear();
     void clocksOfTheYearAsTheZoneDataHasThem_data();
     void clocksOfTheYearAsTheZoneDataHasThem();
+    void holderTellsMeanTimeWithinHalfADay_data();
+    void holderTellsMeanTimeWithinHalfADay();
+    void aKeptCityIsShownEscaped();
     void assembledKitShowsWhatIsUp_data();
     void assembledKitShowsWhatIsUp();
     void windowIsOneCutOutRoundItsPivot();
@@ -602,6 +606,61 @@ void TestKit::clocksOfTheYearAsTheZoneDataHasThem()
         QVERIFY2(marked, qPrintable(local.toString(Qt::ISODate)));
     }
     QCOMPARE(clocks.summer.empty(), changes == 0);
+// Near the date line a zone's clocks run almost a day from the sun at its
+// longitude: the holder tells the difference within half a day, as the
+// clock's face shows it (Apia's UTC+13 at 171.8 W is 27 minutes ahead, not
+// 1,467).
+void TestKit::holderTellsMeanTimeWithinHalfADay_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("Apia") << "Apia"
+                          << "stand 27 min ahead of local mean time";
+    QTest::newRow("Tonga") << "Pacific/Tongatapu"
+                           << "stand 41 min ahead of local mean time";
+    QTest::newRow("Kiritimati") << "Kiritimati"
+                                << "stand 29 min ahead of local mean time";
+    QTest::newRow("Chatham") << "Pacific/Chatham"
+                             << "stand 31 min ahead of local mean time";
+    QTest::newRow("Helsinki, far from it") << "Helsinki"
+                                           << "stand 20 min ahead of local mean time";
+}
+
+void TestKit::holderTellsMeanTimeWithinHalfADay()
+{
+    QFETCH(QString, place);
+    QFETCH(QString, said);
+    const QString pdf = mFolder.filePath("mean-" + QString(QTest::currentDataTag()).replace(' ', '_') + ".pdf");
+    const auto [code, err] = Run({"--place", place, "--kit", pdf, "--paper", "a4"});
+    QCOMPARE(code, 0);
+    const std::optional<QString> text = Tool({"pdftotext", "-f", "2", "-l", "2", "-layout", pdf, "-"});
+    QVERIFY(text);
+    QVERIFY2(text->simplified().contains(said), qPrintable(text->simplified().right(700)));
+}
+
+// A city name kept in the settings with a newline, an escape and a tab in
+// it: the kit's title and pages show them escaped, the title whole.
+void TestKit::aKeptCityIsShownEscaped()
+{
+    const QString config = mFolder.filePath("escaped-config");
+    {
+        QSettings kept(config + "/Quorvel/Quorvel800x600.conf", QSettings::IniFormat);
+        kept.setValue("place/latitude", 59.91);
+        kept.setValue("place/longitude", 10.75);
+        kept.setValue("place/city", QStringLiteral("Oslo\n\x1b[31m\tred\u202e"));
+        kept.setValue("place/zone", "Europe/Oslo");
+    }
+    const QString pdf = mFolder.filePath("escaped.pdf");
+    const auto [code, err] = Run({"--kit", pdf}, {"XDG_CONFIG_HOME=" + config});
+    QCOMPARE(code, 0);
+    const std::optional<QString> info = Tool({"pdfinfo", pdf});
+    QVERIFY(info);
+    const QString title = info->section("Title:", 1).section('\n', 0, 0).trimmed();
+    QVERIFY2(title.startsWith("Quorvel planisphere for Oslo\\n\\x1b[31m\\tred\\u202e, 59.91"), qPrintable(*info));
+    QVERIFY2(title.endsWith(QString::number(QDate::currentDate().year())), qPrintable(title));
+    const std::optional<QString> text = Tool({"pdftotext", "-f", "1", "-l", "1", pdf, "-"});
+    QVERIFY(text);
+    QVERIFY2(text->contains("Oslo\\n\\x1b[31m\\tred"), qPrintable(text->left(400)));
 }
 
 void TestKit::assembledKitShowsWhatIsUp_data()

@@ -21,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 namespace {
 
 struct Run {
@@ -61,14 +63,19 @@ private slots:
     void zonesByNameAndOffset();
     void timesAreReadInTheChosenZoneOnAnyMachine();
     void aZoneAloneStandsForItsCitysLongitude();
+    void aScreenshotOnAFullDiskLeavesTheFileThatWasThere_data();
     void aScreenshotOnAFullDiskLeavesTheFileThatWasThere();
-    void aScreenshotNameThatIsNotUtf8IsRefused();
+    void aKitOnAFullDiskLeavesTheFileThatWasThere_data();
+    void aKitOnAFullDiskLeavesTheFileThatWasThere();
+    void aFileNameThatIsNotUtf8IsRefused_data();
+    void aFileNameThatIsNotUtf8IsRefused();
     void withoutADisplayOneLineSaysHowToRun_data();
     void withoutADisplayOneLineSaysHowToRun();
     void aScreenshotSaysNothingWithoutARuntimeFolder();
 
 private:
     Run Start(const QStringList &arguments, const QStringList &environment = {});
+    std::optional<QStringList> InSmallDisk(const QString &size, const QString &script, QString &said, QString &why);
 
     QTemporaryDir mHome;
 };
@@ -190,6 +197,24 @@ void TestCommandLine::invocations_data()
         << "quorvel800x600: --place Oslo\\n\\x1b[31mred: no such city";
     QTest::newRow("a 100 kB value") << QStringList{"--place", QString(100000, 'a')} << 2 << ""
                                     << "quorvel800x600: --place " + QString(60, 'a') + "\u2026: no such city";
+    // A long value of short words: cut short, and the reason still follows.
+    const QString words = QString("a ").repeated(50000);
+    QTest::newRow("a 100 kB value of words") << QStringList{"--place", words} << 2 << ""
+                                             << "quorvel800x600: --place " + words.left(100) + "\u2026: no such city";
+    QTest::newRow("text turned round and hidden in a value")
+        << QStringList{"--place", "Oslo\u202eolsO\u200b\u2028"} << 2 << ""
+        << "quorvel800x600: --place Oslo\\u202eolsO\\u200b\\u2028: no such city";
+    QTest::newRow("the year 0") << QStringList{"--at", "0000-01-01 12:00"} << 2 << ""
+                                << "quorvel800x600: --at 0000-01-01 12:00: 0000-01-01 does not exist: years run from "
+                                   "0001 to 9999";
+    QTest::newRow("an almanac of the year 1000")
+        << QStringList{"--zone", "UTC", "--at", "1000-06-01 12:00", "--almanac"} << 0 << "body\taltitude"
+        << "quorvel800x600: --at 1000-06-01 12:00: outside the years 1900 to 2100 the places and times are less "
+           "certain than stated";
+    QTest::newRow("a zone with no clocks") << QStringList{"--zone", "Factory", "--list"} << 2 << ""
+                                           << "quorvel800x600: --zone Factory: not a time zone";
+    QTest::newRow("an offset of three digits") << QStringList{"--zone", "UTC+030", "--list"} << 2 << ""
+                                               << "quorvel800x600: --zone UTC+030: not a time zone";
     QTest::newRow("kit not a pdf or svg") << QStringList{"--kit", "kit.png"} << 2 << ""
                                           << "quorvel800x600: --kit kit.png: the file must be a .pdf or .svg file";
     QTest::newRow("kit into no folder")
@@ -603,16 +628,21 @@ void TestCommandLine::aZoneAloneStandsForItsCitysLongitude()
     }
 }
 
-// On a file system with no room left, a screenshot over an existing file
-// fails with one line and leaves that file as it was, with nothing beside
-// it. The file system is a small tmpfs mounted in a namespace of the test's
-// own, where it vanishes with the run.
-void TestCommandLine::aScreenshotOnAFullDiskLeavesTheFileThatWasThere()
+// Runs `script` (sh) in a namespace of the test's own, with a tmpfs of
+// `size` mounted on $FOLDER, where it vanishes with the run; $PROGRAM is the
+// program and $SAID a file for its standard error. What the script prints,
+// or nothing when no small file system can be mounted here (the case is
+// then skipped, saying why in `why`).
+std::optional<QStringList> TestCommandLine::InSmallDisk(const QString &size, const QString &script, QString &said,
+                                                        QString &why)
 {
-    if (QStandardPaths::findExecutable("unshare").isEmpty())
-        SKIP_VISIBLY("no unshare(1) to make a small file system with");
+    if (QStandardPaths::findExecutable("unshare").isEmpty()) {
+        why = "no unshare(1) to make a small file system with";
+        return std::nullopt;
+    }
     QTemporaryDir mountPoint;
-    QVERIFY(mountPoint.isValid());
+    if (!mountPoint.isValid())
+        return QStringList{"no temporary folder"};
     QProcess shell;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_CONFIG_HOME", mHome.filePath("config"));
@@ -621,43 +651,128 @@ void TestCommandLine::aScreenshotOnAFullDiskLeavesTheFileThatWasThere()
     environment.insert("FOLDER", mountPoint.path());
     environment.insert("SAID", mHome.filePath("said"));
     shell.setProcessEnvironment(environment);
-    // The old picture, then the disk filled to the last byte; the program's
-    // status and what the folder holds afterwards.
-    const QString script = QStringLiteral(R"sh(
-        mount -t tmpfs -o size=96k quorvel-full "$FOLDER" || exit 1
+    const QString mount = QStringLiteral("mount -t tmpfs -o size=%1 quorvel-full \"$FOLDER\" || exit 1\n").arg(size);
+    shell.start("unshare", {"--user", "--map-root-user", "--mount", "sh", "-c", mount + script});
+    if (!shell.waitForFinished(120000))
+        return QStringList{"the script did not end"};
+    const QString out = QString::fromLocal8Bit(shell.readAllStandardOutput());
+    // Without the rights to mount (in a namespace or not) the case cannot be
+    // made here.
+    if (shell.exitCode() != 0 && out.isEmpty()) {
+        why = "a small file system cannot be mounted here: " + QString::fromLocal8Bit(shell.readAllStandardError());
+        return std::nullopt;
+    }
+    QFile saidFile(mHome.filePath("said"));
+    said = saidFile.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(saidFile.readAll()) : QString();
+    said.replace(mountPoint.path(), "$FOLDER");
+    QStringList lines = out.split('\n');
+    lines.prepend(QStringLiteral("exit %1").arg(shell.exitCode()));
+    return lines;
+}
+
+// On a file system with no room left, a screenshot over an existing file
+// fails with one line that says why and leaves that file as it was, with
+// nothing beside it.
+void TestCommandLine::aScreenshotOnAFullDiskLeavesTheFileThatWasThere_data()
+{
+    QTest::addColumn<QString>("filling"); // dd's arguments
+    QTest::newRow("to the last byte") << "bs=1k";
+    QTest::newRow("with 16 kB left") << "bs=1k count=72";
+}
+
+void TestCommandLine::aScreenshotOnAFullDiskLeavesTheFileThatWasThere()
+{
+    QFETCH(QString, filling);
+    // The old picture, then the disk filled; the program's status and what
+    // the folder holds afterwards.
+    QString said, why;
+    const std::optional<QStringList> lines = InSmallDisk("96k",
+                                                         QStringLiteral(R"sh(
         printf 'an older picture' > "$FOLDER/shot.png"
-        dd if=/dev/zero of="$FOLDER/filling" bs=1k 2>/dev/null
+        dd if=/dev/zero of="$FOLDER/filling" %1 2>/dev/null
         "$PROGRAM" --screenshot "$FOLDER/shot.png" 2> "$SAID"
         echo "status $?"
         echo "holds $(cat "$FOLDER/shot.png")"
         echo "files $(cd "$FOLDER" && ls -A | tr '\n' ' ')"
-    )sh");
-    shell.start("unshare", {"--user", "--map-root-user", "--mount", "sh", "-c", script});
-    QVERIFY(shell.waitForFinished(120000));
-    const QString out = QString::fromLocal8Bit(shell.readAllStandardOutput());
-    // Without the rights to mount (in a namespace or not) the case cannot be
-    // made here.
-    if (shell.exitCode() != 0 && out.isEmpty())
-        SKIP_VISIBLY(qPrintable("a small file system cannot be mounted here: " + shell.readAllStandardError()));
-    QCOMPARE(shell.exitCode(), 0);
-    const QStringList lines = out.split('\n');
-    QVERIFY2(lines.size() >= 3, qPrintable(lines.join('\n')));
-    QCOMPARE(lines[0], QString("status 2"));
-    QCOMPARE(lines[1], QString("holds an older picture"));
-    QCOMPARE(lines[2], QString("files filling shot.png "));
-    QFile saidFile(mHome.filePath("said"));
-    QVERIFY(saidFile.open(QIODevice::ReadOnly));
-    const QString said = QString::fromLocal8Bit(saidFile.readAll());
-    QVERIFY2(said.startsWith("quorvel800x600: --screenshot " + mountPoint.filePath("shot.png") +
-                             ": the file cannot be written: ") &&
-                 said.count('\n') == 1,
-             qPrintable(said));
+    )sh")
+                                                             .arg(filling),
+                                                         said, why);
+    if (!lines)
+        SKIP_VISIBLY(qPrintable(why));
+    QVERIFY2(lines->size() >= 4, qPrintable(lines->join('\n')));
+    QCOMPARE(lines->at(0), QString("exit 0"));
+    QCOMPARE(lines->at(1), QString("status 2"));
+    QCOMPARE(lines->at(2), QString("holds an older picture"));
+    QCOMPARE(lines->at(3), QString("files filling shot.png "));
+    QCOMPARE(said, QString("quorvel800x600: --screenshot $FOLDER/shot.png: the file cannot be written: No space left "
+                           "on device\n"));
+}
+
+// The kit over an older file on a disk with room for only part of it: one
+// line says why, the older file stays as it was and nothing is left beside
+// it. The room left lets the first writes through, so that only checking
+// every write and the last flush catches it.
+void TestCommandLine::aKitOnAFullDiskLeavesTheFileThatWasThere_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("size"); // the file system's, with 150 kB of it the older file's
+    QTest::newRow("a PDF with 250 kB free") << "old.pdf"
+                                            << "400k";
+    QTest::newRow("a PDF with 50 kB free") << "old.pdf"
+                                           << "200k";
+    QTest::newRow("an SVG with 450 kB free") << "old.svg"
+                                             << "600k";
+    QTest::newRow("a name with a newline and an escape") << "old\n\x1b[31m.svg"
+                                                         << "600k";
+}
+
+void TestCommandLine::aKitOnAFullDiskLeavesTheFileThatWasThere()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, size);
+    QString said, why;
+    const std::optional<QStringList> lines = InSmallDisk(size,
+                                                         QStringLiteral(R"sh(
+        head -c 153600 /dev/urandom > "$FOLDER/%1"
+        sum=$(sha256sum < "$FOLDER/%1")
+        "$PROGRAM" --kit "$FOLDER/%1" --paper a4 --place Helsinki 2> "$SAID"
+        echo "status $?"
+        [ "$(sha256sum < "$FOLDER/%1")" = "$sum" ] && echo "kept whole" || echo "changed"
+        echo "files $(cd "$FOLDER" && ls -Aq | wc -l)"
+    )sh")
+                                                             .arg(name),
+                                                         said, why);
+    if (!lines)
+        SKIP_VISIBLY(qPrintable(why));
+    QVERIFY2(lines->size() >= 4, qPrintable(lines->join('\n')));
+    QCOMPARE(lines->at(0), QString("exit 0"));
+    QCOMPARE(lines->at(1), QString("status 2"));
+    QCOMPARE(lines->at(2), QString("kept whole"));
+    QCOMPARE(lines->at(3), QString("files 1"));
+    const QString shown = QString(name).replace("\n", "\\n").replace("\x1b", "\\x1b");
+    QCOMPARE(said,
+             "quorvel800x600: --kit $FOLDER/" + shown + ": the file cannot be written: No space left on device\n");
 }
 
 // Bytes that are not UTF-8 in the name would be written under another name
 // (with U+FFFD): the name is refused, and no file is written.
-void TestCommandLine::aScreenshotNameThatIsNotUtf8IsRefused()
+void TestCommandLine::aFileNameThatIsNotUtf8IsRefused_data()
 {
+    QTest::addColumn<QString>("typed"); // for sh, after the program's name
+    QTest::addColumn<QString>("said");
+    QTest::newRow("a screenshot") << R"sh(--screenshot "$(printf 'sky\377\303\251.png')")sh"
+                                  << QStringLiteral(
+                                         "quorvel800x600: --screenshot sky\\xff\u00e9.png: the name is not UTF-8");
+    QTest::newRow("a kit") << R"sh(--kit "$(printf '\377.pdf')")sh"
+                           << QStringLiteral("quorvel800x600: --kit \\xff.pdf: the name is not UTF-8");
+    QTest::newRow("a kit, with =") << R"sh(--place Oslo "--kit=$(printf 'a\376.svg')")sh"
+                                   << QStringLiteral("quorvel800x600: --kit a\\xfe.svg: the name is not UTF-8");
+}
+
+void TestCommandLine::aFileNameThatIsNotUtf8IsRefused()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, said);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     QProcess shell;
@@ -667,15 +782,12 @@ void TestCommandLine::aScreenshotNameThatIsNotUtf8IsRefused()
     environment.insert("XDG_RUNTIME_DIR", mHome.path());
     shell.setProcessEnvironment(environment);
     shell.setWorkingDirectory(folder.path());
-    shell.start("sh", {"-c", R"sh(exec "$0" --screenshot "$(printf 'sky\377\303\251.png')")sh", QUORVEL_PROGRAM});
+    shell.start("sh", {"-c", R"sh(exec "$0" )sh" + typed, QUORVEL_PROGRAM});
     QVERIFY(shell.waitForFinished(60000));
     QCOMPARE(shell.exitStatus(), QProcess::NormalExit);
     QCOMPARE(shell.exitCode(), 2);
-    const QString said = QString::fromUtf8(shell.readAllStandardError());
-    QVERIFY2(
-        said.startsWith(QStringLiteral("quorvel800x600: --screenshot sky\\xff\u00e9.png: the name is not UTF-8")) &&
-            said.count('\n') == 1,
-        qPrintable(said));
+    const QString err = QString::fromUtf8(shell.readAllStandardError());
+    QVERIFY2(err.startsWith(said) && err.count('\n') == 1, qPrintable(err));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 

@@ -603,3 +603,31 @@ TEST(SolarSystemAccuracy, DaylightFromTheSunsAltitude)
 }
 
 } // namespace
+
+// Far from the present the Earth's rotation has drifted from the uniform
+// time the ephemerides run on by minutes to hours: TT - UT1 at a moment
+// follows the values published from the historical record (Meeus,
+// Astronomical Algorithms, 2nd ed., table 10.A, for 1700-1950; Morrison &
+// Stephenson 2004, J. Hist. Astron. 35, for 1000 and 500), not the present
+// 69 s; from 1960 to 2100 it is the leap-second table's.
+TEST(SolarSystemAccuracy, TimeFarFromNowRunsOnThePublishedDeltaT)
+{
+    struct Case {
+        int year;
+        double deltaT; // s
+        double within; // s
+    };
+    for (const Case &c : {Case{500, 5700, 300}, Case{1000, 1570, 100}, Case{1700, 8.8, 3}, Case{1800, 13.7, 1},
+                          Case{1900, -2.7, 1}, Case{1950, 29.1, 1}, Case{2020, 69.184, 0.001}}) {
+        double jd1, jd2;
+        ASSERT_EQ(eraCal2jd(c.year, 1, 1, &jd1, &jd2), 0);
+        const double ut = jd1 + jd2 + 0.5;
+        const sky::SkyOfDate sky(ut, {50, 10});
+        EXPECT_NEAR((sky.TerrestrialTime() - ut) * 86400, c.deltaT, c.within) << c.year;
+    }
+    // Beyond them, still the model's growing drift, never the present's.
+    EXPECT_GT(sky::DeltaT(2451545 + 1000 * 365.25), 4000);
+    EXPECT_TRUE(sky::WithinCheckedYears(2451545));
+    EXPECT_FALSE(sky::WithinCheckedYears(2451545 - 101 * 365.25));
+    EXPECT_FALSE(sky::WithinCheckedYears(2451545 + 101 * 365.25));
+}

@@ -105,7 +105,9 @@ TEST(ZoneNames, RefusesEverythingElse)
     for (const char *typed : {"", "   ", "abc", "Mars", "PST", "Mars/Olympus", "../../../etc/localtime",
                               "/usr/share/zoneinfo/Europe/Berlin", "Europe/../Europe/Berlin", "Europe//Berlin",
                               "localtime", "right/Europe/Berlin", "posix/Europe/Berlin", "EST5EDT,M3.2.0,M11.1.0",
-                              "<+03>-3", "UTC+15", "UTC+3:60", "UTC+", "Europe/Berlin\n/x"}) {
+                              "<+03>-3", "UTC+15", "UTC+3:60", "UTC+", "Europe/Berlin\n/x",
+                              // three digits are neither hours nor hours and minutes; a zone with no clocks
+                              "UTC+003", "UTC+030", "GMT-130", "Factory"}) {
         SCOPED_TRACE(typed);
         const TZoneName named = ReadZoneName(QString::fromUtf8(typed));
         EXPECT_FALSE(named.zone.isValid());
@@ -142,6 +144,11 @@ TEST(ZoneNames, AZoneStandsForItsCitysLongitude)
         {"Etc/GMT-3", 45},
         {"UTC-05:30", -82.5},
         {"UTC", 0},
+        // Beyond 12 hours from Greenwich, the longitude across the date line.
+        {"UTC+14:00", -150},
+        {"UTC-14:00", 150},
+        {"Etc/GMT-14", -150},
+        {"UTC+12:45", -168.75},
     };
     for (const Case &c : cases)
         EXPECT_NEAR(ZoneLongitude(c.zone), c.longitude, 1e-9) << c.zone;

@@ -13,8 +13,12 @@
 #include "support/WhenModal.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -94,6 +98,9 @@ private slots:
     void dialogByKeysAlone();
     void badSettingsGiveTheDefault_data();
     void badSettingsGiveTheDefault();
+    void aKeptPlaceThatCannotBeReadIsKeptAndSaid_data();
+    void aKeptPlaceThatCannotBeReadIsKeptAndSaid();
+    void aKeptCityIsShownEscapedInTheCaption();
 
 private:
     QTemporaryDir mConfig;
@@ -478,6 +485,83 @@ void TestPlaces::badSettingsGiveTheDefault()
     const sky::Place place = ReadSettings().Place();
     QCOMPARE(place.latitude, expectedLatitude);
     QCOMPARE(place.longitude, std::isnan(expectedLongitude) ? DefaultPlace().longitude : expectedLongitude);
+}
+
+// A kept place with a value that cannot be read: the start says so (one
+// line for standard error), and changing another setting (night colours)
+// keeps the place's group in the file as it was, city, zone, country and
+// the unreadable value with them.
+void TestPlaces::aKeptPlaceThatCannotBeReadIsKeptAndSaid_data()
+{
+    QTest::addColumn<QString>("line"); // in place of its key's line in [place]
+    QTest::addColumn<QString>("said");
+    QTest::newRow("a latitude with a decimal comma") << "latitude=52,52"
+                                                     << "the kept place cannot be read: latitude=52, 52 in ";
+    QTest::newRow("a latitude beyond the pole") << "latitude=91"
+                                                << "the kept place cannot be read: latitude=91 in ";
+    QTest::newRow("a longitude beyond the date line") << "longitude=181"
+                                                      << "the kept longitude cannot be read: longitude=181 in ";
+    QTest::newRow("a zone with no clocks") << "zone=Factory"
+                                           << "the kept time zone cannot be read: zone=Factory in ";
+    QTest::newRow("a path for a zone") << "zone=../../../etc/passwd"
+                                       << "the kept time zone cannot be read: zone=../../../etc/passwd in ";
+    QTest::newRow("a rule for a zone") << "zone=\"EST5EDT,M3.2.0,M11.1.0\""
+                                       << "the kept time zone cannot be read: zone=EST5EDT,M3.2.0,M11.1.0 in ";
+}
+
+void TestPlaces::aKeptPlaceThatCannotBeReadIsKeptAndSaid()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, said);
+    const QString path = QSettings().fileName();
+    QStringList lines{"[place]", "latitude=52.52", "longitude=13.4", "city=Berlin", "zone=Europe/Berlin", "country=DE"};
+    for (QString &kept : lines)
+        if (kept.section('=', 0, 0) == line.section('=', 0, 0))
+            kept = line;
+    {
+        QFile file(path);
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write((lines.join('\n') + '\n').toUtf8());
+    }
+    QSettings().sync();
+    QMap<QString, QVariant> before;
+    {
+        const QSettings kept(path, QSettings::IniFormat);
+        for (const QString &key : kept.allKeys())
+            before[key] = kept.value(key);
+    }
+    const TSettings read = ReadSettings();
+    QVERIFY2(read.problems.size() == 1 && read.problems[0].startsWith(said) && read.problems[0].contains(path) &&
+                 !read.problems[0].contains('\n'),
+             qPrintable(read.problems.join('\n')));
+
+    TForm1 form;
+    form.SkyState1->SetPlace(read.Place());
+    form.nightcolours1->trigger();
+    QVERIFY(form.nightcolours1->isChecked());
+    QSettings().sync();
+    const QSettings kept(path, QSettings::IniFormat);
+    QCOMPARE(kept.value("display/night").toString(), QString("true"));
+    for (auto value = before.cbegin(); value != before.cend(); ++value)
+        QVERIFY2(kept.value(value.key()) == value.value(), qPrintable(value.key()));
+}
+
+// A city name kept with a newline, an escape, a tab and a character that
+// turns text round: the caption shows them escaped, on one line.
+void TestPlaces::aKeptCityIsShownEscapedInTheCaption()
+{
+    {
+        QSettings kept;
+        kept.setValue("place/latitude", 59.91);
+        kept.setValue("place/longitude", 10.75);
+        kept.setValue("place/city", QStringLiteral("Oslo\n\x1b[31m\tred\u202e"));
+        kept.setValue("place/zone", "Europe/Oslo");
+    }
+    TForm1 form;
+    form.SkyState1->SetPlace(ReadSettings().Place());
+    QVERIFY2(form.windowTitle().startsWith(QStringLiteral("Quorvel 0.1b \u2014 Oslo\\n\\x1b[31m\\tred\\u202e")),
+             qPrintable(form.windowTitle()));
 }
 
 QUORVEL_TEST_MAIN(TestPlaces)

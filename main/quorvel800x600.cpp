@@ -92,6 +92,7 @@ int WriteKitFile(const TRunOptions &options)
     kit.place = options.settings.Place();
     kit.zone = ZoneOf(kit.place);
     kit.year = options.instant.value_or(QDateTime::currentDateTimeUtc()).toTimeZone(kit.zone).date().year();
+    kit.deepSky = options.kitDeepSky;
     const print::TPaper paper = options.paper.isEmpty() ? print::DefaultPaper() : *print::ParsePaper(options.paper);
     if (const QString problem = print::WriteKit(options.kit, kit, paper); !problem.isEmpty()) {
         std::fprintf(stderr, "quorvel800x600: --kit %s\n", qPrintable(problem));
@@ -161,6 +162,7 @@ int main(int argc, char *argv[])
     TForm1 form;
     form.SkyState1->SetPlace(commandLine.options.settings.Place());
     form.SetNightColours(commandLine.options.settings.night);
+    form.SetDeepSky(commandLine.options.settings.deepSky);
     if (commandLine.options.instant)
         form.SkyState1->SetInstant(*commandLine.options.instant);
     else if (commandLine.options.settings.followsClock)

@@ -125,7 +125,7 @@ void DrawSummerMarks(QPainter &p, const sky::Planisphere &planisphere, const TKi
 
 void PaintWheel(QPainter &p, const TKit &kit, const sky::Planisphere &planisphere, const TKitClocks &clocks)
 {
-    chart::DrawWheel(p, planisphere, sky::BuiltInCatalogue());
+    chart::DrawWheel(p, planisphere, sky::BuiltInCatalogue(), kit.deepSky);
     DrawSummerMarks(p, planisphere, clocks, kit.year);
     DrawCircle(p, chart::kWheelRadius, QPen(Qt::black, kLineWidth));
     DrawPivotMark(p);

@@ -136,8 +136,12 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
                                  "year of the moment, into a PDF or SVG file, shows nothing and ends.",
                                  "FILE.pdf|FILE.svg");
     const QCommandLineOption paper("paper", "The kit's paper: a4 or letter (without it, the locale's).", "SIZE");
-    parser.addOptions(
-        {help, version, latitude, longitude, place, zone, at, nowOption, list, almanac, screenshot, night, kit, paper});
+    const QCommandLineOption deepSky("deep-sky", "Shows the Milky Way and the clusters, nebulae and galaxies on the "
+                                                 "chart, for this run.");
+    const QCommandLineOption noDeepSky("no-deep-sky", "Leaves the Milky Way and the clusters, nebulae and galaxies "
+                                                      "off the kit's star wheel.");
+    parser.addOptions({help, version, latitude, longitude, place, zone, at, nowOption, list, almanac, screenshot, night,
+                       kit, paper, deepSky, noDeepSky});
 
     TCommandLine result;
     const auto refuse = [&](const QString &what) {
@@ -193,6 +197,7 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
             result.notes += Refusal("--zone " + named.note) + "\n";
     }
     chosen.night = parser.isSet(night);
+    chosen.deepSky = parser.isSet(deepSky);
     result.options.settings = ReadSettings(chosen);
     const sky::Place shown = result.options.settings.Place();
     const QTimeZone timeZone = ZoneOf(shown);
@@ -210,6 +215,8 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
             return refuse("--at " + text + ": " + CivilTimeProblem(*civil, timeZone, resolved));
         result.options.instant = resolved.instants.first();
     }
+    if (parser.isSet(noDeepSky) && !parser.isSet(kit))
+        return refuse(QStringLiteral("--no-deep-sky: it leaves the deep sky off the kit, and --kit is not given"));
     if (parser.isSet(almanac)) {
         for (const QCommandLineOption *other : {&list, &screenshot, &night, &kit})
             if (parser.isSet(*other))
@@ -225,6 +232,7 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
         return refuse(
             QStringLiteral("--paper %1: the paper is for --kit, which is not given").arg(parser.value(paper)));
     if (parser.isSet(kit)) {
+        result.options.kitDeepSky = !parser.isSet(noDeepSky);
         for (const auto *other : {&list, &screenshot, &night})
             if (parser.isSet(*other))
                 return refuse(QStringLiteral("--kit and --%1: --kit writes the kit in print colours and shows no "

@@ -25,6 +25,8 @@ struct TRunOptions {
     // or "letter"; empty for the locale's), with no window on screen.
     QString kit;
     QString paper;
+    // The Milky Way and the deep-sky objects on the kit (--no-deep-sky: none).
+    bool kitDeepSky = true;
 };
 
 struct TCommandLine {

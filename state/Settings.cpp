@@ -98,6 +98,7 @@ TSettings ReadSettings(const TSettingsOverride &override)
     TSettings settings{override.place ? override.place : KeptPlace(kept),
                        override.night || kept.value("display/night").toString() == "true",
                        kept.value("moment/follow").toString() == "true"};
+    settings.deepSky = override.deepSky || kept.value("display/deepsky").toString() == "true";
     if (!override.latitude && !override.longitude && !override.zone)
         return settings;
     sky::Place place = settings.Place();
@@ -138,6 +139,7 @@ QString WriteSettings(const TSettings &settings)
     }
     kept.setValue("display/night", settings.night ? "true" : "false");
     kept.setValue("moment/follow", settings.followsClock ? "true" : "false");
+    kept.setValue("display/deepsky", settings.deepSky ? "true" : "false");
     kept.sync();
     if (kept.status() != QSettings::NoError)
         return QStringLiteral("%1 could not be written").arg(file.path);

@@ -17,6 +17,8 @@ struct TSettings {
     bool night = false;
     // "follow the clock", left on: the next start shows the present moment.
     bool followsClock = false;
+    // The Milky Way and the deep-sky objects on the screen's chart.
+    bool deepSky = false;
 
     sky::Place Place() const;
 };
@@ -28,12 +30,13 @@ struct TSettingsOverride {
     std::optional<double> longitude; // --longitude, over the place
     std::optional<std::string> zone; // --zone
     bool night = false;              // --night
+    bool deepSky = false;            // --deep-sky
 };
 
 // The kept settings with `override` over them. A missing or malformed value
 // reads as its default: no place (or the default longitude, for a latitude
 // kept without a valid longitude), night colours off, not following the
-// clock.
+// clock, no deep sky.
 TSettings ReadSettings(const TSettingsOverride &override = {});
 // Keeps `settings`, replacing what was kept; with no place, none is kept.
 // Why they could not be kept (the file is not a regular file, or cannot be

@@ -187,6 +187,9 @@ void TestCommandLine::invocations_data()
                                           << "quorvel800x600: --paper a5: expected a4 or letter";
     QTest::newRow("paper without a kit") << QStringList{"--paper", "a4"} << 2 << ""
                                          << "quorvel800x600: --paper a4: the paper is for --kit";
+    QTest::newRow("no deep sky without a kit")
+        << QStringList{"--no-deep-sky", "--screenshot", "shot.png"} << 2 << ""
+        << "quorvel800x600: --no-deep-sky: it leaves the deep sky off the kit, and --kit is not given";
     QTest::newRow("a kit and a list") << QStringList{"--kit", "kit.svg", "--list"} << 2 << ""
                                       << "quorvel800x600: --kit and --list: ";
     QTest::newRow("a kit and a screenshot") << QStringList{"--screenshot", "shot.png", "--kit", "kit.pdf"} << 2 << ""

@@ -3,6 +3,7 @@
 #include "Almanac.h"
 
 #include "CivilTime.h"
+#include "DeepSky.h"
 #include "Observer.h"
 #include "PlaceSettings.h"
 #include "Settings.h"
@@ -12,6 +13,10 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -93,6 +98,39 @@ QString StarList(const sky::Place &place, const QDateTime &utc)
     return list;
 }
 
+QString DeepSkyList(const sky::Place &place, const QDateTime &utc)
+{
+    const sky::SkyOfDate sky(sky::JulianDate(utc.toMSecsSinceEpoch()), {place.latitude, place.longitude});
+    struct Up {
+        const sky::DeepSkyObject *object;
+        sky::Horizontal at;
+    };
+    std::vector<Up> up;
+    for (const sky::DeepSkyObject &object : sky::DeepSkyObjects())
+        if (const sky::Horizontal at = sky.StarAt(object.rightAscension, object.declination); at.altitude > 0)
+            up.push_back({&object, at});
+    // Brightest first; those with no magnitude last.
+    std::stable_sort(up.begin(), up.end(), [](const Up &a, const Up &b) {
+        return !std::isnan(a.object->magnitude) &&
+               (std::isnan(b.object->magnitude) || a.object->magnitude < b.object->magnitude);
+    });
+    QString list = "label\tname\ttype\tmagnitude\tsize\taltitude\tazimuth\n";
+    for (const Up &row : up) {
+        const sky::DeepSkyObject &object = *row.object;
+        const QString size = object.major == 0 ? QString()
+                             : object.minor == object.major
+                                 ? QString::number(object.major)
+                                 : QStringLiteral("%1x%2").arg(object.major).arg(object.minor);
+        list += QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\t%7\n")
+                    .arg(QString::fromUtf8(object.label), QString::fromUtf8(object.name),
+                         QString::fromUtf8(sky::DeepSkyTypeName(object.type)),
+                         std::isnan(object.magnitude) ? QString() : QString::number(object.magnitude, 'f', 1), size)
+                    .arg(row.at.altitude, 0, 'f', 2)
+                    .arg(row.at.azimuth, 0, 'f', 2);
+    }
+    return list;
+}
+
 TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now)
 {
     QCommandLineParser parser;
@@ -136,12 +174,15 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
                                  "year of the moment, into a PDF or SVG file, shows nothing and ends.",
                                  "FILE.pdf|FILE.svg");
     const QCommandLineOption paper("paper", "The kit's paper: a4 or letter (without it, the locale's).", "SIZE");
+    const QCommandLineOption deepSkyList(
+        "list-deep-sky", "Prints the Messier and bright deep-sky objects above the horizon at the place and moment "
+                         "(--at or --now; now without either), brightest first, and ends.");
     const QCommandLineOption deepSky("deep-sky", "Shows the Milky Way and the clusters, nebulae and galaxies on the "
                                                  "chart, for this run.");
     const QCommandLineOption noDeepSky("no-deep-sky", "Leaves the Milky Way and the clusters, nebulae and galaxies "
                                                       "off the kit's star wheel.");
     parser.addOptions({help, version, latitude, longitude, place, zone, at, nowOption, list, almanac, screenshot, night,
-                       kit, paper, deepSky, noDeepSky});
+                       kit, paper, deepSky, noDeepSky, deepSkyList});
 
     TCommandLine result;
     const auto refuse = [&](const QString &what) {
@@ -218,7 +259,7 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
     if (parser.isSet(noDeepSky) && !parser.isSet(kit))
         return refuse(QStringLiteral("--no-deep-sky: it leaves the deep sky off the kit, and --kit is not given"));
     if (parser.isSet(almanac)) {
-        for (const QCommandLineOption *other : {&list, &screenshot, &night, &kit})
+        for (const QCommandLineOption *other : {&list, &screenshot, &night, &kit, &deepSkyList})
             if (parser.isSet(*other))
                 return refuse(
                     QStringLiteral("--almanac and --%1: --almanac prints the Sun, the Moon and the planets and shows "
@@ -233,7 +274,7 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
             QStringLiteral("--paper %1: the paper is for --kit, which is not given").arg(parser.value(paper)));
     if (parser.isSet(kit)) {
         result.options.kitDeepSky = !parser.isSet(noDeepSky);
-        for (const auto *other : {&list, &screenshot, &night})
+        for (const auto *other : {&list, &screenshot, &night, &deepSkyList})
             if (parser.isSet(*other))
                 return refuse(QStringLiteral("--kit and --%1: --kit writes the kit in print colours and shows no "
                                              "window; give one")
@@ -246,6 +287,16 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
             if (result.options.paper != "a4" && result.options.paper != "letter")
                 return refuse(QStringLiteral("--paper %1: expected a4 or letter").arg(parser.value(paper)));
         }
+        return result;
+    }
+    if (parser.isSet(deepSkyList)) {
+        for (const auto *other : {&list, &screenshot, &night})
+            if (parser.isSet(*other))
+                return refuse(QStringLiteral("--list-deep-sky and --%1: --list-deep-sky prints the deep-sky objects "
+                                             "and shows no window; give one")
+                                  .arg(other->names().first()));
+        result.exitCode = 0;
+        result.text = DeepSkyList(shown, result.options.instant.value_or(now.toUTC()));
         return result;
     }
     if (parser.isSet(list)) {

@@ -50,6 +50,11 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
 // magnitude, altitude and azimuth (degrees, two decimals, azimuth from north
 // through east).
 QString StarList(const sky::Place &place, const QDateTime &utc);
+// The deep-sky objects above the horizon of `place` at `utc`, brightest
+// first, as tab-separated lines under a header: label ("M31"), name, type,
+// magnitude, size in arcminutes ("190x60"), and altitude and azimuth of
+// date (degrees, two decimals, azimuth from north through east).
+QString DeepSkyList(const sky::Place &place, const QDateTime &utc);
 
 // The --screenshot value among the arguments as they were typed, as bytes:
 // when they are not UTF-8, the name Qt would write is another one, so the

@@ -95,16 +95,17 @@ void Keep(const QString &path, const QString &key, const DrawnChart &drawn)
 
 } // namespace
 
-QString ChartKey(double latitude, double ratio, int supersampling)
+QString ChartKey(double latitude, double ratio, int supersampling, bool deepSky)
 {
     const QFileInfo program(QCoreApplication::applicationFilePath());
-    return QStringLiteral("latitude %1, ratio %2, supersampling %3; %4 of %5, %6 bytes; Qt %7")
+    return QStringLiteral("latitude %1, ratio %2, supersampling %3%8; %4 of %5, %6 bytes; Qt %7")
         .arg(latitude, 0, 'g', 17)
         .arg(ratio, 0, 'g', 17)
         .arg(supersampling)
         .arg(program.absoluteFilePath(), program.lastModified().toString(Qt::ISODateWithMs))
         .arg(program.size())
-        .arg(QString::fromLatin1(qVersion()));
+        .arg(QString::fromLatin1(qVersion()))
+        .arg(deepSky ? QStringLiteral(", deep sky") : QString());
 }
 
 ChartShape DrawnShape(double ratio)

@@ -31,7 +31,7 @@ ChartShape DrawnShape(double ratio);
 // everything else that draws it (the program's build, which carries the
 // catalogue, the font and the drawing, and the Qt it runs on). A copy kept
 // under another key is never used.
-QString ChartKey(double latitude, double ratio, int supersampling);
+QString ChartKey(double latitude, double ratio, int supersampling, bool deepSky = false);
 
 // The chart for `key`: the copy kept in `folder` when it is whole, was kept
 // for that key and is of the `shape` the key draws, else what `draw` draws,

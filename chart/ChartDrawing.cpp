@@ -4,6 +4,7 @@
 // this drawing for the default latitude.
 #include "ChartDrawing.h"
 
+#include "DeepSkyDrawing.h"
 #include "Fonts.h"
 
 #include <QPainter>
@@ -114,13 +115,43 @@ double StarRadius(double magnitude)
     return magnitude < 0.5 ? 3.0 : magnitude < 1.5 ? 2.5 : magnitude < 2.5 ? 2.0 : magnitude < 3.5 ? 1.5 : 1.0;
 }
 
-// Names go where they collide with no other name and no bright star, trying
-// nudges ever further around their catalogue place; in the north Puppis's
-// place lies off the field.
-int DrawNames(QPainter &p, const sky::Planisphere &planisphere, const sky::Catalogue &catalogue, int supersampling,
-              bool textAsText)
+// A name with a white halo, its box's bottom left at `corner`.
+void DrawLabel(QPainter &p, const QPointF &corner, const QString &name, const QFont &font, int supersampling,
+               bool textAsText)
 {
-    std::vector<QRectF> taken;
+    p.save();
+    p.translate(corner);
+    p.scale(1.0 / supersampling, 1.0 / supersampling);
+    QPainterPath text;
+    text.addText(0, 0, font, name);
+    p.strokePath(text, QPen(Qt::white, 2.0 * supersampling / 2));
+    if (textAsText) {
+        p.setPen(kNames);
+        p.setFont(font);
+        p.drawText(QPointF(0, 0), name);
+    } else {
+        p.fillPath(text, kNames);
+    }
+    p.restore();
+}
+
+bool InField(const QRectF &box)
+{
+    return std::hypot(std::max(std::abs(box.left() - sky::kPivot.x), std::abs(box.right() - sky::kPivot.x)),
+                      std::max(std::abs(box.top() - sky::kPivot.y), std::abs(box.bottom() - sky::kPivot.y))) < 187;
+}
+
+bool Clear(const std::vector<QRectF> &taken, const QRectF &box)
+{
+    return std::none_of(taken.begin(), taken.end(), [&](const QRectF &r) { return r.intersects(box); });
+}
+
+// Names go where they collide with no other name, no bright star and
+// nothing else `taken` holds, trying nudges ever further around their
+// catalogue place; in the north Puppis's place lies off the field.
+int DrawNames(QPainter &p, const sky::Planisphere &planisphere, const sky::Catalogue &catalogue, int supersampling,
+              bool textAsText, std::vector<QRectF> &taken)
+{
     for (const sky::Star &star : catalogue.stars)
         if (planisphere.Charts(star) && star.magnitude < 3.5) {
             const double r = StarRadius(star.magnitude) + 0.5;
@@ -154,27 +185,10 @@ int DrawNames(QPainter &p, const sky::Planisphere &planisphere, const sky::Catal
                         nudges.emplace_back(dx * 4.0, dy * 3.0);
         for (const QPointF &nudge : nudges) {
             const QRectF box(centre + nudge - QPointF(width / 2, height / 2), QSizeF(width, height));
-            const bool clear =
-                std::none_of(taken.begin(), taken.end(), [&](const QRectF &r) { return r.intersects(box); });
-            const bool inField =
-                std::hypot(std::max(std::abs(box.left() - sky::kPivot.x), std::abs(box.right() - sky::kPivot.x)),
-                           std::max(std::abs(box.top() - sky::kPivot.y), std::abs(box.bottom() - sky::kPivot.y))) < 187;
-            if (!clear || !inField)
+            if (!Clear(taken, box) || !InField(box))
                 continue;
             taken.push_back(box.adjusted(-1, -1, 1, 1));
-            p.save();
-            p.translate(box.bottomLeft() - QPointF(0, 0.5));
-            p.scale(1.0 / supersampling, 1.0 / supersampling);
-            QPainterPath text;
-            text.addText(0, 0, font, name);
-            p.strokePath(text, QPen(Qt::white, 2.0 * supersampling / 2));
-            if (textAsText) {
-                p.setPen(kNames);
-                p.drawText(QPointF(0, 0), name);
-            } else {
-                p.fillPath(text, kNames);
-            }
-            p.restore();
+            DrawLabel(p, box.bottomLeft() - QPointF(0, 0.5), name, font, supersampling, textAsText);
             ++placed;
             break;
         }
@@ -182,13 +196,47 @@ int DrawNames(QPainter &p, const sky::Planisphere &planisphere, const sky::Catal
     return placed;
 }
 
+// The famous deep-sky objects' labels beside their symbols, brightest
+// first, where they collide with nothing taken.
+void DrawDeepSkyLabels(QPainter &p, std::vector<DeepSkyMark> marks, int supersampling, bool textAsText,
+                       std::vector<QRectF> &taken)
+{
+    std::stable_sort(marks.begin(), marks.end(), [](const DeepSkyMark &a, const DeepSkyMark &b) {
+        return a.object->magnitude < b.object->magnitude;
+    });
+    const QFont font = ChartFont(7, false, supersampling);
+    const QFontMetricsF metrics(font);
+    for (const DeepSkyMark &mark : marks) {
+        if (!LabelsDeepSkyObject(*mark.object))
+            continue;
+        const QString label = QString::fromUtf8(mark.object->label);
+        const double width = metrics.horizontalAdvance(label) / supersampling;
+        const double height = metrics.capHeight() / supersampling + 1;
+        const QPointF c = mark.box.center();
+        const double rx = mark.box.width() / 2 + 1, ry = mark.box.height() / 2 + 1;
+        // Right, left, above and below the symbol.
+        for (const QRectF &box : {QRectF(c.x() + rx, c.y() - height / 2, width, height),
+                                  QRectF(c.x() - rx - width, c.y() - height / 2, width, height),
+                                  QRectF(c.x() - width / 2, c.y() - ry - height, width, height),
+                                  QRectF(c.x() - width / 2, c.y() + ry, width, height)}) {
+            if (!Clear(taken, box) || !InField(box))
+                continue;
+            taken.push_back(box.adjusted(-1, -1, 1, 1));
+            DrawLabel(p, box.bottomLeft() - QPointF(0, 0.5), label, font, supersampling, textAsText);
+            break;
+        }
+    }
+}
+
 int DrawStarField(QPainter &p, const sky::Planisphere &planisphere, const sky::Catalogue &catalogue, int supersampling,
-                  bool textAsText = false)
+                  bool deepSky, bool textAsText = false)
 {
     QPainterPath field;
     field.addEllipse(ToQt(sky::kPivot), sky::kStarFieldRadius, sky::kStarFieldRadius);
     p.save();
     p.setClipPath(field);
+    if (deepSky)
+        DrawMilkyWay(p, planisphere);
     DrawGrid(p, planisphere);
     p.setPen(QPen(kFigures, 1.0));
     for (const auto &figure : catalogue.figures) {
@@ -198,6 +246,9 @@ int DrawStarField(QPainter &p, const sky::Planisphere &planisphere, const sky::C
                 line << point;
         p.drawPolyline(line);
     }
+    std::vector<DeepSkyMark> marks;
+    if (deepSky)
+        marks = DrawDeepSkySymbols(p, planisphere);
     p.setPen(Qt::NoPen);
     for (const sky::Star &star : catalogue.stars) {
         if (!planisphere.Charts(star))
@@ -209,7 +260,11 @@ int DrawStarField(QPainter &p, const sky::Planisphere &planisphere, const sky::C
         p.setBrush(Qt::black);
         p.drawEllipse(at, r, r);
     }
-    const int names = DrawNames(p, planisphere, catalogue, supersampling, textAsText);
+    std::vector<QRectF> taken;
+    for (const DeepSkyMark &mark : marks)
+        taken.push_back(mark.box);
+    const int names = DrawNames(p, planisphere, catalogue, supersampling, textAsText, taken);
+    DrawDeepSkyLabels(p, std::move(marks), supersampling, textAsText, taken);
     p.restore();
     p.setPen(QPen(Qt::black, 1.0));
     p.setBrush(Qt::NoBrush);
@@ -275,10 +330,10 @@ double DateRingDegrees(const sky::Planisphere &planisphere, double dayOfYear)
     return 180 + (planisphere.South() ? -1 : 1) * sky::DateAngle(dayOfYear);
 }
 
-void DrawWheel(QPainter &p, const sky::Planisphere &planisphere, const sky::Catalogue &catalogue)
+void DrawWheel(QPainter &p, const sky::Planisphere &planisphere, const sky::Catalogue &catalogue, bool deepSky)
 {
     p.setFont(ChartFont(8, false, 1));
-    DrawStarField(p, planisphere, catalogue, 1, true);
+    DrawStarField(p, planisphere, catalogue, 1, deepSky, true);
     DrawHourRing(p, planisphere, 1);
     DrawDateRing(p, planisphere, 1);
 }
@@ -295,7 +350,7 @@ QSize PictureSize(double ratio)
 }
 
 QImage DrawChart(const sky::Planisphere &planisphere, const sky::Catalogue &catalogue, int supersampling,
-                 int *namesPlaced, double ratio)
+                 int *namesPlaced, double ratio, bool deepSky)
 {
     const QSize size = PictureSize(ratio);
     QImage big(size.width() * supersampling, size.height() * supersampling, QImage::Format_RGB32);
@@ -303,7 +358,7 @@ QImage DrawChart(const sky::Planisphere &planisphere, const sky::Catalogue &cata
     QPainter p(&big);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(supersampling * ratio, supersampling * ratio);
-    const int names = DrawStarField(p, planisphere, catalogue, supersampling);
+    const int names = DrawStarField(p, planisphere, catalogue, supersampling, deepSky);
     DrawHourRing(p, planisphere, supersampling);
     DrawDateRing(p, planisphere, supersampling);
     p.end();

@@ -22,14 +22,17 @@ inline constexpr int kRunTimeSupersampling = 3;
 // The chart for `planisphere`, 444 x 443 in 24 bits: black and greys on
 // white; at a pixel `ratio` above 1, the same chart drawn with that many
 // pixels to each of those, on PictureSize(ratio). `namesPlaced`, when
-// given, receives how many constellation names found a place.
+// given, receives how many constellation names found a place. With
+// `deepSky`, the Milky Way and the deep-sky objects too.
 QImage DrawChart(const sky::Planisphere &planisphere, const sky::Catalogue &catalogue,
-                 int supersampling = kRunTimeSupersampling, int *namesPlaced = nullptr, double ratio = 1);
+                 int supersampling = kRunTimeSupersampling, int *namesPlaced = nullptr, double ratio = 1,
+                 bool deepSky = false);
 
 // The wheel of the printed kit: the same star field, hour ring and date ring
 // drawn on any painter (a PDF, SVG or printer page) in the chart picture's
-// units, its names as text.
-void DrawWheel(QPainter &p, const sky::Planisphere &planisphere, const sky::Catalogue &catalogue);
+// units, its names as text; with `deepSky`, the Milky Way and the deep-sky
+// objects too.
+void DrawWheel(QPainter &p, const sky::Planisphere &planisphere, const sky::Catalogue &catalogue, bool deepSky);
 
 // Where the date ring marks day `dayOfYear` (1 = 1 January, fractions
 // within the day), degrees clockwise from the top of the chart at Angle 0:

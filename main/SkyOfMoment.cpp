@@ -109,6 +109,10 @@ const sky::DayEvents &TForm1::EventsOf(sky::Body body) const
 
 void TForm1::ShowBodies()
 {
+    // The sky window's tone follows the Sun's altitude at the moment shown.
+    const std::optional<QDateTime> instant = SkyState1->Instant();
+    Shape1->SetDarkness(mMomentSky && instant ? std::optional(mMomentSky->night.DarknessAt(JulianDateOf(*instant)))
+                                              : std::nullopt);
     if (!mMomentSky) {
         BodyLayer1->hide();
         BodyLayer1->SetBodies({});

@@ -188,6 +188,8 @@ TForm1::TForm1(QWidget *parent)
     nightcolours1 = AddMenuItem(Sky1, "nightcolours1", "night &colours", &TForm1::nightcolours1Click);
     nightcolours1->setCheckable(true);
     tonight1 = AddMenuItem(Sky1, "tonight1", "&tonight\u2026", &TForm1::tonight1Click, Qt::CTRL | Qt::Key_T);
+    deepsky1 = AddMenuItem(Sky1, "deepsky1", "deep s&ky", &TForm1::deepsky1Click);
+    deepsky1->setCheckable(true);
     Help1 = menuBar()->addMenu("Help");
     Help1->setObjectName("Help1");
     about1 = AddMenuItem(Help1, "about1", "about", &TForm1::about1Click);
@@ -620,24 +622,23 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
-TForm1::ChartPictures TForm1::MakeChartPictures(const sky::Place &place, double ratio, bool night)
+TForm1::ChartPictures TForm1::MakeChartPictures(const sky::Place &place, double ratio, bool night, bool deepSky)
 {
     ChartPictures pictures;
-    if (IsDefaultChart(place) && ratio == 1) {
+    if (IsDefaultChart(place) && ratio == 1 && !deepSky) {
         pictures = {LoadAssetBitmap("chart.bmp"), LoadAssetBitmap("thumbnail.bmp")};
     } else {
         // Finer screens have pixels enough to need less supersampling.
         const int supersampling = ratio >= 2 ? 2 : chart::kRunTimeSupersampling;
         // Drawn once for a latitude and kept, so that the next start at a
         // saved place is as quick as the default one.
-        const chart::DrawnChart drawn =
-            chart::CachedChart(chart::ChartCacheFolder(), chart::ChartKey(place.latitude, ratio, supersampling),
-                               chart::DrawnShape(ratio), [&] {
-                                   QImage chart =
-                                       chart::DrawChart(sky::Planisphere(place.latitude), sky::BuiltInCatalogue(),
-                                                        supersampling, nullptr, ratio);
-                                   return chart::DrawnChart{chart, chart::Thumbnail(chart, ratio)};
-                               });
+        const chart::DrawnChart drawn = chart::CachedChart(
+            chart::ChartCacheFolder(), chart::ChartKey(place.latitude, ratio, supersampling, deepSky),
+            chart::DrawnShape(ratio), [&] {
+                QImage chart = chart::DrawChart(sky::Planisphere(place.latitude), sky::BuiltInCatalogue(),
+                                                supersampling, nullptr, ratio, deepSky);
+                return chart::DrawnChart{chart, chart::Thumbnail(chart, ratio)};
+            });
         pictures = {BitmapFromImage(drawn.chart), BitmapFromImage(drawn.thumbnail)};
     }
     if (night)
@@ -649,7 +650,7 @@ void TForm1::SetNightColours(bool on)
 {
     if (on == NightColours())
         return;
-    ChartPictures pictures = MakeChartPictures(SkyState1->Place(), mPixelRatio, on);
+    ChartPictures pictures = MakeChartPictures(SkyState1->Place(), mPixelRatio, on, mDeepSky);
     try {
         ShowChartPictures(std::move(pictures), mPixelRatio);
     } catch (...) {
@@ -658,6 +659,27 @@ void TForm1::SetNightColours(bool on)
     }
     ::SetNightColours(on);
     nightcolours1->setChecked(on);
+}
+
+void TForm1::SetDeepSky(bool on)
+{
+    if (on == mDeepSky)
+        return;
+    ChartPictures pictures = MakeChartPictures(SkyState1->Place(), mPixelRatio, NightColours(), on);
+    ShowChartPictures(std::move(pictures), mPixelRatio);
+    mDeepSky = on;
+    deepsky1->setChecked(on);
+}
+
+void TForm1::deepsky1Click()
+{
+    try {
+        SetDeepSky(deepsky1->isChecked());
+    } catch (...) {
+        deepsky1->setChecked(mDeepSky);
+        throw;
+    }
+    Keep([this](TSettings &kept) { kept.deepSky = mDeepSky; });
 }
 
 void TForm1::nightcolours1Click()
@@ -676,7 +698,7 @@ void TForm1::UsePixelRatio(double ratio)
 {
     if (ratio == mPixelRatio || !(ratio > 0))
         return;
-    ChartPictures pictures = MakeChartPictures(SkyState1->Place(), ratio, NightColours());
+    ChartPictures pictures = MakeChartPictures(SkyState1->Place(), ratio, NightColours(), mDeepSky);
     const double previous = mPixelRatio;
     RotateImage1->SetPixelRatio(ratio);
     try {
@@ -706,7 +728,7 @@ void TForm1::ShowPlace(const sky::Place &previous)
     // Everything new is made before anything changes.
     const sky::Place &place = SkyState1->Place();
     const sky::Planisphere &planisphere = SkyState1->Planisphere();
-    ChartPictures pictures = MakeChartPictures(place, mPixelRatio, NightColours());
+    ChartPictures pictures = MakeChartPictures(place, mPixelRatio, NightColours(), mDeepSky);
     QPolygonF horizon;
     if (!IsDefaultChart(place))
         for (const sky::Point &point : planisphere.HorizonInClient())
@@ -721,7 +743,7 @@ void TForm1::ShowPlace(const sky::Place &previous)
             SetTimeAngle(timeAngle);
     } catch (...) {
         // The chart turns back to the previous place's picture as it was.
-        ShowChartPictures(MakeChartPictures(previous, mPixelRatio, NightColours()), mPixelRatio);
+        ShowChartPictures(MakeChartPictures(previous, mPixelRatio, NightColours(), mDeepSky), mPixelRatio);
         throw;
     }
     if (horizon.isEmpty()) {

@@ -85,6 +85,7 @@ public:
     // when the chart has moved the moment on by more than a little.
     QTimer *BodyTimer;
     QAction *tonight1;
+    QAction *deepsky1;
 
     // Ticks of Timer1 counted toward hiding the start-up panel.
     int SplashTicks = 0;
@@ -104,6 +105,7 @@ public:
     void about1Click();
     void credits1Click();
     void tonight1Click();
+    void deepsky1Click();
     void Timer1Timer();
     // The title panel put away: at the tenth tick, or at once by a click on
     // it or Escape.
@@ -133,6 +135,9 @@ public:
     // program opens; off again, the day's pixels exactly.
     void SetNightColours(bool on);
     double PixelRatio() const { return mPixelRatio; }
+    // The Milky Way and the deep-sky objects drawn into the chart, or not.
+    void SetDeepSky(bool on);
+    bool DeepSky() const { return mDeepSky; }
     // Follows the clock (the chart shows the present moment, again every ten
     // seconds) or stops; kept for the next start unless `keep` is false.
     void FollowTheClock(bool on, bool keep = true);
@@ -220,7 +225,7 @@ private:
     // The chart and thumbnail for a place at a pixel ratio, by day or by
     // night: the built-in ones at the default latitude and ratio 1, else
     // drawn.
-    static ChartPictures MakeChartPictures(const sky::Place &place, double ratio, bool night);
+    static ChartPictures MakeChartPictures(const sky::Place &place, double ratio, bool night, bool deepSky);
     void ShowChartPictures(ChartPictures pictures, double ratio);
 
     // The sky of the moment: worked out at once when nothing near the
@@ -238,6 +243,7 @@ private:
 
     const sky::Star *mMarked = nullptr;
     double mPixelRatio = 1;
+    bool mDeepSky = false;
     bool mFollowsScreens = false;
     // The frame asked for at the stored corner, before the first show.
     bool mFramePlaced = false;

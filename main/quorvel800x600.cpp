@@ -98,6 +98,7 @@ int WriteKitFile(const TRunOptions &options)
     kit.place = options.settings.Place();
     kit.zone = ZoneOf(kit.place);
     kit.year = options.instant.value_or(QDateTime::currentDateTimeUtc()).toTimeZone(kit.zone).date().year();
+    kit.deepSky = options.kitDeepSky;
     const print::TPaper paper = options.paper.isEmpty() ? print::DefaultPaper() : *print::ParsePaper(options.paper);
     if (const QString problem = print::WriteKit(options.kit, kit, paper); !problem.isEmpty()) {
         std::fputs(qPrintable(Refusal(QStringLiteral("--kit %1: %2").arg(Echoed(options.kit), problem)) + "\n"),
@@ -177,6 +178,7 @@ int main(int argc, char *argv[])
         form.SkyState1->SetPlace(place);
     StartStep("place shown");
     form.SetNightColours(commandLine.options.settings.night);
+    form.SetDeepSky(commandLine.options.settings.deepSky);
     if (commandLine.options.instant)
         form.SkyState1->SetInstant(*commandLine.options.instant);
     else if (commandLine.options.settings.followsClock)

@@ -126,9 +126,9 @@ void DrawSummerMarks(QPainter &p, const sky::Planisphere &planisphere, const TKi
     }
 }
 
-void PaintWheel(QPainter &p, const sky::Planisphere &planisphere, const TKitClocks &clocks)
+void PaintWheel(QPainter &p, const sky::Planisphere &planisphere, const TKitClocks &clocks, bool deepSky)
 {
-    chart::DrawWheel(p, planisphere, sky::BuiltInCatalogue());
+    chart::DrawWheel(p, planisphere, sky::BuiltInCatalogue(), deepSky);
     DrawSummerMarks(p, planisphere, clocks);
     DrawCircle(p, chart::kWheelRadius, QPen(Qt::black, kLineWidth));
     DrawPivotMark(p);
@@ -360,7 +360,7 @@ void PaintKitPage(QPainter &p, const TKit &kit, int page, QSizeF pageMillimetres
     p.save();
     ToChartUnits(p, centre);
     if (page == 0)
-        PaintWheel(p, planisphere, clocks);
+        PaintWheel(p, planisphere, clocks, kit.deepSky);
     else
         PaintHolder(p, kit, planisphere, clocks);
     p.restore();

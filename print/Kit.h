@@ -50,6 +50,8 @@ struct TKit {
     sky::Place place;
     QTimeZone zone;
     int year = 2026;
+    // The Milky Way and the deep-sky objects on the wheel.
+    bool deepSky = true;
 };
 
 inline constexpr int kKitPages = 2;

@@ -5,6 +5,7 @@
 #include "CivilTime.h"
 #include "DayOfSky.h"
 #include "Echo.h"
+#include "DeepSky.h"
 #include "Observer.h"
 #include "PlaceSettings.h"
 #include "Settings.h"
@@ -14,6 +15,10 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -51,6 +56,39 @@ QString StarList(const sky::Place &place, const QDateTime &utc)
                     .arg(visible.star->magnitude, 0, 'f', 2)
                     .arg(visible.at.altitude, 0, 'f', 2)
                     .arg(visible.at.azimuth, 0, 'f', 2);
+    return list;
+}
+
+QString DeepSkyList(const sky::Place &place, const QDateTime &utc)
+{
+    const sky::SkyOfDate sky(sky::JulianDate(utc.toMSecsSinceEpoch()), {place.latitude, place.longitude});
+    struct Up {
+        const sky::DeepSkyObject *object;
+        sky::Horizontal at;
+    };
+    std::vector<Up> up;
+    for (const sky::DeepSkyObject &object : sky::DeepSkyObjects())
+        if (const sky::Horizontal at = sky.StarAt(object.rightAscension, object.declination); at.altitude > 0)
+            up.push_back({&object, at});
+    // Brightest first; those with no magnitude last.
+    std::stable_sort(up.begin(), up.end(), [](const Up &a, const Up &b) {
+        return !std::isnan(a.object->magnitude) &&
+               (std::isnan(b.object->magnitude) || a.object->magnitude < b.object->magnitude);
+    });
+    QString list = "label\tname\ttype\tmagnitude\tsize\taltitude\tazimuth\n";
+    for (const Up &row : up) {
+        const sky::DeepSkyObject &object = *row.object;
+        const QString size = object.major == 0 ? QString()
+                             : object.minor == object.major
+                                 ? QString::number(object.major)
+                                 : QStringLiteral("%1x%2").arg(object.major).arg(object.minor);
+        list += QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\t%7\n")
+                    .arg(QString::fromUtf8(object.label), QString::fromUtf8(object.name),
+                         QString::fromUtf8(sky::DeepSkyTypeName(object.type)),
+                         std::isnan(object.magnitude) ? QString() : QString::number(object.magnitude, 'f', 1), size)
+                    .arg(row.at.altitude, 0, 'f', 2)
+                    .arg(row.at.azimuth, 0, 'f', 2);
+    }
     return list;
 }
 
@@ -106,8 +144,15 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
                                  "year of the moment, into a PDF or SVG file, shows nothing and ends.",
                                  "FILE.pdf|FILE.svg");
     const QCommandLineOption paper("paper", "The kit's paper: a4 or letter (without it, the locale's).", "SIZE");
-    parser.addOptions(
-        {help, version, latitude, longitude, place, zone, at, nowOption, list, almanac, screenshot, night, kit, paper});
+    const QCommandLineOption deepSkyList(
+        "list-deep-sky", "Prints the Messier and bright deep-sky objects above the horizon at the place and moment "
+                         "(--at or --now; now without either), brightest first, and ends.");
+    const QCommandLineOption deepSky("deep-sky", "Shows the Milky Way and the clusters, nebulae and galaxies on the "
+                                                 "chart, for this run.");
+    const QCommandLineOption noDeepSky("no-deep-sky", "Leaves the Milky Way and the clusters, nebulae and galaxies "
+                                                      "off the kit's star wheel.");
+    parser.addOptions({help, version, latitude, longitude, place, zone, at, nowOption, list, almanac, screenshot, night,
+                       kit, paper, deepSky, noDeepSky, deepSkyList});
 
     TCommandLine result;
     const auto refuse = [&](const QString &what) {
@@ -164,6 +209,7 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
             result.notes += Refusal("--zone " + named.note) + "\n";
     }
     chosen.night = parser.isSet(night);
+    chosen.deepSky = parser.isSet(deepSky);
     result.options.settings = ReadSettings(chosen);
     for (const QString &problem : std::as_const(result.options.settings.problems))
         result.notes += Refusal(problem) + "\n";
@@ -188,8 +234,10 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
     if (result.options.instant)
         if (const QString doubt = OutsideCheckedYears(*result.options.instant); !doubt.isEmpty())
             result.notes += Refusal(QStringLiteral("--at %1: %2").arg(Echoed(parser.value(at)), doubt)) + "\n";
+    if (parser.isSet(noDeepSky) && !parser.isSet(kit))
+        return refuse(QStringLiteral("--no-deep-sky: it leaves the deep sky off the kit, and --kit is not given"));
     if (parser.isSet(almanac)) {
-        for (const QCommandLineOption *other : {&list, &screenshot, &night, &kit})
+        for (const QCommandLineOption *other : {&list, &screenshot, &night, &kit, &deepSkyList})
             if (parser.isSet(*other))
                 return refuse(
                     QStringLiteral("--almanac and --%1: --almanac prints the Sun, the Moon and the planets and shows "
@@ -203,7 +251,8 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
         return refuse(
             QStringLiteral("--paper %1: the paper is for --kit, which is not given").arg(Echoed(parser.value(paper))));
     if (parser.isSet(kit)) {
-        for (const auto *other : {&list, &screenshot, &night})
+        result.options.kitDeepSky = !parser.isSet(noDeepSky);
+        for (const auto *other : {&list, &screenshot, &night, &deepSkyList})
             if (parser.isSet(*other))
                 return refuse(QStringLiteral("--kit and --%1: --kit writes the kit in print colours and shows no "
                                              "window; give one")
@@ -216,6 +265,16 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
             if (result.options.paper != "a4" && result.options.paper != "letter")
                 return refuse(QStringLiteral("--paper %1: expected a4 or letter").arg(Echoed(parser.value(paper))));
         }
+        return result;
+    }
+    if (parser.isSet(deepSkyList)) {
+        for (const auto *other : {&list, &screenshot, &night})
+            if (parser.isSet(*other))
+                return refuse(QStringLiteral("--list-deep-sky and --%1: --list-deep-sky prints the deep-sky objects "
+                                             "and shows no window; give one")
+                                  .arg(other->names().first()));
+        result.exitCode = 0;
+        result.text = DeepSkyList(shown, result.options.instant.value_or(now.toUTC()));
         return result;
     }
     if (parser.isSet(list)) {

@@ -25,6 +25,8 @@ struct TRunOptions {
     // or "letter"; empty for the locale's), with no window on screen.
     QString kit;
     QString paper;
+    // The Milky Way and the deep-sky objects on the kit (--no-deep-sky: none).
+    bool kitDeepSky = true;
 };
 
 struct TCommandLine {
@@ -48,6 +50,11 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
 // magnitude, altitude and azimuth (degrees, two decimals, azimuth from north
 // through east).
 QString StarList(const sky::Place &place, const QDateTime &utc);
+// The deep-sky objects above the horizon of `place` at `utc`, brightest
+// first, as tab-separated lines under a header: label ("M31"), name, type,
+// magnitude, size in arcminutes ("190x60"), and altitude and azimuth of
+// date (degrees, two decimals, azimuth from north through east).
+QString DeepSkyList(const sky::Place &place, const QDateTime &utc);
 
 // The file names of --screenshot and --kit among the arguments as they
 // were typed, as bytes: when one is not UTF-8, the name Qt would write is

@@ -138,6 +138,7 @@ TSettings ReadSettings(const TSettingsOverride &override)
         settings.place = override.place;
         settings.problems.clear();
     }
+    settings.deepSky = override.deepSky || kept.value("display/deepsky").toString() == "true";
     if (!override.latitude && !override.longitude && !override.zone)
         return settings;
     sky::Place place = settings.Place();
@@ -180,6 +181,7 @@ QString WriteSettings(const TSettings &settings)
     }
     kept.setValue("display/night", settings.night ? "true" : "false");
     kept.setValue("moment/follow", settings.followsClock ? "true" : "false");
+    kept.setValue("display/deepsky", settings.deepSky ? "true" : "false");
     kept.sync();
     if (kept.status() != QSettings::NoError)
         return QStringLiteral("%1 could not be written").arg(file.path);

@@ -23,6 +23,8 @@ struct TSettings {
     // its place is above, and the file keeps what it holds until the place
     // is changed.
     QStringList problems;
+    // The Milky Way and the deep-sky objects on the screen's chart.
+    bool deepSky = false;
 
     sky::Place Place() const;
 };
@@ -34,6 +36,7 @@ struct TSettingsOverride {
     std::optional<double> longitude; // --longitude, over the place
     std::optional<std::string> zone; // --zone
     bool night = false;              // --night
+    bool deepSky = false;            // --deep-sky
 };
 
 // The kept settings with `override` over them. A missing or malformed value

@@ -6,6 +6,7 @@
 // showing in its window the stars that are up then.
 #include "Catalogue.h"
 #include "ChartDrawing.h"
+#include "DeepSky.h"
 #include "Kit.h"
 #include "KitGeometry.h"
 #include "support/IndependentSky.h"
@@ -255,6 +256,7 @@ private slots:
     void windowIsOneCutOutRoundItsPivot();
     void everyHourOnTheHolder_data();
     void everyHourOnTheHolder();
+    void deepSkyOnTheWheelUnlessLeftOut();
 
 private:
     // Runs the program; its exit code and standard error.
@@ -810,6 +812,46 @@ void TestKit::everyHourOnTheHolder()
     QVERIFY2(missing.isEmpty(), qPrintable("no label for " + missing.join(", ")));
     for (const char *letter : {"N", "S", "E", "W"})
         QVERIFY2(shows(letter), letter);
+void TestKit::deepSkyOnTheWheelUnlessLeftOut()
+{
+    const KitPlace &helsinki = kPlaces[0];
+    const QString with = Kit(helsinki.name, "pdf"), without = mFolder.filePath("no-deep-sky.pdf");
+    const auto [code, err] =
+        Run({"--place", helsinki.name, "--at", "2026-02-15 21:00", "--kit", without, "--paper", "a4", "--no-deep-sky"});
+    QCOMPARE(code, 0);
+    QCOMPARE(err, QString());
+    const QImage shown = Page(with, 1), bare = Page(without, 1);
+    QVERIFY(!shown.isNull() && !bare.isNull());
+    const QPointF pivot = OuterCutCircle(shown, QPointF(shown.width() / 2.0, 118 * kPxPerMm), 93).centre;
+    const auto wheelPoint = [&](double ra, double dec) {
+        return pivot + OnWheel(helsinki.latitude, ra, dec) * kMmPerUnit * kPxPerMm;
+    };
+    // Grey, not ink: the Milky Way's shades in a 6 mm square on the band in
+    // Cygnus, against white paper without it.
+    const auto greys = [&](const QImage &page, QPointF centre) {
+        int count = 0;
+        const int half = int(3 * kPxPerMm);
+        for (int y = -half; y <= half; ++y)
+            for (int x = -half; x <= half; ++x) {
+                const int grey = qGray(page.pixel(centre.toPoint() + QPoint(x, y)));
+                count += grey > 180 && grey < 245;
+            }
+        return count;
+    };
+    const QPointF cygnus = wheelPoint(20.7, 36);
+    QVERIFY2(greys(shown, cygnus) > 2500, qPrintable(QString::number(greys(shown, cygnus))));
+    QVERIFY2(greys(bare, cygnus) < 200, qPrintable(QString::number(greys(bare, cygnus))));
+    // The symbols: ink round M31, M13 and M45 that the bare wheel has not.
+    for (const char *label : {"M31", "M13", "M45"}) {
+        const sky::DeepSkyObject *object = sky::FindDeepSkyObject(label);
+        const QPoint at = wheelPoint(object->rightAscension, object->declination).toPoint();
+        int added = 0;
+        const int half = int(2 * kPxPerMm);
+        for (int y = -half; y <= half; ++y)
+            for (int x = -half; x <= half; ++x)
+                added += qGray(shown.pixel(at + QPoint(x, y))) < 150 && qGray(bare.pixel(at + QPoint(x, y))) > 200;
+        QVERIFY2(added > 30, qPrintable(QStringLiteral("%1: %2 pixels of ink").arg(label).arg(added)));
+    }
 }
 
 int main(int argc, char *argv[])

@@ -2,6 +2,7 @@
 // status and output, and screenshots of a few places against the same window
 // drawn here on the offscreen platform. No display is needed.
 #include "Catalogue.h"
+#include "DeepSky.h"
 #include "PlaceSettings.h"
 #include "Settings.h"
 #include "quorvel1.h"
@@ -55,6 +56,7 @@ private slots:
     void screenshotsShowThePlace();
     void optionsChangeNoSetting();
     void listIsTheIndependentSky();
+    void deepSkyListIsTheIndependentSky();
     void almanacIsTheIndependentSky();
     void tablesSayWhatTheyAreFor();
     void almanacTellsUpAllDayFromDownAllDay();
@@ -224,6 +226,9 @@ void TestCommandLine::invocations_data()
                                           << "quorvel800x600: --paper a5: expected a4 or letter";
     QTest::newRow("paper without a kit") << QStringList{"--paper", "a4"} << 2 << ""
                                          << "quorvel800x600: --paper a4: the paper is for --kit";
+    QTest::newRow("no deep sky without a kit")
+        << QStringList{"--no-deep-sky", "--screenshot", "shot.png"} << 2 << ""
+        << "quorvel800x600: --no-deep-sky: it leaves the deep sky off the kit, and --kit is not given";
     QTest::newRow("a kit and a list") << QStringList{"--kit", "kit.svg", "--list"} << 2 << ""
                                       << "quorvel800x600: --kit and --list: ";
     QTest::newRow("a kit and a screenshot") << QStringList{"--screenshot", "shot.png", "--kit", "kit.pdf"} << 2 << ""
@@ -370,6 +375,47 @@ void TestCommandLine::listIsTheIndependentSky()
     QVERIFY(lines.first().startsWith("32349\tSirius\t-1.44\t"));
     QVERIFY(run.out.contains("\tBetelgeuse\t"));
     QVERIFY(run.out.contains("\t\u03b3 Orionis\t") || run.out.contains("\tBellatrix\t"));
+}
+
+// The deep-sky objects up over Berlin on an autumn evening, each within 1'
+// of its place of date by an independent precession, nutation and
+// aberration, and every one that is up listed.
+void TestCommandLine::deepSkyListIsTheIndependentSky()
+{
+    const Run run = Start({"--latitude", "52.52", "--longitude", "13.405", "--zone", "Europe/Berlin", "--at",
+                           "2026-11-15 21:00", "--list-deep-sky"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QString());
+    QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.takeFirst(), QString("label\tname\ttype\tmagnitude\tsize\taltitude\tazimuth"));
+    const double jd =
+        2440587.5 + double(QDateTime(QDate(2026, 11, 15), QTime(20, 0), Qt::UTC).toSecsSinceEpoch()) / 86400;
+    const double lst = independent::GastHours(jd) + 13.405 / 15;
+    int up = 0;
+    for (const sky::DeepSkyObject &object : sky::DeepSkyObjects()) {
+        const independent::Equatorial of = independent::ApparentPlace({object.rightAscension, object.declination}, jd);
+        const independent::AltAz at = independent::Horizontal(of.rightAscension, of.declination, lst, 52.52);
+        const auto row = std::find_if(lines.begin(), lines.end(), [&](const QString &line) {
+            return line.startsWith(QString::fromUtf8(object.label) + "\t");
+        });
+        if (row == lines.end()) {
+            QVERIFY2(at.altitude < 1.0 / 60, object.label);
+            continue;
+        }
+        ++up;
+        const QStringList fields = row->split('\t');
+        QCOMPARE(fields.size(), 7);
+        // Two decimals round by up to 0.005 degrees; 1' is 0.0167.
+        QVERIFY2(std::fabs(fields[5].toDouble() - at.altitude) < 1.0 / 60 &&
+                     std::fabs(std::remainder(fields[6].toDouble() - at.azimuth, 360.0)) *
+                             std::cos(at.altitude * std::numbers::pi / 180) <
+                         1.0 / 60,
+                 qPrintable(*row + QString(" against %1 %2").arg(at.altitude).arg(at.azimuth)));
+    }
+    QCOMPARE(up, lines.size());
+    QVERIFY(up > 30);
+    QVERIFY(run.out.contains("M31\tAndromeda Galaxy\tgalaxy\t3.4\t190x60\t"));
+    QVERIFY2(lines.first().startsWith("Mel 25\tHyades\topen cluster\t0.5\t330\t"), qPrintable(lines.first()));
 }
 
 // Berlin, 15 February 2026 at 21:00 CET: the table's rows in order, and

@@ -177,6 +177,7 @@ private slots:
     void nightColoursRecolourTheLayer();
     void tonightListsEveryBody();
     void theFilterFindsWhatIsDown();
+    void theSkyWindowTakesTheSkysTone();
 
 private:
     QTemporaryDir mConfig;
@@ -563,4 +564,76 @@ void TestBodies::theFilterFindsWhatIsDown()
 }
 
 QTEST_MAIN(TestBodies)
+// The sky window's tone by the Sun's altitude: the median colour of the
+// sky at the zenith, by day and in night colours, and the black night
+// sky of the plain start.
+void TestBodies::theSkyWindowTakesTheSkysTone()
+{
+    TForm1 form;
+    QVERIFY(ShowBerlin(form, Utc("2026-02-15 11:00")));
+    const auto zenithOf = [](TForm1 &shown) {
+        const QImage image = shown.grab().toImage();
+        const QPoint centre = shown.Shape1->geometry().center() + shown.ClientArea->pos();
+        std::array<std::vector<int>, 3> channels;
+        for (int y = -20; y <= 20; ++y)
+            for (int x = -20; x <= 20; ++x) {
+                const QRgb pixel = image.pixel(centre + QPoint(x, y));
+                channels[0].push_back(qRed(pixel));
+                channels[1].push_back(qGreen(pixel));
+                channels[2].push_back(qBlue(pixel));
+            }
+        for (std::vector<int> &channel : channels)
+            std::nth_element(channel.begin(), channel.begin() + channel.size() / 2, channel.end());
+        return std::array<int, 3>{channels[0][channels[0].size() / 2], channels[1][channels[1].size() / 2],
+                                  channels[2][channels[2].size() / 2]};
+    };
+    const auto zenith = [&] { return zenithOf(form); };
+    const auto at = [&form](const QDateTime &utc) {
+        form.SkyState1->SetInstant(utc);
+        QCoreApplication::processEvents();
+    };
+    // Noon in Berlin: a day sky, blue.
+    QCOMPARE(form.Shape1->Darkness(), std::optional(0));
+    auto colour = zenith();
+    QVERIFY2(colour[2] > 180 && colour[2] > colour[0] + 60,
+             qPrintable(QString("%1 %2 %3").arg(colour[0]).arg(colour[1]).arg(colour[2])));
+    // Either side of the end of civil twilight that evening (the Sun's
+    // centre at -6 degrees).
+    const std::optional<double> civilEnd = form.MomentSky()->night.crossings[TNight::Civil].set;
+    QVERIFY(civilEnd);
+    const auto utcOf = [](double julianDate) {
+        return QDateTime::fromMSecsSinceEpoch(qint64(std::llround((julianDate - 2440587.5) * 86400000)),
+                                              QTimeZone::utc());
+    };
+    at(utcOf(*civilEnd - 2.0 / 1440));
+    QCOMPARE(form.Shape1->Darkness(), std::optional(1));
+    const auto civil = zenith();
+    QVERIFY2(civil[2] > 80 && civil[2] < 150, qPrintable(QString::number(civil[2])));
+    at(utcOf(*civilEnd + 2.0 / 1440));
+    QCOMPARE(form.Shape1->Darkness(), std::optional(2));
+    QVERIFY(zenith()[2] < civil[2] - 40);
+    // Midnight: the night's black.
+    at(Utc("2026-02-15 23:00"));
+    QCOMPARE(form.Shape1->Darkness(), std::optional(4));
+    QVERIFY(zenith()[2] < 10);
+    // Tromsø's midnight Sun at 23:30 in late June: a day sky; by night
+    // colours, a red one.
+    form.SkyState1->SetPlace({"Troms\u00f8", "Europe/Oslo", 69.65, 18.96});
+    at(Utc("2026-06-25 21:30"));
+    QCOMPARE(form.Shape1->Darkness(), std::optional(0));
+    QVERIFY(zenith()[2] > 180);
+    form.SetNightColours(true);
+    colour = zenith();
+    QVERIFY2(colour[0] > 120 && colour[1] == 0 && colour[2] == 0,
+             qPrintable(QString("%1 %2 %3").arg(colour[0]).arg(colour[1]).arg(colour[2])));
+    form.SetNightColours(false);
+    // No moment: the black window of the plain start.
+    TForm1 plain;
+    plain.ProPanel1->hide();
+    plain.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&plain));
+    QCOMPARE(plain.Shape1->Darkness(), std::nullopt);
+    QVERIFY(zenithOf(plain)[2] < 10);
+}
+
 #include "test_bodies.moc"

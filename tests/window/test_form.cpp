@@ -100,7 +100,7 @@ void TestForm::startsAsStored()
     QCOMPARE(form.print1->text(), QString("&print\u2026"));
     QCOMPARE(form.exportkit1->text(), QString("&export kit\u2026"));
     const QList<QAction *> sky = form.Sky1->actions();
-    QCOMPARE(sky.size(), 8);
+    QCOMPARE(sky.size(), 9);
     QCOMPARE(sky.mid(0, 4), (QList<QAction *>{form.place1, form.dateandtime1, form.now1, form.followtheclock1}));
     QVERIFY(sky[4]->isSeparator());
     QCOMPARE(sky[5], form.whatisup1);
@@ -110,6 +110,9 @@ void TestForm::startsAsStored()
     QVERIFY(form.nightcolours1->isCheckable() && !form.nightcolours1->isChecked());
     QCOMPARE(sky[7], form.tonight1);
     QCOMPARE(form.tonight1->text(), QString("&tonight\u2026"));
+    QCOMPARE(sky[8], form.deepsky1);
+    QCOMPARE(form.deepsky1->text(), QString("deep s&ky"));
+    QVERIFY(form.deepsky1->isCheckable() && !form.deepsky1->isChecked());
     QCOMPARE(form.place1->text(), QString("&place\u2026"));
     QCOMPARE(form.dateandtime1->text(), QString("&date and time\u2026"));
     QCOMPARE(form.now1->text(), QString("&now"));

@@ -87,6 +87,7 @@ private slots:
     void skyWindowStarsAreTheBrightest();
     void switchingBackRestoresTheDay();
     void theChoiceIsKept();
+    void deepSkyIsAChoiceKeptInEveryColour();
 
 private:
     QTemporaryDir mConfig;
@@ -337,6 +338,44 @@ void TestNight::theChoiceIsKept()
     }
     QVERIFY2(said.contains("could not be kept") && said.contains(file), qPrintable(said));
     QVERIFY(QFileInfo(file).isDir());
+}
+
+// The Milky Way and the deep-sky symbols drawn into the chart when chosen,
+// red only by night, the choice kept; off again, the built-in chart exactly.
+void TestNight::deepSkyIsAChoiceKeptInEveryColour()
+{
+    TForm1 form;
+    const auto pixels = [&form] {
+        const TBitmap &bitmap = *form.RotateImage1->Picture().Bitmap();
+        std::vector<TPixel> all;
+        for (int y = 0; y < bitmap.Height(); ++y)
+            all.insert(all.end(), bitmap.Row(y).begin(), bitmap.Row(y).end());
+        return all;
+    };
+    // The band in Cygnus and the Andromeda Galaxy's symbol, in the picture.
+    const auto changedAround = [&form](const std::vector<TPixel> &before, double ra, double dec) {
+        const sky::Point at = sky::Planisphere().Project(ra, dec);
+        const TBitmap &bitmap = *form.RotateImage1->Picture().Bitmap();
+        int changed = 0;
+        for (int y = int(at.y) - 4; y <= int(at.y) + 4; ++y)
+            for (int x = int(at.x) - 4; x <= int(at.x) + 4; ++x)
+                changed += bitmap.Row(y)[std::size_t(x)] != before[std::size_t(y * bitmap.Width() + x)];
+        return changed;
+    };
+    QVERIFY(!form.deepsky1->isChecked() && !ReadSettings().deepSky);
+    const std::vector<TPixel> plain = pixels();
+    form.deepsky1->trigger();
+    QVERIFY(form.DeepSky() && form.deepsky1->isChecked());
+    QVERIFY(ReadSettings().deepSky);
+    QVERIFY2(changedAround(plain, 20.7, 36) > 40, "no Milky Way in Cygnus");
+    QVERIFY2(changedAround(plain, 0.712, 41.27) > 10, "no symbol at M31");
+    form.nightcolours1->trigger();
+    for (const TPixel pixel : pixels())
+        QVERIFY2((pixel & 0xffff) == 0, qPrintable(QString::number(pixel, 16)));
+    form.nightcolours1->trigger();
+    form.deepsky1->trigger();
+    QVERIFY(!ReadSettings().deepSky);
+    QVERIFY(pixels() == plain);
 }
 
 QTEST_MAIN(TestNight)

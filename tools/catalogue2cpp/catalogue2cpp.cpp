@@ -1,6 +1,7 @@
 // Turns the catalogue's GeoJSON files and its star names into a C++ source
 // that builds the same catalogue with no file to read: catalogue2cpp DATA_DIR
-// OUT.cpp. The files hold points, multi-line strings and polygons (the
+// OUT.cpp; with --deep-sky first, the Milky Way and the deep-sky objects
+// into constant tables. The files hold points, multi-line strings and polygons (the
 // constellation boundaries) of [longitude, latitude] in degrees,
 // written out to the last bit so that the program's catalogue equals the
 // files' exactly, but for the few values that corrections.json puts right.
@@ -11,7 +12,10 @@
 #include <QJsonObject>
 #include <QTextStream>
 
+#include <QRegularExpression>
+
 #include <cstdio>
+#include <map>
 #include <stdexcept>
 #include <vector>
 
@@ -241,21 +245,138 @@ void Write(const QString &folder, QTextStream &out)
     corrections.CheckAllUsed();
 }
 
+// The right ascension in hours of the files' longitude, as
+// FromLongitudeLatitude works it out.
+double Hours(double longitude)
+{
+    const double hours = longitude / 15;
+    return hours < 0 ? hours + 24 : hours;
+}
+
+QString DeepSkyType(const QString &type, const QString &id)
+{
+    static const std::map<QString, QString> types = {
+        {"oc", "OpenCluster"}, {"gc", "GlobularCluster"}, {"pn", "PlanetaryNebula"}, {"en", "Nebula"}, {"bn", "Nebula"},
+        {"sfr", "Nebula"},     {"rn", "Nebula"},          {"snr", "Nebula"},         {"s", "Galaxy"},  {"sd", "Galaxy"},
+        {"e", "Galaxy"},       {"i", "Galaxy"},           {"pos", "Other"}};
+    const auto found = types.find(type);
+    if (found == types.end())
+        throw std::runtime_error(QString("%1 has the unknown type \"%2\"").arg(id, type).toStdString());
+    return "DeepSkyType::" + found->second;
+}
+
+// "190x60" arcminutes as "190, 60", "17" as "17, 17", none as "0, 0".
+QString Size(const QString &dimension, const QString &id)
+{
+    if (dimension.isEmpty())
+        return "0, 0";
+    const QStringList axes = dimension.split('x');
+    bool major = false, minor = false;
+    const double a = axes.at(0).toDouble(&major), b = axes.at(axes.size() - 1).toDouble(&minor);
+    if (axes.size() > 2 || !major || !minor || a <= 0 || b <= 0)
+        throw std::runtime_error(QString("%1 has the unreadable size \"%2\"").arg(id, dimension).toStdString());
+    return Exact(a) + ", " + Exact(b);
+}
+
+QString Magnitude(const QJsonValue &magnitude)
+{
+    return magnitude.isDouble() ? Exact(magnitude.toDouble()) : "std::numeric_limits<double>::quiet_NaN()";
+}
+
+// The Messier objects from messier.json, then the bright objects of
+// dsos.bright.json that it does not hold; every one a constant record.
+void WriteDeepSky(const QString &folder, QTextStream &out)
+{
+    out << "// Made by catalogue2cpp --deep-sky from the files in sky/data when the program is built.\n"
+        << "#include \"DeepSky.h\"\n\n#include <limits>\n\nnamespace sky {\n\nnamespace {\n\n"
+        << "constexpr DeepSkyObject kObjects[] = {\n";
+    const QJsonObject names = Document(folder + "/dsonames.json").object();
+    const auto englishName = [&](const QString &key) { return names.value(key).toObject().value("name").toString(); };
+    int objects = 0;
+    for (const QJsonValue &feature : Features(folder + "/messier.json")) {
+        const QJsonObject object = feature.toObject();
+        const QJsonObject properties = object.value("properties").toObject();
+        const QJsonArray at = object.value("geometry").toObject().value("coordinates").toArray();
+        const QString id = object.value("id").toString(), ngc = properties.value("desig").toString();
+        // The list of names calls some objects after a neighbour (M84 "Markarian's Chain"): its name only
+        // where the Messier file names the object too, which it does more briefly ("Andromeda").
+        QString name = properties.value("alt").toString();
+        if (!name.isEmpty() && !englishName(ngc).isEmpty())
+            name = englishName(ngc);
+        out << QString("    {%1, %2, %3, %4, %5, %6, %7, %8},\n")
+                   .arg(Literal(id), Literal(ngc.isEmpty() ? id : id + ", " + ngc), Literal(name),
+                        DeepSkyType(properties.value("type").toString(), id), Exact(Hours(at.at(0).toDouble())),
+                        Exact(at.at(1).toDouble()), Magnitude(properties.value("mag")),
+                        Size(properties.value("dim").toString(), id));
+        ++objects;
+    }
+    if (objects != 110)
+        throw std::runtime_error("messier.json holds " + std::to_string(objects) + " objects, not 110");
+    for (const QJsonValue &feature : Features(folder + "/dsos.bright.json")) {
+        const QJsonObject object = feature.toObject();
+        const QJsonObject properties = object.value("properties").toObject();
+        const QJsonArray at = object.value("geometry").toObject().value("coordinates").toArray();
+        const QString id = object.value("id").toString(), label = properties.value("desig").toString();
+        // Messier's objects come from its own file (this one has M4 at M42's right ascension); a bare
+        // position (the galactic centre) is no object.
+        if (label.contains(QRegularExpression("^M ?\\d+$")) || properties.value("type").toString() == "pos")
+            continue;
+        out << QString("    {%1, %2, %3, %4, %5, %6, %7, %8},\n")
+                   .arg(Literal(label), Literal(label == id ? id : label + ", " + id), Literal(englishName(id)),
+                        DeepSkyType(properties.value("type").toString(), id), Exact(Hours(at.at(0).toDouble())),
+                        Exact(at.at(1).toDouble()), Magnitude(properties.value("mag")),
+                        Size(properties.value("dim").toString(), id));
+        ++objects;
+    }
+    out << "};\n\nconstexpr SkyPosition kMilkyWayVertices[] = {\n";
+    QStringList outlines;
+    int vertices = 0;
+    for (const QJsonValue &feature : Features(folder + "/mw.json")) {
+        const QString id = feature.toObject().value("id").toString();
+        const int level = id.mid(2).toInt();
+        if (!id.startsWith("ol") || level < 1 || level > 5)
+            throw std::runtime_error("mw.json has the unknown level \"" + id.toStdString() + "\"");
+        for (const QJsonValue &polygon : feature.toObject().value("geometry").toObject().value("coordinates").toArray())
+            for (const QJsonValue &ring : polygon.toArray()) {
+                const QJsonArray points = ring.toArray();
+                outlines
+                    << QString("    {%1, {kMilkyWayVertices + %2, %3}},\n").arg(level).arg(vertices).arg(points.size());
+                for (const QJsonValue &point : points) {
+                    const QJsonArray pair = point.toArray();
+                    out << QString("    {%1, %2},\n")
+                               .arg(Exact(Hours(pair.at(0).toDouble())), Exact(pair.at(1).toDouble()));
+                    ++vertices;
+                }
+            }
+    }
+    if (vertices == 0)
+        throw std::runtime_error("mw.json holds no outline");
+    out << "};\n\nconstexpr MilkyWayOutline kOutlines[] = {\n"
+        << outlines.join("") << "};\n\n} // namespace\n\n"
+        << "std::span<const DeepSkyObject> DeepSkyObjects()\n{\n    return kObjects;\n}\n\n"
+        << "std::span<const MilkyWayOutline> MilkyWay()\n{\n    return kOutlines;\n}\n\n} // namespace sky\n";
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: catalogue2cpp DATA_DIR OUT.cpp\n");
+    const bool deepSky = argc == 4 && std::string(argv[1]) == "--deep-sky";
+    if (argc != 3 && !deepSky) {
+        std::fprintf(stderr, "usage: catalogue2cpp [--deep-sky] DATA_DIR OUT.cpp\n");
         return 2;
     }
     try {
-        QFile file(QString::fromLocal8Bit(argv[2]));
+        const char *target = argv[argc - 1];
+        QFile file(QString::fromLocal8Bit(target));
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw std::runtime_error(std::string("Cannot write ") + argv[2]);
+            throw std::runtime_error(std::string("Cannot write ") + target);
         QTextStream out(&file);
-        Write(QString::fromLocal8Bit(argv[1]), out);
+        if (deepSky)
+            WriteDeepSky(QString::fromLocal8Bit(argv[argc - 2]), out);
+        else
+            Write(QString::fromLocal8Bit(argv[1]), out);
     } catch (const std::exception &error) {
         std::fprintf(stderr, "catalogue2cpp: %s\n", error.what());
         return 1;

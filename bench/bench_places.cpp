@@ -2,7 +2,7 @@
 // change from the choice to the new chart painted in the window; a start
 // of the program at the default place beside one at a saved other place;
 // and the place search over the gazetteer, as --place and each keystroke in
-// the place dialog make it.
+// the place dialog make it, and the names offered for a near miss.
 #include "ChartDrawing.h"
 #include "PlaceSettings.h"
 #include "Places.h"
@@ -77,7 +77,13 @@ void StartCase(benchmark::State &state, double latitude, bool cold)
 void FindPlaceCase(benchmark::State &state, const char *name)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(FindNamedPlace(name));
+        benchmark::DoNotOptimize(FindNamedPlace(QString::fromUtf8(name)));
+}
+
+void SuggestPlacesCase(benchmark::State &state, const char *typed)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SuggestPlaces(QString::fromUtf8(typed)));
 }
 
 void SearchPlacesCase(benchmark::State &state, const char *typed)
@@ -101,6 +107,14 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("BM_FindPlace/Longyearbyen", FindPlaceCase, "Longyearbyen")
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_FindPlace/Sydney_CA", FindPlaceCase, "Sydney, CA")->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_FindPlace/Munchen", FindPlaceCase, "München")->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_FindPlace/Portland_Maine", FindPlaceCase, "Portland, Maine")
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_FindPlace/Washington_DC", FindPlaceCase, "Washington DC")
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_FindPlace/coordinates", FindPlaceCase, "51°30′N 0°7′W")
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_SuggestPlaces/Munchn", SuggestPlacesCase, "Münchn")->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_SearchPlaces/s", SearchPlacesCase, "s")->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_SearchPlaces/sydney", SearchPlacesCase, "sydney")->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);

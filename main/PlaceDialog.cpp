@@ -122,8 +122,9 @@ void TPlaceDialog::FilterCities(const QString &text)
     const QSignalBlocker quiet(Cities);
     Cities->clear();
     for (const sky::Place &place : mShown)
-        Cities->addItem(CityAndCountry(place) + " (" + QString::fromStdString(place.zone) + ")  " +
-                        DescribePlace({"", "", place.latitude, place.longitude}));
+        Cities->addItem(place.city.empty() ? DescribePlace(place)
+                                           : ListedPlace(place) + " (" + QString::fromStdString(place.zone) + ")  " +
+                                                 DescribePlace({"", "", place.latitude, place.longitude}));
     // The row Enter takes in the search shows as it fills.
     if (!text.trimmed().isEmpty() && Cities->count() > 0)
         Cities->setCurrentRow(0);
@@ -158,8 +159,11 @@ bool TPlaceDialog::TakeMatch()
         if (!Cities->item(row)->isHidden())
             match = Cities->item(row);
     if (!match) {
-        Warn(QStringLiteral("No city, town or time zone matches \"%1\": type %2.")
-                 .arg(Filter->text().trimmed(), NamedPlaceRule()));
+        const QString typed = Filter->text().trimmed(), near = SuggestPlaces(typed);
+        Warn(near.isEmpty()
+                 ? QStringLiteral("No city, town or time zone matches \"%1\": type %2.").arg(typed, NamedPlaceRule())
+                 : QStringLiteral("No city, town or time zone matches \"%1\": did you mean %2? Else type %3.")
+                       .arg(typed, near, NamedPlaceRule()));
         return false;
     }
     Cities->setCurrentItem(match);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <regex>
 #include <sstream>
 
 namespace sky {
@@ -54,7 +55,54 @@ std::string Folded(std::string_view text)
     return folded;
 }
 
+// One coordinate of a position as matched by kPosition: `at` is the first of
+// its five groups (sign, degrees, minutes, seconds, letter). Its value with
+// the sign of its letter or sign, and its letter in upper case (0 for none).
+std::optional<std::pair<double, char>> PositionPart(const std::smatch &match, std::size_t at)
+{
+    const std::string sign = match[at], letter = match[at + 4];
+    const double degrees = std::stod(match[at + 1]);
+    const double minutes = match[at + 2].matched ? std::stod(match[at + 2]) : 0;
+    const double seconds = match[at + 3].matched ? std::stod(match[at + 3]) : 0;
+    // Minutes only after whole degrees, seconds only after whole minutes.
+    if (minutes >= 60 || seconds >= 60 || (match[at + 2].matched && degrees != std::floor(degrees)) ||
+        (match[at + 3].matched && (!match[at + 2].matched || minutes != std::floor(minutes))))
+        return std::nullopt;
+    if (!sign.empty() && !letter.empty())
+        return std::nullopt;
+    const char upper = letter.empty() ? 0 : char(std::toupper(static_cast<unsigned char>(letter[0])));
+    const bool negative = sign == "-" || upper == 'S' || upper == 'W';
+    const double value = degrees + minutes / 60 + seconds / 3600;
+    return std::pair{negative ? -value : value, upper};
+}
+
 } // namespace
+
+std::optional<std::pair<double, double>> ParsePosition(std::string_view text)
+{
+    // Sign, degrees (with a degree sign or not), minutes (′ or '), seconds
+    // (″ or "), the compass letter.
+    static const std::string coordinate = R"(([+-]?)\s*(\d+(?:\.\d+)?)\s*(?:°|º)?\s*(?:(\d+(?:\.\d+)?)\s*(?:′|')\s*)?)"
+                                          R"((?:(\d+(?:\.\d+)?)\s*(?:″|"|'')\s*)?([NSEWnsew])?)";
+    // Between the two, a comma, a semicolon or a space.
+    static const std::regex kPosition("^\\s*" + coordinate + "(?:\\s*[,;]\\s*|\\s+)" + coordinate + "\\s*$");
+    const std::string copy(text);
+    std::smatch match;
+    if (!std::regex_match(copy, match, kPosition))
+        return std::nullopt;
+    auto first = PositionPart(match, 1), second = PositionPart(match, 6);
+    if (!first || !second)
+        return std::nullopt;
+    const auto isLongitude = [](char letter) { return letter == 'E' || letter == 'W'; };
+    const auto isLatitude = [](char letter) { return letter == 'N' || letter == 'S'; };
+    if (isLongitude(first->second) || isLatitude(second->second))
+        std::swap(first, second);
+    if (isLongitude(first->second) || isLatitude(second->second))
+        return std::nullopt;
+    if (std::fabs(first->first) > 90 || std::fabs(second->first) > 180)
+        return std::nullopt;
+    return std::pair{first->first, second->first};
+}
 
 std::optional<double> ParseCoordinate(std::string_view text, Axis axis)
 {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace sky {
@@ -19,6 +20,9 @@ struct Place {
     // "AU", ISO 3166 alpha-2, for a city of the gazetteer; empty when not
     // known.
     std::string country = {};
+    // "Maine", the first-order division, for a city of the gazetteer; empty
+    // when not known.
+    std::string division = {};
 };
 
 enum class Axis { Latitude, Longitude };
@@ -29,6 +33,12 @@ enum class Axis { Latitude, Longitude };
 // Nothing when the text is no such number or lies outside -90 ... 90
 // (latitude) or -180 ... 180 (longitude).
 std::optional<double> ParseCoordinate(std::string_view text, Axis axis);
+// A latitude and a longitude typed together as people write them: "51.5,
+// -0.12", "51.5 N 0.12 W", "51°30′N 0°7′W", "51° 30' 36\" N, 0° 7' W"
+// (degrees, minutes, seconds), the latitude first unless the letters say
+// otherwise ("0.12W 51.5N"). Nothing when the text is not two such
+// coordinates or one lies out of range.
+std::optional<std::pair<double, double>> ParsePosition(std::string_view text);
 // What ParseCoordinate accepts, in a few words, for messages.
 std::string CoordinateRule(Axis axis);
 // "33.87° S", "151.21° E": degrees to two decimals with the compass letter.

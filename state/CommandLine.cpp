@@ -180,9 +180,14 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
     if (parser.isSet(place)) {
         const QString name = parser.value(place);
         const std::optional<sky::Place> found = FindNamedPlace(name);
-        if (!found)
-            return refuse(QStringLiteral("--place %1: no such city or time zone; expected %2")
-                              .arg(Echoed(name), NamedPlaceRule()));
+        if (!found) {
+            const QString near = SuggestPlaces(name);
+            QString refusal = QStringLiteral("--place %1: no such city or time zone; expected %2")
+                                  .arg(Echoed(name), NamedPlaceRule());
+            if (!near.isEmpty())
+                refusal += QStringLiteral("; did you mean %1?").arg(Echoed(near));
+            return refuse(refusal);
+        }
         chosen.place = *found;
     }
     const std::pair<const QCommandLineOption *, sky::Axis> coordinates[] = {{&latitude, sky::Axis::Latitude},

@@ -6,6 +6,7 @@
 #include "ZoneNames.h"
 
 #include <QLocale>
+#include <QStringList>
 
 #include <fstream>
 
@@ -14,7 +15,8 @@ namespace {
 sky::Place GazetteerPlace(std::size_t index)
 {
     const sky::GazetteerCity city = sky::GazetteerEntry(index);
-    return {std::string(city.name), std::string(city.zone), city.latitude, city.longitude, std::string(city.country)};
+    return {std::string(city.name), std::string(city.zone),    city.latitude,
+            city.longitude,         std::string(city.country), std::string(city.division)};
 }
 
 // The ISO alpha-2 code of the country `text` names, by its name as Qt
@@ -38,15 +40,42 @@ std::string CountryCode(const QString &text)
     return {};
 }
 
-// `text` as a name and a country: "Sydney, Canada" is Sydney in CA; with
-// no comma, or no country after it, the whole text is the name.
-std::pair<QString, std::string> NameAndCountry(const QString &text)
+std::string Folded(const QString &text)
+{
+    return FoldedName(text).toStdString();
+}
+
+// The gazetteer's places for `name` in the country or first-order division
+// `qualifier` names; nothing when it names neither, or `name` is empty.
+std::vector<sky::GazetteerMatch> SearchWithin(const QString &name, const QString &qualifier, std::size_t limit)
+{
+    const std::string folded = Folded(name), country = CountryCode(qualifier);
+    std::string division = Folded(qualifier);
+    // "D.C." folds to "d c": the code is "dc".
+    if (std::string code = QString::fromStdString(division).remove(QLatin1Char(' ')).toStdString();
+        !sky::IsGazetteerDivision(division) && sky::IsGazetteerDivision(code))
+        division = code;
+    if (folded.empty() || division.empty() || (country.empty() && !sky::IsGazetteerDivision(division)))
+        return {};
+    return sky::SearchGazetteer(folded, {country, division}, limit);
+}
+
+// The one search behind the dialog and --place: a country or division
+// after the last comma ("Portland, Maine", "Sydney, CA"), else the whole
+// text (a name with a comma of its own), else for a text that finds nothing
+// its last word as the country or division ("Washington DC").
+std::vector<sky::GazetteerMatch> SearchNames(const QString &text, std::size_t limit)
 {
     const qsizetype comma = text.lastIndexOf(QLatin1Char(','));
     if (comma >= 0)
-        if (std::string code = CountryCode(text.mid(comma + 1)); !code.empty())
-            return {text.left(comma), code};
-    return {text, {}};
+        if (auto found = SearchWithin(text.left(comma), text.mid(comma + 1), limit); !found.empty())
+            return found;
+    if (auto found = sky::SearchGazetteer(Folded(text), {}, limit); !found.empty() || comma >= 0)
+        return found;
+    const QString simple = text.simplified();
+    const qsizetype space = simple.lastIndexOf(QLatin1Char(' '));
+    return space > 0 ? SearchWithin(simple.left(space), simple.mid(space + 1), limit)
+                     : std::vector<sky::GazetteerMatch>{};
 }
 
 } // namespace
@@ -109,31 +138,56 @@ QString CityAndCountry(const sky::Place &place)
 
 std::optional<sky::Place> FindNamedPlace(const QString &text)
 {
-    const auto [name, country] = NameAndCountry(text);
-    if (const auto found = sky::FindCity(FoldedName(name).toStdString(), country))
-        return GazetteerPlace(*found);
-    // A name with a comma of its own.
-    if (!country.empty())
-        if (const auto found = sky::FindCity(FoldedName(text).toStdString()))
-            return GazetteerPlace(*found);
-    if (const sky::Place *zonePlace = sky::FindPlace(ZonePlaces(), text.toStdString()))
-        return *zonePlace;
-    return std::nullopt;
+    std::vector<sky::Place> found = SearchPlaces(text, 1);
+    if (found.empty())
+        return std::nullopt;
+    return found.front();
 }
 
 QString NamedPlaceRule()
 {
-    return QStringLiteral("one of %1 cities and towns (those of 1,000 inhabitants or more and the seats of "
-                          "government), with its country after a comma for namesakes (Sydney, Canada or Sydney, CA), "
-                          "or a time zone (Europe/Lisbon)")
+    return QStringLiteral("one of %1 places by a name (Munich, München), with its state or country after a comma "
+                          "(Portland, Maine; Sydney, Canada or Sydney, CA), a time zone (Europe/Lisbon), or a "
+                          "latitude and longitude (51.5, -0.12)")
         .arg(QLocale(QLocale::English).toString(qulonglong(sky::GazetteerSize())));
 }
 
 std::vector<sky::Place> SearchPlaces(const QString &text, std::size_t limit)
 {
-    const auto [name, country] = NameAndCountry(text);
+    if (const auto position = sky::ParsePosition(text.toStdString()))
+        return {{"", "", position->first, position->second}};
     std::vector<sky::Place> places;
-    for (const std::size_t index : sky::SearchGazetteer(FoldedName(name).toStdString(), country, limit))
-        places.push_back(GazetteerPlace(index));
+    for (const sky::GazetteerMatch &match : SearchNames(text, limit))
+        places.push_back(GazetteerPlace(match.index));
+    // A zone of the time-zone table with no place of the gazetteer in it
+    // is still a place: its reference city.
+    if (places.empty() && limit > 0)
+        if (const sky::Place *zonePlace = sky::FindPlace(ZonePlaces(), text.trimmed().toStdString()))
+            places.push_back(*zonePlace);
     return places;
+}
+
+QString ListedPlace(const sky::Place &place)
+{
+    QString name = QString::fromStdString(place.city);
+    if (!place.division.empty() && place.division != place.city)
+        name += ", " + QString::fromStdString(place.division);
+    return place.country.empty() ? name : name + ", " + CountryName(place.country);
+}
+
+QString SuggestPlaces(const QString &text)
+{
+    constexpr std::size_t kSuggested = 3;
+    QStringList names;
+    // The name before a country or division: "Sydnye, Canada".
+    const qsizetype comma = text.lastIndexOf(QLatin1Char(','));
+    for (const sky::GazetteerMatch &match :
+         sky::NearGazetteer(Folded(comma < 0 ? text : text.left(comma)), kSuggested)) {
+        const sky::GazetteerCity city = sky::GazetteerEntry(match.index);
+        QString name = QString::fromUtf8(city.name.data(), qsizetype(city.name.size()));
+        if (!match.alternate.empty())
+            name = QString::fromUtf8(match.alternate.data(), qsizetype(match.alternate.size())) + " (" + name + ")";
+        names += name + ", " + CountryName(std::string(city.country));
+    }
+    return names.join(QStringLiteral(" or "));
 }

@@ -39,17 +39,27 @@ QString CountryName(const std::string &code);
 // "Sydney, Australia"; the city alone when its country is not known.
 QString CityAndCountry(const sky::Place &place);
 
-// The place called `text`, without regard to case or accents: the largest
-// city of the gazetteer of that name ("Zürich", "tromso", "sao paulo"), or
-// of that name in the country named after a comma, by its name or ISO code
-// ("Sydney, Canada", "Sydney, CA"); else a city or zone of the time-zone
-// table ("Europe/Lisbon"). Nothing when there is no such place.
+// The place called `text`, the first that SearchPlaces shows for it: the
+// place the place dialog takes when Enter is pressed in its search, and
+// --place takes. Nothing when the search shows none.
 std::optional<sky::Place> FindNamedPlace(const QString &text);
 // What `--place` and the place dialog accept, in a few words, for messages.
 QString NamedPlaceRule();
-// The places a search for `text` shows, best first, at most `limit`: the
-// gazetteer's places of that name, then those whose name or a word of it
-// begins so, then those in a zone whose name holds it
-// (sky::SearchGazetteer); after a comma a country as above keeps its places
-// alone. An empty search shows the largest places.
+// The places a search for `text` shows, best first, at most `limit`
+// (without regard to case, accents, or "St."/"Saint"): a latitude and
+// longitude typed together (sky::ParsePosition); else the gazetteer's places
+// by their own name or another ("Zürich", "tromso", "München", "Moskva"), in
+// the order of sky::SearchGazetteer; with a country or first-order division
+// after the last comma, by its name or code ("Sydney, Canada", "Sydney, CA",
+// "Portland, Maine", "Portland, ME"), those there alone, and for a text that
+// finds nothing, its last word taken so ("Washington DC"); else a city or
+// zone of the time-zone table ("Europe/Lisbon"). An empty search shows the
+// largest places.
 std::vector<sky::Place> SearchPlaces(const QString &text, std::size_t limit);
+// "Portland, Maine, United States": a place as a list of them shows it, with
+// its division and country when known.
+QString ListedPlace(const sky::Place &place);
+// Up to three places whose names are close to `text` (to the name before a
+// comma), for a search that found nothing ("München (Munich), Germany or
+// ..."); empty when none is.
+QString SuggestPlaces(const QString &text);

@@ -121,7 +121,7 @@ TEST(Gazetteer, NamesakesByTheirCountryAndTheLargerForABareName)
 
 TEST(Gazetteer, UnknownNamesAreRefused)
 {
-    for (const char *typed : {"Hyperborea", "Sydney, Germany", "Sydney, Atlantis", "", " , ", ", Canada"})
+    for (const char *typed : {"Hyperborea", "Sydney, Germany", "Sydney, Atlantis", " , ", ", Canada"})
         EXPECT_FALSE(FindNamedPlace(typed)) << typed;
     // A zone of the time-zone table is still a place: its reference city.
     const std::optional<sky::Place> lisbon = FindNamedPlace("Europe/Lisbon");
@@ -130,32 +130,34 @@ TEST(Gazetteer, UnknownNamesAreRefused)
     EXPECT_NEAR(lisbon->latitude, 38.7223, 0.1);
 }
 
-// What the dialog lists while one types: the places of that name first
-// (the larger first), then those whose name begins so, then a later word;
-// a zone's name lists its cities.
+// What the dialog lists while one types: the places of that name, those
+// whose name begins so, those with a later word that does, and the places
+// in a zone of that name, each weighed by its size: a place called so
+// before one of like size whose name only begins so; a zone's name lists
+// its cities.
 TEST(Gazetteer, SearchListsTheBestFirst)
 {
     const std::vector<sky::Place> sydneys = SearchPlaces("sydney", 50);
     ASSERT_GE(sydneys.size(), 3u);
     EXPECT_EQ(sydneys[0].country, "AU");
     EXPECT_EQ(sydneys[1].country, "CA");
-    // Every Sydney, then the names that begin so (Sydney Mines), then those
-    // with a later word that does (Hampden Sydney), then the places in the
-    // zone named Sydney (Parramatta).
-    int rank = 0;
+    // Every Sydney (Sydney, Nova Scotia, 30,000, before North Sydney,
+    // 67,000, whose later word only begins so), names that begin so (Sydney
+    // Mines), a later word (Hampden Sydney), the places in the zone named
+    // Sydney (Parramatta).
+    std::set<int> ranks;
     for (const sky::Place &place : sydneys) {
         const QString folded = FoldedName(QString::fromStdString(place.city));
         const int placeRank = folded == "sydney"            ? 0
                               : folded.startsWith("sydney") ? 1
                               : folded.contains(" sydney")  ? 2
                                                             : 3;
-        EXPECT_GE(placeRank, rank) << place.city;
-        rank = placeRank;
+        ranks.insert(placeRank);
         if (placeRank == 3) {
             EXPECT_EQ(place.zone, "Australia/Sydney") << place.city;
         }
     }
-    EXPECT_EQ(rank, 3);
+    EXPECT_EQ(ranks, (std::set<int>{0, 1, 2, 3}));
     EXPECT_EQ(SearchPlaces("Sydney, Canada", 5).front().country, "CA");
     for (const sky::Place &place : SearchPlaces("Sydney, Canada", 5))
         EXPECT_EQ(place.country, "CA");
@@ -256,4 +258,116 @@ TEST(Gazetteer, TheCommandLineFindsAndRefuses)
     EXPECT_TRUE(unknown.text.contains("Sydney, Canada")) << unknown.text.toStdString();
     EXPECT_EQ(unknown.text.count('\n'), 1);
     EXPECT_TRUE(unknown.text.endsWith('\n'));
+}
+
+// The names people type, with the place they mean (published figures for
+// its coordinates, to 0.1 degree) and the name shown: the gazetteer's own,
+// with its country. "St.", "St", "Saint" and "Sankt" are one word; a bare
+// name is the place people mean (Rio de Janeiro, not Río in Greece); other
+// languages' names find the place; a state, province or region after a
+// comma, by its name or code, or as the last word, chooses among
+// namesakes; coordinates typed together are a place.
+TEST(Gazetteer, TheNamesPeopleType)
+{
+    const struct Typed {
+        const char *typed;
+        const char *shown; // ListedPlace: name, division, country
+        double latitude, longitude;
+    } names[] = {
+        {"Frankfurt", "Frankfurt am Main, Hesse, Germany", 50.1109, 8.6821},
+        {"Mcmurdo", "McMurdo Station, Antarctica", -77.8419, 166.6863},
+        {"St. Petersburg", "Saint Petersburg, St.-Petersburg, Russia", 59.9311, 30.3609},
+        {"St Petersburg", "Saint Petersburg, St.-Petersburg, Russia", 59.9311, 30.3609},
+        {"Sankt Petersburg", "Saint Petersburg, St.-Petersburg, Russia", 59.9311, 30.3609},
+        {"Saint Petersburg, Florida", "St. Petersburg, Florida, United States", 27.7676, -82.6403},
+        {"St. Petersburg, FL", "St. Petersburg, Florida, United States", 27.7676, -82.6403},
+        {"St Pölten", "Sankt Pölten, Lower Austria, Austria", 48.2047, 15.6256},
+        {"Rio", "Rio de Janeiro, Brazil", -22.9068, -43.1729},
+        {"Cologne", "Köln, North Rhine-Westphalia, Germany", 50.9375, 6.9603},
+        {"Munich", "Munich, Bavaria, Germany", 48.1374, 11.5755},
+        {"München", "Munich, Bavaria, Germany", 48.1374, 11.5755},
+        {"Munchen", "Munich, Bavaria, Germany", 48.1374, 11.5755},
+        {"Köln", "Köln, North Rhine-Westphalia, Germany", 50.9375, 6.9603},
+        {"Wien", "Vienna, Austria", 48.2082, 16.3738},
+        {"Praha", "Prague, Praha, Czechia", 50.0755, 14.4378},
+        {"Lisboa", "Lisbon, Portugal", 38.7223, -9.1393},
+        {"Moskva", "Moscow, Russia", 55.7558, 37.6173},
+        {"Москва", "Moscow, Russia", 55.7558, 37.6173},
+        {"Peking", "Beijing, China", 39.9042, 116.4074},
+        {"Bombay", "Mumbai, Maharashtra, India", 19.0760, 72.8777},
+        {"東京", "Tokyo, Japan", 35.6762, 139.6503},
+        {"Portland", "Portland, Oregon, United States", 45.5152, -122.6784},
+        {"Portland, Maine", "Portland, Maine, United States", 43.6591, -70.2568},
+        {"Portland, ME", "Portland, Maine, United States", 43.6591, -70.2568},
+        {"Paris", "Paris, Ile-de-France, France", 48.8566, 2.3522},
+        {"Paris, Texas", "Paris, Texas, United States", 33.6609, -95.5555},
+        {"Washington", "Washington, District of Columbia, United States", 38.9072, -77.0369},
+        {"Washington, DC", "Washington, District of Columbia, United States", 38.9072, -77.0369},
+        {"Washington, D.C.", "Washington, District of Columbia, United States", 38.9072, -77.0369},
+        {"Washington DC", "Washington, District of Columbia, United States", 38.9072, -77.0369},
+        {"Washington, England", "Washington, England, United Kingdom", 54.9, -1.5167},
+        {"Sydney, Nova Scotia", "Sydney, Nova Scotia, Canada", 46.1368, -60.1942},
+        {"51.5, -0.12", "", 51.5, -0.12},
+        {"51.5 N 0.12 W", "", 51.5, -0.12},
+        {"51.5N, 0.12W", "", 51.5, -0.12},
+        {"51°30′N 0°7′W", "", 51.5, -0.1167},
+        {"51°30'N, 0°7'W", "", 51.5, -0.1167},
+        {"0°7′W 51°30′N", "", 51.5, -0.1167},
+        {"33°52′S 151°12′E", "", -33.8667, 151.2},
+        {"-33.87 151.21", "", -33.87, 151.21},
+    };
+    for (const Typed &name : names) {
+        const std::optional<sky::Place> found = FindNamedPlace(QString::fromUtf8(name.typed));
+        ASSERT_TRUE(found) << name.typed;
+        EXPECT_EQ(ListedPlace(*found).toStdString(), name.shown) << name.typed;
+        EXPECT_NEAR(found->latitude, name.latitude, 0.1) << name.typed;
+        EXPECT_NEAR(found->longitude, name.longitude, 0.1) << name.typed;
+        // One search: the dialog's list shows it first.
+        const std::vector<sky::Place> listed = SearchPlaces(QString::fromUtf8(name.typed), 200);
+        ASSERT_FALSE(listed.empty()) << name.typed;
+        EXPECT_EQ(listed.front().city, found->city) << name.typed;
+        EXPECT_EQ(listed.front().latitude, found->latitude) << name.typed;
+    }
+    EXPECT_EQ(FoldedName(u"St. Petersburg"), "saint petersburg");
+    EXPECT_EQ(FoldedName(u"Sta. Rosa"), "santa rosa");
+}
+
+// Coordinates out of range or half written are not a place; nor is a name
+// with no place, whatever follows its comma.
+TEST(Gazetteer, NotAPlace)
+{
+    for (const char *typed : {"95, 10", "10, 190", "51.5 N 0.12 N", "51°70′N 0°7′W", "-51.5 N 0.12 W", "51.5", "51.5, ",
+                              "Paris, Alaska", "Portland, Atlantis", "Washington XY"})
+        EXPECT_FALSE(FindNamedPlace(QString::fromUtf8(typed))) << typed;
+}
+
+// Every listed row reads differently for the names with the most
+// namesakes.
+TEST(Gazetteer, NoTwoRowsReadTheSame)
+{
+    for (const char *typed : {"Washington", "Portland", "Springfield", "San José", "Saint Petersburg", "Paris"}) {
+        std::set<QString> rows;
+        for (const sky::Place &place : SearchPlaces(typed, 200)) {
+            const QString row = ListedPlace(place) + " " + DescribePlace({"", "", place.latitude, place.longitude});
+            EXPECT_TRUE(rows.insert(row).second) << typed << ": " << row.toStdString();
+        }
+    }
+}
+
+// A name a letter or two off gets the nearest names offered, by their own
+// name or another, with the country; the command line says them in its one
+// line.
+TEST(Gazetteer, NearMissesAreOffered)
+{
+    EXPECT_FALSE(FindNamedPlace("Münchn"));
+    EXPECT_TRUE(SuggestPlaces("Münchn").startsWith("München (Munich), Germany"))
+        << SuggestPlaces("Münchn").toStdString();
+    EXPECT_TRUE(SuggestPlaces("Frnakfurt am Main").startsWith("Frankfurt am Main, Germany"))
+        << SuggestPlaces("Frnakfurt am Main").toStdString();
+    EXPECT_TRUE(SuggestPlaces("Zzqxv").isEmpty());
+    const TCommandLine refused =
+        ParseCommandLine({"quorvel800x600", "--place", "Münchn"}, QDateTime(QDate(2026, 2, 15), QTime(20, 0), Qt::UTC));
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_TRUE(refused.text.contains("did you mean München (Munich), Germany")) << refused.text.toStdString();
+    EXPECT_EQ(refused.text.count('\n'), 1);
 }

@@ -2,6 +2,7 @@
 // latitude, the south is the mirror of the north, the default place keeps the
 // built-in window, and the place dialog and the settings keep the choice.
 #include "Catalogue.h"
+#include "CommandLine.h"
 #include "PlaceDialog.h"
 #include "PlaceSettings.h"
 #include "Planisphere.h"
@@ -96,6 +97,9 @@ private slots:
     void dialogChoosesACityAndTheSettingsKeepIt();
     void dialogRefusesABadLatitude();
     void dialogByKeysAlone();
+    void dialogAndCommandLineAgree_data();
+    void dialogAndCommandLineAgree();
+    void dialogOffersNearNames();
     void badSettingsGiveTheDefault_data();
     void badSettingsGiveTheDefault();
     void aKeptPlaceThatCannotBeReadIsKeptAndSaid_data();
@@ -390,7 +394,7 @@ void TestPlaces::dialogByKeysAlone()
         QVERIFY(dialog->Cities->currentItem()->text().startsWith("Sydney, Australia"));
         QCOMPARE(dialog->Cities->selectedItems(), QList{dialog->Cities->currentItem()});
         Press(Qt::Key_Down);
-        QVERIFY(dialog->Cities->currentItem()->text().startsWith("Sydney, Canada (America/Glace_Bay)"));
+        QVERIFY(dialog->Cities->currentItem()->text().startsWith("Sydney, Nova Scotia, Canada (America/Glace_Bay)"));
         Press(Qt::Key_Enter);
     });
     form.place1->trigger();
@@ -451,6 +455,71 @@ void TestPlaces::dialogByKeysAlone()
         Press(Qt::Key_Escape);
     });
     form.place1->trigger();
+    QVERIFY(IsDefaultChart(form.SkyState1->Place()));
+}
+
+void TestPlaces::dialogAndCommandLineAgree_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("latitude");
+    QTest::addColumn<double>("longitude");
+    // Published figures.
+    QTest::newRow("a name that only begins so") << "Frankfurt" << 50.1109 << 8.6821;
+    QTest::newRow("another case") << "Mcmurdo" << -77.8419 << 166.6863;
+    QTest::newRow("St for Saint") << "St Petersburg" << 59.9311 << 30.3609;
+    QTest::newRow("another language") << "Praha" << 50.0755 << 14.4378;
+    QTest::newRow("another script") << "Москва" << 55.7558 << 37.6173;
+    QTest::newRow("a state after a comma") << "Portland, ME" << 43.6591 << -70.2568;
+    QTest::newRow("degrees and minutes") << "51°30′N 0°7′W" << 51.5 << -0.1167;
+}
+
+// Enter in the dialog's search takes the place --place takes for the same
+// text.
+void TestPlaces::dialogAndCommandLineAgree()
+{
+    QFETCH(QString, typed);
+    QFETCH(double, latitude);
+    QFETCH(double, longitude);
+    const TCommandLine line = ParseCommandLine({"quorvel800x600", "--place", typed}, QDateTime::currentDateTimeUtc());
+    QCOMPARE(line.exitCode, -1);
+    const sky::Place named = line.options.settings.Place();
+    QVERIFY2(std::fabs(named.latitude - latitude) < 0.1 && std::fabs(named.longitude - longitude) < 0.1,
+             qPrintable(QString("%1 %2").arg(named.latitude).arg(named.longitude)));
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    // Pasted: the test's keys type ASCII alone.
+    InPlaceDialog([typed](TPlaceDialog *dialog) {
+        dialog->Filter->setText(typed);
+        Press(Qt::Key_Return);
+    });
+    form.place1->trigger();
+    const sky::Place chosen = form.SkyState1->Place();
+    QCOMPARE(chosen.city, named.city);
+    QCOMPARE(chosen.country, named.country);
+    QCOMPARE(chosen.latitude, named.latitude);
+    QCOMPARE(chosen.longitude, named.longitude);
+}
+
+// A name a letter off is answered with the nearest names, over the dialog,
+// and nothing changes.
+void TestPlaces::dialogOffersNearNames()
+{
+    TForm1 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QString said;
+    InPlaceDialog([&said](TPlaceDialog *dialog) {
+        dialog->Filter->setText("Münchn");
+        WhenModal([&said](QWidget *box) {
+            said = qobject_cast<QMessageBox *>(box)->text();
+            Press(Qt::Key_Return);
+        });
+        Press(Qt::Key_Return);
+        Press(Qt::Key_Escape);
+    });
+    form.place1->trigger();
+    QVERIFY2(said.contains("did you mean München (Munich), Germany"), qPrintable(said));
     QVERIFY(IsDefaultChart(form.SkyState1->Place()));
 }
 

@@ -125,30 +125,6 @@ TNight NightOf(const QDateTime &utc, const QTimeZone &zone, const sky::Site &sit
     return night;
 }
 
-QString DaylightAt(const QDateTime &utc, const sky::Site &site)
-{
-    const sky::SkyOfDate sky(JulianDateOf(utc), site);
-    return QString::fromUtf8(sky::DaylightName(sky::DaylightOf(sky.Of(sky::Body::Sun).at.altitude)));
-}
-
-QString TwilightSummary(const QDateTime &utc, const QTimeZone &zone, const sky::Site &site)
-{
-    const TNight night = NightOf(utc, zone, site);
-    QStringList said;
-    const sky::DayEvents &sun = night.crossings[TNight::Sun];
-    if (sun.alwaysUp)
-        said << QStringLiteral("the Sun does not set");
-    if (sun.neverUp)
-        said << QStringLiteral("the Sun does not rise");
-    const std::pair<const char *, std::optional<double>> events[] = {
-        {"sunset", night.Sunset()}, {"dusk", night.Dusk()}, {"dawn", night.Dawn()}, {"sunrise", night.Sunrise()}};
-    for (const auto &[name, when] : events)
-        if (when)
-            said << QStringLiteral("%1 %2").arg(QLatin1String(name), ClockTime(*when, zone));
-    const QString daylight = DaylightAt(utc, site);
-    return said.isEmpty() ? daylight : daylight + QStringLiteral("; ") + said.join(QStringLiteral(", "));
-}
-
 std::optional<double> NextRising(const std::function<sky::DayEvents(double, double)> &events, double from, int days)
 {
     for (int day = 0; day < days; ++day) {

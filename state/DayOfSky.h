@@ -66,12 +66,6 @@ struct TNight {
 };
 TNight NightOf(const QDateTime &utc, const QTimeZone &zone, const sky::Site &site);
 
-// "night", "civil twilight", ... for the Sun where it stands at an instant.
-QString DaylightAt(const QDateTime &utc, const sky::Site &site);
-// The twilight at a glance: "night; sunset 17:24, dusk 19:15, dawn 05:33,
-// sunrise 07:26" (the parts there are).
-QString TwilightSummary(const QDateTime &utc, const QTimeZone &zone, const sky::Site &site);
-
 // When a body or star rises next after `from`, within `days` days; nothing
 // when it does not.
 std::optional<double> NextRising(const std::function<sky::DayEvents(double, double)> &events, double from,

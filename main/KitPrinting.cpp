@@ -3,6 +3,7 @@
 #include "MessageBox.h"
 #include "PlaceSettings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QPrintDialog>
@@ -22,7 +23,7 @@ void PrintKitWithDialog(QWidget *parent, const TSkyState &state)
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(print::PageSizeOf(print::DefaultPaper()));
     printer.setFullPage(true);
-    printer.setDocName("Quorvel planisphere");
+    printer.setDocName(QCoreApplication::translate("KitPrinting", "Quorvel planisphere"));
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName("PrintDialog");
     if (dialog.exec() != QDialog::Accepted)
@@ -32,7 +33,8 @@ void PrintKitWithDialog(QWidget *parent, const TSkyState &state)
 
 void ExportKitWithDialog(QWidget *parent, const TSkyState &state)
 {
-    QFileDialog dialog(parent, "export kit", QDir::homePath() + "/planisphere.pdf", "PDF (*.pdf);;SVG (*.svg)");
+    QFileDialog dialog(parent, QCoreApplication::translate("KitPrinting", "export kit"),
+                       QDir::homePath() + "/planisphere.pdf", "PDF (*.pdf);;SVG (*.svg)");
     dialog.setObjectName("ExportKitDialog");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("pdf");
@@ -41,7 +43,8 @@ void ExportKitWithDialog(QWidget *parent, const TSkyState &state)
     const QString path = dialog.selectedFiles().first();
     const print::TPaper paper = print::DefaultPaper();
     if (const QString problem = print::WriteKit(path, KitOf(state), paper); !problem.isEmpty()) {
-        TMessageBox box(QMessageBox::Warning, "export kit", problem, parent);
+        TMessageBox box(QMessageBox::Warning, QCoreApplication::translate("KitPrinting", "export kit"), problem,
+                        parent);
         box.exec();
     }
 }

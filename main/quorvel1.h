@@ -82,6 +82,7 @@ public:
     // when the chart has moved the moment on by more than a little.
     QTimer *BodyTimer;
     QAction *tonight1;
+    QMenu *language1;
 
     // Ticks of Timer1 counted toward hiding the start-up panel.
     int SplashTicks = 0;
@@ -172,6 +173,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void CreateLanguageMenu();
     QAction *AddMenuItem(QMenu *menu, const char *name, const QString &caption, void (TForm1::*handler)(),
                          const QKeySequence &shortcut = {});
     // Changes what is kept for the next start; says so when it cannot be

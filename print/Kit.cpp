@@ -4,12 +4,16 @@
 #include "ChartDrawing.h"
 #include "Fonts.h"
 #include "KitGeometry.h"
+#include "Language.h"
 #include "PlaceSettings.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QSvgGenerator>
+#include <QTextLayout>
 
 #include <cmath>
 #include <optional>
@@ -82,6 +86,8 @@ QPolygonF Arc(double radius, double fromDegrees, double toDegrees)
 
 QString HourText(int hour)
 {
+    if (InstalledLanguage() != QLatin1String("en"))
+        return TimeText(QTime(hour, 0));
     if (hour == 0)
         return "midnight";
     if (hour == 12)
@@ -100,7 +106,9 @@ QString Hours(double hours)
 
 QString DayText(int year, double dayOfYear)
 {
-    return QDate(year, 1, 1).addDays(int(std::floor(dayOfYear)) - 1).toString("d MMMM");
+    //: The format of a day of the year in the kit's instructions (Qt's date format: "d MMMM" is "29 March").
+    return TextLocale().toString(QDate(year, 1, 1).addDays(int(std::floor(dayOfYear)) - 1),
+                                 QCoreApplication::translate("Kit", "d MMMM"));
 }
 
 // The summer-time marks on the wheel's date ring: a line across the ring at
@@ -123,9 +131,22 @@ void DrawSummerMarks(QPainter &p, const sky::Planisphere &planisphere, const TKi
     }
 }
 
+// The months of the date ring in capitals, in the reader's language; none
+// (the chart's own) in English.
+QStringList MonthNames()
+{
+    if (InstalledLanguage() == QLatin1String("en"))
+        return {};
+    QStringList months;
+    const QLocale locale = TextLocale();
+    for (int month = 1; month <= 12; ++month)
+        months << locale.toUpper(locale.standaloneMonthName(month));
+    return months;
+}
+
 void PaintWheel(QPainter &p, const TKit &kit, const sky::Planisphere &planisphere, const TKitClocks &clocks)
 {
-    chart::DrawWheel(p, planisphere, sky::BuiltInCatalogue());
+    chart::DrawWheel(p, planisphere, sky::BuiltInCatalogue(), MonthNames());
     DrawSummerMarks(p, planisphere, clocks, kit.year);
     DrawCircle(p, chart::kWheelRadius, QPen(Qt::black, kLineWidth));
     DrawPivotMark(p);
@@ -162,8 +183,13 @@ void PaintHolder(QPainter &p, const TKit &kit, const sky::Planisphere &planisphe
         double degrees;
     };
     const bool south = planisphere.South();
-    const Letter letters[] = {
-        {south ? "N" : "S", 0}, {south ? "S" : "N", 180}, {"E", south ? 270.0 : 90.0}, {"W", south ? 90.0 : 270.0}};
+    const QString north = QCoreApplication::translate("TForm1", "N"),
+                  southward = QCoreApplication::translate("TForm1", "S"),
+                  east = QCoreApplication::translate("TForm1", "E"), west = QCoreApplication::translate("TForm1", "W");
+    const Letter letters[] = {{south ? north : southward, 0},
+                              {south ? southward : north, 180},
+                              {east, south ? 270.0 : 90.0},
+                              {west, south ? 90.0 : 270.0}};
     const QFont compass = ArialCyr(9, true);
     const QFontMetricsF compassMetrics(compass);
     std::vector<double> onRim;
@@ -231,26 +257,58 @@ void PaintHolder(QPainter &p, const TKit &kit, const sky::Planisphere &planisphe
     if (below + 14 < kInnerRow - 6) {
         const double middle = (below + kInnerRow - 6) / 2;
         p.setFont(ArialCyr(6, true));
-        chart::DrawRingText(p, QString::fromStdString(kit.place.city.empty() ? "your place" : kit.place.city),
+        chart::DrawRingText(p,
+                            QString::fromStdString(kit.place.city.empty()
+                                                       ? QCoreApplication::translate("Kit", "your place").toStdString()
+                                                       : kit.place.city),
                             middle - 4, 180, true);
         p.setFont(ArialCyr(5));
         chart::DrawRingText(p, DescribePlace({"", "", kit.place.latitude, kit.place.longitude}), middle + 4, 180, true);
     }
 }
 
+// The instructions as printed lines: each paragraph's own line breaks, and
+// a line too wide for `width` millimetres at the instructions' size broken
+// again (Japanese and Chinese between any two characters), its
+// continuation indented.
+QStringList PrintedLines(const QStringList &paragraphs, double width)
+{
+    const QFont font = ArialCyr(32);
+    QStringList lines;
+    for (const QString &paragraph : paragraphs)
+        for (const QString &part : paragraph.split(QLatin1Char('\n'))) {
+            QTextLayout layout(part, font);
+            layout.beginLayout();
+            bool first = true;
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width * 10 - (first ? 0 : QFontMetricsF(font).horizontalAdvance("    ")));
+                const QString text = part.mid(line.textStart(), line.textLength());
+                lines << (first ? text : "    " + text.trimmed());
+                first = false;
+            }
+            layout.endLayout();
+        }
+    return lines;
+}
+
 QStringList WheelInstructions(const TKit &kit, const TKitClocks &clocks)
 {
     QStringList lines{
-        "1. Print at actual size (no \u201cfit to page\u201d): the wheel's outer circle is 179.6 mm across.",
-        "2. Cut the wheel out along its outer circle. Glue it on thin card if you like.",
-        "3. Pierce both pivots (the crosses at the centres) for a paper fastener.",
-        "4. The date ring marks local mean midnight at the start of each day.",
+        QCoreApplication::translate(
+            "Kit", "1. Print at actual size (no “fit to page”): the wheel's outer circle is 179.6 mm across."),
+        QCoreApplication::translate("Kit",
+                                    "2. Cut the wheel out along its outer circle. Glue it on thin card if you like."),
+        QCoreApplication::translate("Kit", "3. Pierce both pivots (the crosses at the centres) for a paper fastener."),
+        QCoreApplication::translate("Kit", "4. The date ring marks local mean midnight at the start of each day."),
     };
+    //: Each line break starts a printed line; a line too long for the page is broken again.
     if (clocks.summerStepHours > 0)
-        lines << "    The thick bar outside it is the stretch of the year on summer time, with a line across the ring"
-              << "    where the clocks change.";
+        lines << QCoreApplication::translate(
+            "Kit", "    The thick bar outside it is the stretch of the year on summer time, with a line "
+                   "across the ring\n    where the clocks change.");
     else
-        lines << QStringLiteral("    %1 keeps no summer time in %2.").arg(clocks.zone).arg(kit.year);
+        lines
+            << QCoreApplication::translate("Kit", "    %1 keeps no summer time in %2.").arg(clocks.zone).arg(kit.year);
     return lines;
 }
 
@@ -258,27 +316,36 @@ QStringList HolderInstructions(const TKit &kit, const TKitClocks &clocks)
 {
     const double minutes = (kit.place.longitude / 15 - clocks.standardOffsetHours) * 60;
     QStringList lines{
-        "1. Cut the holder out along its outer circle, then cut out the sky window along its outline, leaving",
-        "    the small disc round the pivot and the bridge that holds it (the window goes round them).",
-        "2. Lay the holder on the wheel, pivots on each other, and join them with a paper fastener.",
-        "3. Turn the wheel until the date stands against the hour on the holder's rim: the window shows the sky",
-        "    at that date and hour, held overhead with the letters toward the directions they name.",
-        QStringLiteral(
-            "4. The hours are the clocks of %1 (UTC%2) at this longitude: they stand %3 min %4 local mean time.")
-            .arg(clocks.zone, Hours(clocks.standardOffsetHours))
-            .arg(std::fabs(minutes), 0, 'f', 0)
-            .arg(minutes > 0 ? "behind" : "ahead of"),
+        QCoreApplication::translate(
+            "Kit", "1. Cut the holder out along its outer circle, then cut out the sky window along its outline, "
+                   "leaving\n    the small disc round the pivot and the bridge that holds it (the window "
+                   "goes round them)."),
+        QCoreApplication::translate(
+            "Kit", "2. Lay the holder on the wheel, pivots on each other, and join them with a paper fastener."),
+        QCoreApplication::translate(
+            "Kit", "3. Turn the wheel until the date stands against the hour on the holder's rim: the window "
+                   "shows the sky\n    at that date and hour, held overhead with the letters toward "
+                   "the directions they name."),
+        (minutes > 0 ? QCoreApplication::translate(
+                           "Kit", "4. The hours are the clocks of %1 (UTC%2) at this longitude: they stand %3 min "
+                                  "behind local mean time.")
+                     : QCoreApplication::translate(
+                           "Kit", "4. The hours are the clocks of %1 (UTC%2) at this longitude: they stand %3 min "
+                                  "ahead of local mean time."))
+            .arg(clocks.zone, Hours(clocks.standardOffsetHours), TextLocale().toString(std::fabs(minutes), 'f', 0)),
     };
     if (clocks.summerStepHours > 0) {
         QStringList stretches;
         const double yearEnd = QDate(kit.year, 1, 1).daysInYear() + 1;
         for (const auto &[start, end] : clocks.summer)
-            stretches << (start <= 1       ? "until " + DayText(kit.year, end)
-                          : end >= yearEnd ? "from " + DayText(kit.year, start)
-                                           : DayText(kit.year, start) + "\u2013" + DayText(kit.year, end));
-        lines << QStringLiteral(
+            stretches << (start <= 1       ? QCoreApplication::translate("Kit", "until %1").arg(DayText(kit.year, end))
+                          : end >= yearEnd ? QCoreApplication::translate("Kit", "from %1").arg(DayText(kit.year, start))
+                                           : QCoreApplication::translate("Kit", "%1–%2")
+                                                 .arg(DayText(kit.year, start), DayText(kit.year, end)));
+        lines << QCoreApplication::translate(
+                     "Kit",
                      "    On summer time (%1 %2, the bar round the wheel's dates) read the inner, slanted hours.")
-                     .arg(stretches.join(" and "))
+                     .arg(stretches.join(QCoreApplication::translate("Kit", " and ")))
                      .arg(kit.year);
     }
     return lines;
@@ -345,9 +412,8 @@ void PaintKitPage(QPainter &p, const TKit &kit, int page, QSizeF pageMillimetres
     const double width = pageMillimetres.width();
     const QString place = DescribePlace(kit.place);
     PageText(p, {kMargin, kMargin + 5}, 5,
-             QStringLiteral("Quorvel planisphere: %1 (page %2 of 2)")
-                 .arg(page == 0 ? "the star wheel" : "the holder")
-                 .arg(page + 1),
+             (page == 0 ? QCoreApplication::translate("Kit", "Quorvel planisphere: the star wheel (page 1 of 2)")
+                        : QCoreApplication::translate("Kit", "Quorvel planisphere: the holder (page 2 of 2)")),
              true);
     PageText(p, {kMargin, kMargin + 11}, 3.5,
              QStringLiteral("%1 \u00b7 %2 \u00b7 %3").arg(place, clocks.zone).arg(kit.year));
@@ -360,7 +426,8 @@ void PaintKitPage(QPainter &p, const TKit &kit, int page, QSizeF pageMillimetres
     else
         PaintHolder(p, kit, planisphere, clocks);
     p.restore();
-    const QStringList lines = page == 0 ? WheelInstructions(kit, clocks) : HolderInstructions(kit, clocks);
+    const QStringList lines =
+        PrintedLines(page == 0 ? WheelInstructions(kit, clocks) : HolderInstructions(kit, clocks), width - 2 * kMargin);
     double y = discTop + 2 * chart::kWheelRadius * chart::kMillimetresPerUnit + 9;
     for (const QString &line : lines) {
         PageText(p, {kMargin, y}, 3.2, line);
@@ -386,11 +453,13 @@ QString WriteKit(const QString &path, const TKit &kit, TPaper paper)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != "pdf" && suffix != "svg")
-        return QStringLiteral("%1: the file must be a .pdf or .svg file").arg(path);
+        return QCoreApplication::translate("Kit", "%1: the file must be a .pdf or .svg file").arg(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("%1: the file cannot be written: %2").arg(path, file.errorString());
-    const QString title = QStringLiteral("Quorvel planisphere for %1, %2").arg(DescribePlace(kit.place)).arg(kit.year);
+        return QCoreApplication::translate("Kit", "%1: the file cannot be written: %2").arg(path, file.errorString());
+    const QString title = QCoreApplication::translate("Kit", "Quorvel planisphere for %1, %2")
+                              .arg(DescribePlace(kit.place))
+                              .arg(kit.year);
     const QPageSize size = PageSizeOf(paper);
     if (suffix == "pdf") {
         QPdfWriter writer(&file);
@@ -404,7 +473,8 @@ QString WriteKit(const QString &path, const TKit &kit, TPaper paper)
         QSvgGenerator svg;
         svg.setOutputDevice(&file);
         svg.setTitle(title);
-        svg.setDescription("The star wheel above, the holder below, at actual size.");
+        svg.setDescription(
+            QCoreApplication::translate("Kit", "The star wheel above, the holder below, at actual size."));
         svg.setResolution(int(std::lround(kSvgUnitsPerMm * 25.4)));
         svg.setSize(QSize(int(std::lround(page.width() * kSvgUnitsPerMm)),
                           int(std::lround(kKitPages * page.height() * kSvgUnitsPerMm))));

@@ -1,5 +1,6 @@
 #include "Settings.h"
 
+#include "Language.h"
 #include "PlaceSettings.h"
 #include "ZoneNames.h"
 
@@ -98,6 +99,9 @@ TSettings ReadSettings(const TSettingsOverride &override)
     TSettings settings{override.place ? override.place : KeptPlace(kept),
                        override.night || kept.value("display/night").toString() == "true",
                        kept.value("moment/follow").toString() == "true"};
+    // A language the program does not speak reads as the system's.
+    settings.language =
+        ReadLanguage(override.language.isEmpty() ? kept.value("display/language").toString() : override.language);
     if (!override.latitude && !override.longitude && !override.zone)
         return settings;
     sky::Place place = settings.Place();
@@ -138,6 +142,10 @@ QString WriteSettings(const TSettings &settings)
     }
     kept.setValue("display/night", settings.night ? "true" : "false");
     kept.setValue("moment/follow", settings.followsClock ? "true" : "false");
+    if (settings.language.isEmpty())
+        kept.remove("display/language");
+    else
+        kept.setValue("display/language", settings.language);
     kept.sync();
     if (kept.status() != QSettings::NoError)
         return QStringLiteral("%1 could not be written").arg(file.path);

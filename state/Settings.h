@@ -17,6 +17,8 @@ struct TSettings {
     bool night = false;
     // "follow the clock", left on: the next start shows the present moment.
     bool followsClock = false;
+    // The language chosen in Sky → language ("de"); empty: the system's.
+    QString language;
 
     sky::Place Place() const;
 };
@@ -28,6 +30,7 @@ struct TSettingsOverride {
     std::optional<double> longitude; // --longitude, over the place
     std::optional<std::string> zone; // --zone
     bool night = false;              // --night
+    QString language;                // --language
 };
 
 // The kept settings with `override` over them. A missing or malformed value

@@ -97,7 +97,7 @@ void TestForm::startsAsStored()
     QCOMPARE(form.print1->text(), QString("&print\u2026"));
     QCOMPARE(form.exportkit1->text(), QString("&export kit\u2026"));
     const QList<QAction *> sky = form.Sky1->actions();
-    QCOMPARE(sky.size(), 8);
+    QCOMPARE(sky.size(), 9);
     QCOMPARE(sky.mid(0, 4), (QList<QAction *>{form.place1, form.dateandtime1, form.now1, form.followtheclock1}));
     QVERIFY(sky[4]->isSeparator());
     QCOMPARE(sky[5], form.whatisup1);
@@ -107,6 +107,9 @@ void TestForm::startsAsStored()
     QVERIFY(form.nightcolours1->isCheckable() && !form.nightcolours1->isChecked());
     QCOMPARE(sky[7], form.tonight1);
     QCOMPARE(form.tonight1->text(), QString("&tonight\u2026"));
+    // The language submenu last.
+    QCOMPARE(sky[8], form.language1->menuAction());
+    QCOMPARE(form.language1->title(), QString("&language"));
     QCOMPARE(form.place1->text(), QString("&place\u2026"));
     QCOMPARE(form.dateandtime1->text(), QString("&date and time\u2026"));
     QCOMPARE(form.now1->text(), QString("&now"));

@@ -292,7 +292,7 @@ void DrawHourRing(QPainter &p, const sky::Planisphere &planisphere, int supersam
     p.drawEllipse(ToQt(sky::kPivot), sky::kHourRingOuter, sky::kHourRingOuter);
 }
 
-void DrawDateRing(QPainter &p, const sky::Planisphere &planisphere, int supersampling)
+void DrawDateRing(QPainter &p, const sky::Planisphere &planisphere, int supersampling, const QStringList &months = {})
 {
     // Position angle (clockwise from the top) of a day of the year: the
     // ring runs clockwise from the bottom, the other way in the south.
@@ -317,8 +317,8 @@ void DrawDateRing(QPainter &p, const sky::Planisphere &planisphere, int supersam
                          supersampling);
     p.setFont(ChartFont(9, true, supersampling));
     for (int month = 0; month < 12; ++month)
-        DrawRingText(p, kMonths[month], 215.3, DayDegrees((kMonthStarts[month] + kMonthStarts[month + 1]) / 2.0), true,
-                     supersampling);
+        DrawRingText(p, months.isEmpty() ? QString::fromLatin1(kMonths[month]) : months[month], 215.3,
+                     DayDegrees((kMonthStarts[month] + kMonthStarts[month + 1]) / 2.0), true, supersampling);
     p.setPen(QPen(Qt::black, 1.0, Qt::DashLine));
     p.drawEllipse(ToQt(sky::kPivot), sky::kDateRingOuter, sky::kDateRingOuter);
 }
@@ -330,12 +330,13 @@ double DateRingDegrees(const sky::Planisphere &planisphere, double dayOfYear)
     return 180 + (planisphere.South() ? -1 : 1) * sky::DateAngle(dayOfYear);
 }
 
-void DrawWheel(QPainter &p, const sky::Planisphere &planisphere, const sky::Catalogue &catalogue, bool deepSky)
+void DrawWheel(QPainter &p, const sky::Planisphere &planisphere, const sky::Catalogue &catalogue, bool deepSky,
+               const QStringList &months)
 {
     p.setFont(ChartFont(8, false, 1));
     DrawStarField(p, planisphere, catalogue, 1, deepSky, true);
     DrawHourRing(p, planisphere, 1);
-    DrawDateRing(p, planisphere, 1);
+    DrawDateRing(p, planisphere, 1, months);
 }
 
 QSize PictureSize(double ratio)

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QSize>
+#include <QStringList>
 
 namespace chart {
 
@@ -31,8 +32,10 @@ QImage DrawChart(const sky::Planisphere &planisphere, const sky::Catalogue &cata
 // The wheel of the printed kit: the same star field, hour ring and date ring
 // drawn on any painter (a PDF, SVG or printer page) in the chart picture's
 // units, its names as text; with `deepSky`, the Milky Way and the deep-sky
-// objects too.
-void DrawWheel(QPainter &p, const sky::Planisphere &planisphere, const sky::Catalogue &catalogue, bool deepSky);
+// objects too; the months on the date ring are `months` when given (in the
+// reader's language), else the chart's own.
+void DrawWheel(QPainter &p, const sky::Planisphere &planisphere, const sky::Catalogue &catalogue, bool deepSky,
+               const QStringList &months = {});
 
 // Where the date ring marks day `dayOfYear` (1 = 1 January, fractions
 // within the day), degrees clockwise from the top of the chart at Angle 0:

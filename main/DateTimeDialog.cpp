@@ -1,6 +1,7 @@
 #include "DateTimeDialog.h"
 
 #include "CivilTime.h"
+#include "Language.h"
 #include "MessageBox.h"
 #include "ZoneNames.h"
 
@@ -52,7 +53,7 @@ TDateTimeDialog::TDateTimeDialog(const QDateTime &shown, const QTimeZone &zone, 
     : QDialog(parent), mClock(std::move(clock))
 {
     setObjectName("DateTimeDialog");
-    setWindowTitle("date and time");
+    setWindowTitle(tr("date and time"));
     Date = new QDateEdit;
     Date->setObjectName("Date");
     Date->setDisplayFormat("yyyy-MM-dd");
@@ -90,7 +91,7 @@ TDateTimeDialog::TDateTimeDialog(const QDateTime &shown, const QTimeZone &zone, 
     });
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    QPushButton *now = buttons->addButton("&now", QDialogButtonBox::ResetRole);
+    QPushButton *now = buttons->addButton(tr("&now"), QDialogButtonBox::ResetRole);
     now->setObjectName("Now");
     now->setAutoDefault(false); // Enter stays OK after Alt+N
     connect(buttons, &QDialogButtonBox::accepted, this, &TDateTimeDialog::accept);
@@ -103,9 +104,9 @@ TDateTimeDialog::TDateTimeDialog(const QDateTime &shown, const QTimeZone &zone, 
     // Each label's letter with Alt reaches its field; Enter is OK, Escape
     // Cancel.
     auto *layout = new QFormLayout(this);
-    layout->addRow("&date", Date);
-    layout->addRow("&time", Time);
-    layout->addRow("time &zone", Zone);
+    layout->addRow(tr("&date"), Date);
+    layout->addRow(tr("&time"), Time);
+    layout->addRow(tr("time &zone"), Zone);
     layout->addRow(static_cast<QWidget *>(nullptr), ZoneNote);
     layout->addRow(buttons);
     setTabOrder(Date, Time);
@@ -125,7 +126,7 @@ void TDateTimeDialog::Show(const QDateTime &utc, const QTimeZone &zone)
 
 void TDateTimeDialog::Refuse(const QString &why)
 {
-    TMessageBox box(QMessageBox::Warning, "date and time", why, this);
+    TMessageBox box(QMessageBox::Warning, tr("date and time"), why, this);
     box.setObjectName("DateTimeError");
     box.exec();
 }
@@ -134,7 +135,7 @@ void TDateTimeDialog::accept()
 {
     const TZoneName named = ReadZoneName(Zone->currentText());
     if (!named.problem.isEmpty()) {
-        Refuse(QStringLiteral("\"%1\": %2; or choose one of the list.").arg(Zone->currentText(), named.problem));
+        Refuse(tr("\"%1\": %2; or choose one of the list.").arg(Zone->currentText(), named.problem));
         return;
     }
     const QTimeZone &zone = named.zone;
@@ -145,22 +146,22 @@ void TDateTimeDialog::accept()
         mInstant = resolved.instants.first();
         break;
     case TCivilInstant::Kind::Skipped:
-        Refuse(CivilTimeProblem(civil, zone, resolved) + ".");
+        Refuse(tr("%1.").arg(CivilTimeProblem(civil, zone, resolved)));
         // Ready for another time: typing replaces the hour.
         Time->setFocus(Qt::OtherFocusReason);
         Time->setSelectedSection(QDateTimeEdit::HourSection);
         return;
     case TCivilInstant::Kind::Repeated: {
-        TMessageBox ask(QMessageBox::Question, "date and time",
-                        QStringLiteral("%1 happens twice in %2. Which one?")
-                            .arg(civil.toString("yyyy-MM-dd HH:mm"), QString::fromUtf8(zone.id())),
+        TMessageBox ask(QMessageBox::Question, tr("date and time"),
+                        tr("%1 happens twice in %2. Which one?")
+                            .arg(DateTimeText(civil, QStringLiteral("yyyy-MM-dd HH:mm")), QString::fromUtf8(zone.id())),
                         this);
         ask.setObjectName("WhichHour");
         ask.setStandardButtons(QMessageBox::Cancel);
-        QPushButton *first =
-            ask.addButton("the first, " + DescribeInstant(resolved.instants[0], zone), QMessageBox::AcceptRole);
-        QPushButton *second =
-            ask.addButton("the second, " + DescribeInstant(resolved.instants[1], zone), QMessageBox::AcceptRole);
+        QPushButton *first = ask.addButton(tr("the first, %1").arg(DescribeInstant(resolved.instants[0], zone)),
+                                           QMessageBox::AcceptRole);
+        QPushButton *second = ask.addButton(tr("the second, %1").arg(DescribeInstant(resolved.instants[1], zone)),
+                                            QMessageBox::AcceptRole);
         first->setObjectName("First");
         second->setObjectName("Second");
         ask.exec();

@@ -2,20 +2,23 @@
 
 #include "MessageBox.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include <new>
 
 QString FailureMessage(const std::exception &error)
 {
-    QString reason = dynamic_cast<const std::bad_alloc *>(&error) ? QStringLiteral("there is not enough memory")
-                                                                  : QString::fromLocal8Bit(error.what());
+    QString reason = dynamic_cast<const std::bad_alloc *>(&error)
+                         ? QCoreApplication::translate("Failures", "there is not enough memory")
+                         : QString::fromLocal8Bit(error.what());
     if (reason.endsWith('.'))
         reason.chop(1);
     // "The chart control cannot ..." reads on after the colon in lower case.
     if (reason.size() > 1 && reason[0].isUpper() && reason[1].isLower())
         reason[0] = reason[0].toLower();
-    return QStringLiteral("That could not be done: %1. The window is as it was before.").arg(reason);
+    return QCoreApplication::translate("Failures", "That could not be done: %1. The window is as it was before.")
+        .arg(reason);
 }
 
 void ReportFailure(const QString &message)

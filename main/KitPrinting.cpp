@@ -4,6 +4,7 @@
 #include "MessageBox.h"
 #include "PlaceSettings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QPrintDialog>
@@ -38,7 +39,7 @@ void PrintKitWithDialog(QWidget *parent, const TSkyState &state)
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(print::PageSizeOf(print::DefaultPaper()));
     printer.setFullPage(true);
-    printer.setDocName("Quorvel planisphere");
+    printer.setDocName(QCoreApplication::translate("KitPrinting", "Quorvel planisphere"));
     QPrintDialog dialog(&printer, parent);
     dialog.setObjectName("PrintDialog");
     if (dialog.exec() != QDialog::Accepted)
@@ -49,8 +50,8 @@ void PrintKitWithDialog(QWidget *parent, const TSkyState &state)
 void ExportKitWithDialog(QWidget *parent, const TSkyState &state)
 {
     const print::TKit kit = KitOf(state);
-    QFileDialog dialog(parent, "export kit", QDir(QDir::homePath()).filePath(KitFileName(kit)),
-                       "PDF (*.pdf);;SVG (*.svg)");
+    QFileDialog dialog(parent, QCoreApplication::translate("KitPrinting", "export kit"),
+                       QDir(QDir::homePath()).filePath(KitFileName(kit)), "PDF (*.pdf);;SVG (*.svg)");
     dialog.setObjectName("ExportKitDialog");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("pdf");
@@ -59,15 +60,15 @@ void ExportKitWithDialog(QWidget *parent, const TSkyState &state)
     const QString path = dialog.selectedFiles().first();
     const print::TPaper paper = print::DefaultPaper();
     if (const QString problem = print::WriteKit(path, kit, paper); !problem.isEmpty()) {
-        TMessageBox box(QMessageBox::Warning, "export kit", QStringLiteral("%1: %2").arg(Echoed(path), problem),
-                        parent);
+        TMessageBox box(QMessageBox::Warning, QCoreApplication::translate("KitPrinting", "export kit"),
+                        QStringLiteral("%1: %2").arg(Echoed(path), problem), parent);
         box.setObjectName("KitNotWritten");
         box.exec();
         return;
     }
-    TMessageBox box(QMessageBox::Information, "export kit",
-                    QStringLiteral("The kit is written to %1. Print it at actual size, with no \u201cfit to "
-                                   "page\u201d.")
+    TMessageBox box(QMessageBox::Information, QCoreApplication::translate("KitPrinting", "export kit"),
+                    QCoreApplication::translate("KitPrinting", "The kit is written to %1. Print it at actual size, "
+                                                               "with no \u201cfit to page\u201d.")
                         .arg(Echoed(QDir::toNativeSeparators(path))),
                     parent);
     box.setObjectName("KitWritten");

@@ -26,18 +26,18 @@ QString Degrees(double value)
 TPlaceDialog::TPlaceDialog(const sky::Place &current, QWidget *parent) : QDialog(parent), mPlace(current)
 {
     setObjectName("PlaceDialog");
-    setWindowTitle("place");
+    setWindowTitle(tr("place"));
     Filter = new QLineEdit;
     Filter->setObjectName("Filter");
-    Filter->setPlaceholderText("a city, town or time zone; Enter takes the first match");
-    Filter->setAccessibleName("search a city, town or time zone");
+    Filter->setPlaceholderText(tr("a city, town or time zone; Enter takes the first match"));
+    Filter->setAccessibleName(tr("search a city, town or time zone"));
     Filter->installEventFilter(this);
-    auto *filterLabel = new QLabel("&search:");
+    auto *filterLabel = new QLabel(tr("&search:"));
     filterLabel->setBuddy(Filter);
     Cities = new QListWidget;
     Cities->setObjectName("Cities");
-    Cities->setAccessibleName("cities");
-    auto *citiesLabel = new QLabel("&cities:");
+    Cities->setAccessibleName(tr("cities"));
+    auto *citiesLabel = new QLabel(tr("&cities:"));
     citiesLabel->setBuddy(Cities);
     Latitude = new QLineEdit;
     Latitude->setObjectName("Latitude");
@@ -47,12 +47,12 @@ TPlaceDialog::TPlaceDialog(const sky::Place &current, QWidget *parent) : QDialog
     mReading->setObjectName("Reading");
 
     auto *fields = new QFormLayout;
-    fields->addRow("l&atitude (degrees, north positive)", Latitude);
-    fields->addRow("l&ongitude (degrees, east positive)", Longitude);
+    fields->addRow(tr("l&atitude (degrees, north positive)"), Latitude);
+    fields->addRow(tr("l&ongitude (degrees, east positive)"), Longitude);
     fields->addRow("", mReading);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    QPushButton *defaultPlace = buttons->addButton("&default place", QDialogButtonBox::ResetRole);
+    QPushButton *defaultPlace = buttons->addButton(tr("&default place"), QDialogButtonBox::ResetRole);
     defaultPlace->setObjectName("DefaultPlace");
     defaultPlace->setAutoDefault(false); // Enter stays OK after Alt+D
     connect(buttons, &QDialogButtonBox::accepted, this, &TPlaceDialog::accept);
@@ -136,10 +136,10 @@ void TPlaceDialog::ShowCoordinates()
     const auto latitude = sky::ParseCoordinate(Latitude->text().toStdString(), sky::Axis::Latitude);
     const auto longitude = sky::ParseCoordinate(Longitude->text().toStdString(), sky::Axis::Longitude);
     if (latitude && longitude)
-        mReading->setText(QString::fromStdString(sky::FormatCoordinate(*latitude, sky::Axis::Latitude) + "  " +
-                                                 sky::FormatCoordinate(*longitude, sky::Axis::Longitude)));
+        mReading->setText(CoordinateText(*latitude, sky::Axis::Latitude) + "  " +
+                          CoordinateText(*longitude, sky::Axis::Longitude));
     else
-        mReading->setText("not a place yet");
+        mReading->setText(tr("not a place yet"));
     if (!mShowing)
         mChosen = true;
     // A coordinate typed by hand no longer is the city's.
@@ -160,10 +160,9 @@ bool TPlaceDialog::TakeMatch()
             match = Cities->item(row);
     if (!match) {
         const QString typed = Filter->text().trimmed(), near = SuggestPlaces(typed);
-        Warn(near.isEmpty()
-                 ? QStringLiteral("No city, town or time zone matches \"%1\": type %2.").arg(typed, NamedPlaceRule())
-                 : QStringLiteral("No city, town or time zone matches \"%1\": did you mean %2? Else type %3.")
-                       .arg(typed, near, NamedPlaceRule()));
+        Warn(near.isEmpty() ? tr("No city, town or time zone matches \"%1\": type %2.").arg(typed, NamedPlaceRule())
+                            : tr("No city, town or time zone matches \"%1\": did you mean %2? Else type %3.")
+                                  .arg(typed, near, NamedPlaceRule()));
         return false;
     }
     Cities->setCurrentItem(match);
@@ -195,7 +194,7 @@ bool TPlaceDialog::eventFilter(QObject *watched, QEvent *event)
 
 void TPlaceDialog::Warn(const QString &text)
 {
-    TMessageBox box(QMessageBox::Warning, "place", text, this);
+    TMessageBox box(QMessageBox::Warning, tr("place"), text, this);
     box.setObjectName("PlaceError");
     box.exec();
 }
@@ -213,7 +212,7 @@ void TPlaceDialog::accept()
     if (!latitude || !longitude) {
         const sky::Axis axis = latitude ? sky::Axis::Longitude : sky::Axis::Latitude;
         const QString text = (latitude ? Longitude : Latitude)->text();
-        Warn(QStringLiteral("\"%1\" is not %2.").arg(text, QString::fromStdString(sky::CoordinateRule(axis))));
+        Warn(tr("\"%1\" is not %2.").arg(text, QString::fromStdString(sky::CoordinateRule(axis))));
         return;
     }
     // Fields as shown keep the place's own degrees, not the four decimals

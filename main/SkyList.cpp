@@ -1,5 +1,6 @@
 #include "SkyList.h"
 
+#include "Language.h"
 #include "Observer.h"
 
 #include <QCoreApplication>
@@ -98,7 +99,7 @@ void TSkyListModel::Fill(const sky::Catalogue &catalogue, double latitude, doubl
         ofDate ? sky::ConstellationsAboveHorizon(catalogue, *ofDate)
                : sky::ConstellationsAboveHorizon(catalogue, latitude, lst);
     for (const sky::VisibleConstellation &visible : constellations) {
-        const QString name = QString::fromStdString(visible.constellation->name) + " (constellation)";
+        const QString name = tr("%1 (constellation)").arg(QString::fromStdString(visible.constellation->name));
         mRows.push_back({nullptr, name, name, kConstellationMagnitude, visible.at.altitude, visible.at.azimuth,
                          std::nullopt, true, visible.constellation});
     }
@@ -127,7 +128,7 @@ void TSkyListModel::Fill(const sky::Catalogue &catalogue, double latitude, doubl
                                                  lst, latitude);
             if (at.altitude > 0)
                 continue;
-            const QString name = QString::fromStdString(constellation.name) + " (constellation)";
+            const QString name = tr("%1 (constellation)").arg(QString::fromStdString(constellation.name));
             mRows.push_back({nullptr, name, name, kConstellationMagnitude, at.altitude, at.azimuth, std::nullopt, false,
                              &constellation});
         }
@@ -169,11 +170,11 @@ QVariant TSkyListModel::data(const QModelIndex &index, int role) const
     case Magnitude:
         if (sorting)
             return row.magnitude;
-        return row.star || row.body ? QString::number(row.magnitude, 'f', 2) : QString();
+        return row.star || row.body ? TextLocale().toString(row.magnitude, 'f', 2) : QString();
     case Altitude:
-        return sorting ? QVariant(row.altitude) : QVariant(QString::number(row.altitude, 'f', 2));
+        return sorting ? QVariant(row.altitude) : QVariant(TextLocale().toString(row.altitude, 'f', 2));
     case Azimuth:
-        return sorting ? QVariant(row.azimuth) : QVariant(QString::number(row.azimuth, 'f', 2));
+        return sorting ? QVariant(row.azimuth) : QVariant(TextLocale().toString(row.azimuth, 'f', 2));
     default:
         return {};
     }
@@ -183,14 +184,15 @@ QVariant TSkyListModel::headerData(int section, Qt::Orientation orientation, int
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    static const char *const titles[] = {"hip", "name", "magnitude", "altitude", "azimuth"};
-    return section >= 0 && section < ColumnCount ? titles[section] : QVariant();
+    static const char *const titles[] = {QT_TR_NOOP("hip"), QT_TR_NOOP("name"), QT_TR_NOOP("magnitude"),
+                                         QT_TR_NOOP("altitude"), QT_TR_NOOP("azimuth")};
+    return section >= 0 && section < ColumnCount ? tr(titles[section]) : QVariant();
 }
 
 TSkyList::TSkyList(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName("SkyList");
-    setWindowTitle("what is up");
+    setWindowTitle(tr("what is up"));
     // The chart's tooltips name its stars while the list has the keyboard.
     if (parent)
         parent->window()->setAttribute(Qt::WA_AlwaysShowToolTips);
@@ -201,10 +203,10 @@ TSkyList::TSkyList(QWidget *parent) : QWidget(parent, Qt::Window)
     Sorted->setFilterRole(TSkyListModel::SearchRole);
     Sorted->setFilterCaseSensitivity(Qt::CaseInsensitive);
 
-    auto *filterLabel = new QLabel("&filter:", this);
+    auto *filterLabel = new QLabel(tr("&filter:"), this);
     Filter = new QLineEdit(this);
     Filter->setObjectName("Filter");
-    Filter->setAccessibleName("filter the list by name or constellation");
+    Filter->setAccessibleName(tr("filter the list by name or constellation"));
     Filter->setClearButtonEnabled(true);
     // The clear button is Qt's own and unnamed: a screen reader hears what it does.
     for (QToolButton *clear : Filter->findChildren<QToolButton *>())
@@ -215,7 +217,7 @@ TSkyList::TSkyList(QWidget *parent) : QWidget(parent, Qt::Window)
 
     Table = new QTableView(this);
     Table->setObjectName("Table");
-    Table->setAccessibleName("stars and constellations above the horizon");
+    Table->setAccessibleName(tr("stars and constellations above the horizon"));
     Table->setModel(Sorted);
     Table->setSortingEnabled(true);
     Table->sortByColumn(TSkyListModel::Magnitude, Qt::AscendingOrder);
@@ -287,7 +289,8 @@ void TSkyList::SizeColumns(const sky::Catalogue &catalogue)
             hipDigits = std::max(hipDigits, QString::number(star.hip).size());
         }
     for (const sky::Constellation &constellation : catalogue.constellations)
-        widen(TSkyListModel::Name, QString::fromStdString(constellation.name) + " (constellation)");
+        widen(TSkyListModel::Name,
+              TSkyListModel::tr("%1 (constellation)").arg(QString::fromStdString(constellation.name)));
     widen(TSkyListModel::Hip, QString(hipDigits, digit));
     widen(TSkyListModel::Magnitude, QStringLiteral("-%1.%1%1").arg(digit));
     widen(TSkyListModel::Altitude, QStringLiteral("%1%1.%1%1").arg(digit));

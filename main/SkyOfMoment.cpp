@@ -5,8 +5,10 @@
 #include "quorvel1.h"
 
 #include "ChartLookup.h"
+#include "Language.h"
 #include "Tonight.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <cmath>
@@ -21,8 +23,10 @@ constexpr double kFar = 1.0 / 24;
 
 QString Signed(double value, int decimals)
 {
-    const QString text = QString::number(std::fabs(value), 'f', decimals);
-    return (value < 0 && text.toDouble() != 0 ? QStringLiteral("\u2212") : QString()) + text;
+    const QString text = TextLocale().toString(std::fabs(value), 'f', decimals);
+    return (value < 0 && std::round(std::fabs(value) * std::pow(10, decimals)) != 0 ? QStringLiteral("\u2212")
+                                                                                    : QString()) +
+           text;
 }
 
 } // namespace
@@ -82,14 +86,15 @@ void TForm1::ComputeMomentSky()
         moment->nightTimes = mMomentSky->nightTimes;
     } else {
         QStringList times;
-        const std::pair<const char *, std::optional<double>> events[] = {{"sunset", moment->night.Sunset()},
-                                                                         {"dusk", moment->night.Dusk()},
-                                                                         {"dawn", moment->night.Dawn()},
-                                                                         {"sunrise", moment->night.Sunrise()}};
+        const std::pair<const char *, std::optional<double>> events[] = {
+            {QT_TRANSLATE_NOOP("DayOfSky", "sunset %1"), moment->night.Sunset()},
+            {QT_TRANSLATE_NOOP("DayOfSky", "dusk %1"), moment->night.Dusk()},
+            {QT_TRANSLATE_NOOP("DayOfSky", "dawn %1"), moment->night.Dawn()},
+            {QT_TRANSLATE_NOOP("DayOfSky", "sunrise %1"), moment->night.Sunrise()}};
         for (const auto &[name, when] : events)
             if (when)
-                times << QStringLiteral("%1 %2").arg(QLatin1String(name), ClockTime(*when, zone));
-        moment->nightTimes = times.join(QStringLiteral(", "));
+                times << QCoreApplication::translate("DayOfSky", name).arg(ClockTime(*when, zone));
+        moment->nightTimes = times.join(QCoreApplication::translate("DayOfSky", ", "));
     }
     moment->daySpan = CivilDay(moment->day, zone);
     if (sameNight && mMomentSky->day == moment->day)
@@ -172,23 +177,23 @@ void TForm1::ShowBodies()
 QString TForm1::DescribeBody(sky::Body body) const
 {
     const sky::BodyPlace &place = mMomentSky->bodies[std::size_t(body)];
-    QString name = QString::fromUtf8(sky::BodyName(body));
+    QString name = BodyText(body);
     if (body == sky::Body::Moon)
-        name += QStringLiteral(", ") + MoonPhase(place.illuminated, place.brightLimb);
+        name = tr("%1, %2").arg(name, MoonPhase(place.illuminated, place.brightLimb));
     const sky::Horizontal &at = place.at;
-    const QString where = QStringLiteral("alt %1\u00b0, az %2\u00b0 %3")
+    const QString where = tr("alt %1\u00b0, az %2\u00b0 %3")
                               .arg(Signed(std::round(at.altitude), 0))
                               .arg(std::lround(at.azimuth) % 360)
-                              .arg(QLatin1String(sky::CompassPoint(at.azimuth)));
-    QStringList said{name, QStringLiteral("magnitude %1").arg(Signed(place.magnitude, 2)),
-                     at.altitude < 0 ? QStringLiteral("below the horizon (%1)").arg(where) : where,
+                              .arg(CompassText(at.azimuth));
+    QStringList said{name, tr("magnitude %1").arg(Signed(place.magnitude, 2)),
+                     at.altitude < 0 ? tr("below the horizon (%1)").arg(where) : where,
                      EventsLine(EventsOf(body), SkyState1->Zone())};
     if (at.altitude < 0) {
         const sky::Site site = SiteOf(mMomentSky->place);
         const std::optional<double> next = NextRising(
             [&](double start, double end) { return sky::BodyEvents(body, site, start, end); }, mMomentSky->julianDate);
         if (next)
-            said << QStringLiteral("rises next %1").arg(WhenNext(*next, *SkyState1->Instant(), SkyState1->Zone()));
+            said << tr("rises next %1").arg(WhenNext(*next, *SkyState1->Instant(), SkyState1->Zone()));
     }
     return said.join('\n');
 }
@@ -225,12 +230,12 @@ std::vector<TSkyListModel::Row> TForm1::BodyRows() const
         return rows;
     for (const sky::Body body : sky::kBodies) {
         const sky::BodyPlace &place = mMomentSky->bodies[std::size_t(body)];
-        const QString name = QString::fromUtf8(sky::BodyName(body));
-        const QString kind = body == sky::Body::Sun    ? QStringLiteral("star")
-                             : body == sky::Body::Moon ? QStringLiteral("moon")
-                                                       : QStringLiteral("planet");
-        rows.push_back({nullptr, name, name + ' ' + kind, place.magnitude, place.at.altitude, place.at.azimuth, body,
-                        place.at.altitude > 0});
+        const QString name = BodyText(body);
+        const QString kind = body == sky::Body::Sun ? tr("star") : body == sky::Body::Moon ? tr("moon") : tr("planet");
+        // Found by its name in the language and in English.
+        const QString search = name + ' ' + QString::fromUtf8(sky::BodyName(body)) + ' ' + kind;
+        rows.push_back(
+            {nullptr, name, search, place.magnitude, place.at.altitude, place.at.azimuth, body, place.at.altitude > 0});
     }
     return rows;
 }
@@ -239,20 +244,19 @@ QString TForm1::DescribeRow(const TSkyListModel::Row &row) const
 {
     if (row.body && mMomentSky)
         return DescribeBody(*row.body).replace('\n', QStringLiteral("; "));
-    const QString where = QStringLiteral("alt %1\u00b0, az %2\u00b0 %3")
+    const QString where = tr("alt %1\u00b0, az %2\u00b0 %3")
                               .arg(Signed(std::round(row.altitude), 0))
                               .arg(std::lround(row.azimuth) % 360)
-                              .arg(QLatin1String(sky::CompassPoint(row.azimuth)));
-    QString said =
-        row.name + QStringLiteral("; ") + (row.up ? where : QStringLiteral("below the horizon (%1)").arg(where));
+                              .arg(CompassText(row.azimuth));
+    QString said = tr("%1; %2").arg(row.name, row.up ? where : tr("below the horizon (%1)").arg(where));
     if (!row.star || !mMomentSky)
         return said;
     const sky::Star &star = *row.star;
     const sky::Site site = SiteOf(mMomentSky->place);
     const QTimeZone zone = SkyState1->Zone();
-    said += QStringLiteral("; ") + EventsLine(sky::StarEvents(star.rightAscension, star.declination, site,
-                                                              mMomentSky->daySpan.start, mMomentSky->daySpan.end),
-                                              zone);
+    said = tr("%1; %2").arg(said, EventsLine(sky::StarEvents(star.rightAscension, star.declination, site,
+                                                             mMomentSky->daySpan.start, mMomentSky->daySpan.end),
+                                             zone));
     if (!row.up) {
         const std::optional<double> next = NextRising(
             [&](double start, double end) {
@@ -260,7 +264,7 @@ QString TForm1::DescribeRow(const TSkyListModel::Row &row) const
             },
             mMomentSky->julianDate);
         if (next)
-            said += QStringLiteral("; rises next %1").arg(WhenNext(*next, *SkyState1->Instant(), zone));
+            said = tr("%1; %2").arg(said, tr("rises next %1").arg(WhenNext(*next, *SkyState1->Instant(), zone)));
     }
     return said;
 }

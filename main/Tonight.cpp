@@ -1,5 +1,6 @@
 #include "Tonight.h"
 
+#include "Language.h"
 #include "PlaceSettings.h"
 
 #include <QDialogButtonBox>
@@ -46,26 +47,26 @@ TTonight::TTonight(const sky::Place &place, const QTimeZone &zone, const QDateTi
     : QDialog(parent), mTable(TonightOf(instant, zone, SiteOf(place)))
 {
     setObjectName("Tonight");
-    setWindowTitle("tonight");
+    setWindowTitle(tr("tonight"));
     const TNight &night = mTable.night;
-    const QLocale c = QLocale::c();
-    Heading = new QLabel(QStringLiteral("The night of %1 to %2 at %3; times on the clocks of %4 (%5)")
-                             .arg(c.toString(night.evening, QStringLiteral("ddd d")),
-                                  c.toString(night.evening.addDays(1), QStringLiteral("ddd d MMM yyyy")),
-                                  DescribePlace(place), QString::fromUtf8(zone.id()),
-                                  zone.displayName(instant, QTimeZone::ShortName)),
-                         this);
+    Heading =
+        new QLabel(tr("The night of %1 to %2 at %3; times on the clocks of %4 (%5)")
+                       .arg(InstalledLanguage() == QLatin1String("en")
+                                ? QLocale::c().toString(night.evening, QStringLiteral("ddd d"))
+                                : DateText(night.evening, QStringLiteral("ddd d MMM yyyy")),
+                            DateText(night.evening.addDays(1), QStringLiteral("ddd d MMM yyyy")), DescribePlace(place),
+                            QString::fromUtf8(zone.id()), zone.displayName(instant, QTimeZone::ShortName)),
+                   this);
     Heading->setObjectName("Heading");
     Heading->setWordWrap(true);
 
-    SunTable = MakeTable(this, "SunTable", QStringLiteral("the Sun and the twilights"),
-                         {QStringLiteral("evening"), QStringLiteral("morning")},
-                         {QStringLiteral("sunset, sunrise"), QStringLiteral("civil twilight ends, begins"),
-                          QStringLiteral("nautical twilight"), QStringLiteral("astronomical twilight")});
+    SunTable = MakeTable(this, "SunTable", tr("the Sun and the twilights"), {tr("evening"), tr("morning")},
+                         {tr("sunset, sunrise"), tr("civil twilight ends, begins"), tr("nautical twilight"),
+                          tr("astronomical twilight")});
     for (int level = 0; level < 4; ++level) {
         const sky::DayEvents &crossing = night.crossings[std::size_t(level)];
-        const QString never = crossing.alwaysUp  ? QStringLiteral("not that dark")
-                              : crossing.neverUp ? QStringLiteral("dark all night")
+        const QString never = crossing.alwaysUp  ? tr("not that dark")
+                              : crossing.neverUp ? tr("dark all night")
                                                  : QString();
         Put(SunTable, level, 0, never.isEmpty() ? Time(crossing.set, zone) : never);
         Put(SunTable, level, 1, never.isEmpty() ? Time(crossing.rise, zone) : never);
@@ -73,38 +74,33 @@ TTonight::TTonight(const sky::Place &place, const QTimeZone &zone, const QDateTi
 
     Dark = new QLabel(this);
     Dark->setObjectName("Dark");
-    Dark->setText(mTable.dark
-                      ? QStringLiteral("Dark enough for the planets (the Sun below \u221212\u00b0) from %1 to %2.")
-                            .arg(ClockTime(mTable.dark->start, zone), ClockTime(mTable.dark->end, zone))
-                      : QStringLiteral("The Sun stays above \u221212\u00b0: no dark night."));
+    Dark->setText(mTable.dark ? tr("Dark enough for the planets (the Sun below −12°) from %1 to %2.")
+                                    .arg(ClockTime(mTable.dark->start, zone), ClockTime(mTable.dark->end, zone))
+                              : tr("The Sun stays above −12°: no dark night."));
 
     QStringList names;
     for (const TBodyNight &row : mTable.bodies)
-        names << QString::fromUtf8(sky::BodyName(row.body)) +
-                     (row.body == sky::Body::Moon
-                          ? QStringLiteral(" (%1)").arg(MoonPhase(row.atDusk.illuminated, row.atDusk.brightLimb))
-                          : QString());
-    BodyTable = MakeTable(
-        this, "BodyTable", QStringLiteral("the Moon and the planets tonight"),
-        {QStringLiteral("rises"), QStringLiteral("highest"), QStringLiteral("sets"), QStringLiteral("after dark")},
-        names);
+        names << (row.body == sky::Body::Moon
+                      ? tr("%1 (%2)").arg(BodyText(row.body), MoonPhase(row.atDusk.illuminated, row.atDusk.brightLimb))
+                      : BodyText(row.body));
+    BodyTable = MakeTable(this, "BodyTable", tr("the Moon and the planets tonight"),
+                          {tr("rises"), tr("highest"), tr("sets"), tr("after dark")}, names);
     for (int i = 0; i < int(mTable.bodies.size()); ++i) {
         const TBodyNight &row = mTable.bodies[std::size_t(i)];
         const sky::DayEvents &events = row.events;
         Put(BodyTable, i, 0,
-            events.neverUp    ? QStringLiteral("never rises")
-            : events.alwaysUp ? QStringLiteral("never sets")
+            events.neverUp    ? tr("never rises")
+            : events.alwaysUp ? tr("never sets")
                               : Time(events.rise, zone));
         Put(BodyTable, i, 1,
-            events.transit ? QStringLiteral("%1 at %2\u00b0")
-                                 .arg(ClockTime(*events.transit, zone))
-                                 .arg(std::lround(events.transitAltitude))
-                           : QStringLiteral("\u2013"));
+            events.transit
+                ? tr("%1 at %2\u00b0").arg(ClockTime(*events.transit, zone)).arg(std::lround(events.transitAltitude))
+                : QStringLiteral("\u2013"));
         Put(BodyTable, i, 2, events.neverUp || events.alwaysUp ? QStringLiteral("\u2013") : Time(events.set, zone));
         Put(BodyTable, i, 3,
-            row.upInTheDark ? QStringLiteral("visible %1\u2013%2")
+            row.upInTheDark ? tr("visible %1\u2013%2")
                                   .arg(ClockTime(row.upInTheDark->start, zone), ClockTime(row.upInTheDark->end, zone))
-                            : QStringLiteral("not up after dark"));
+                            : tr("not up after dark"));
     }
     // Each table shows whole, every column and row.
     for (QTableWidget *table : {SunTable, BodyTable}) {
@@ -126,7 +122,7 @@ TTonight::TTonight(const sky::Place &place, const QTimeZone &zone, const QDateTi
     layout->addWidget(SunTable);
     layout->addWidget(Dark);
     layout->addWidget(BodyTable);
-    layout->addWidget(new QLabel(QStringLiteral("Rising, culmination and setting from noon to noon."), this));
+    layout->addWidget(new QLabel(tr("Rising, culmination and setting from noon to noon."), this));
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }

@@ -9,6 +9,7 @@
 #include "Failures.h"
 #include "Fonts.h"
 #include "KitPrinting.h"
+#include "Language.h"
 #include "MessageBox.h"
 #include "NightColours.h"
 #include "NightStyle.h"
@@ -22,6 +23,7 @@
 #include "Observer.h"
 
 #include <QAccessible>
+#include <QActionGroup>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLayout>
@@ -63,10 +65,10 @@ const MarkDesign kHourMarks[] = {
 
 // Compass letters keep their size and centre their text.
 const MarkDesign kCompassMarks[] = {
-    {"Label16", "N", {296, 512, 41, 25}, Qt::AlignHCenter, true},
-    {"Label17", "E", {560, 296, 41, 25}, Qt::AlignHCenter, false},
-    {"Label18", "W", {24, 296, 41, 25}, Qt::AlignHCenter, false},
-    {"Label19", "S", {288, 24, 38, 29}, Qt::AlignHCenter, true},
+    {"Label16", QT_TRANSLATE_NOOP("TForm1", "N"), {296, 512, 41, 25}, Qt::AlignHCenter, true},
+    {"Label17", QT_TRANSLATE_NOOP("TForm1", "E"), {560, 296, 41, 25}, Qt::AlignHCenter, false},
+    {"Label18", QT_TRANSLATE_NOOP("TForm1", "W"), {24, 296, 41, 25}, Qt::AlignHCenter, false},
+    {"Label19", QT_TRANSLATE_NOOP("TForm1", "S"), {288, 24, 38, 29}, Qt::AlignHCenter, true},
 };
 
 // The window's points come in three kinds: the chart's (sky, in the pixels
@@ -97,6 +99,16 @@ TPlanePoint PicturePixel(sky::Point chart, double ratio)
 sky::Point ChartPoint(TPlanePoint picture, double ratio)
 {
     return {picture.x / ratio, picture.y / ratio};
+}
+
+// The text of hour mark `index` of kHourMarks: the English marks as they are,
+// in another language the hour as its locale writes it ("23:00").
+QString HourCaption(int index)
+{
+    if (InstalledLanguage() == QLatin1String("en"))
+        return QString::fromLatin1(kHourMarks[index].caption);
+    const int hour = index == 0 ? 0 : index <= 6 ? 24 - index : index - 6;
+    return TextLocale().toString(QTime(hour, 0), QLocale::ShortFormat);
 }
 
 TLabel *CreateLabel(TWinControl *parent, const char *name, const QString &caption, const QRect &box)
@@ -147,7 +159,7 @@ TForm1::TForm1(QWidget *parent)
 
     CreateMarks();
 
-    Button1 = new QPushButton("move 1 degree at a time", ClientArea);
+    Button1 = new QPushButton(tr("move 1 degree at a time"), ClientArea);
     Button1->setObjectName("Button1");
     Button1->setGeometry(8, 8, 145, 25);
     Button1->setAutoDefault(true); // Enter clicks it while it has the focus
@@ -168,32 +180,33 @@ TForm1::TForm1(QWidget *parent)
     // File and Help keep their captions and items as they stand; Alt+F and
     // Alt+H open them all the same, as the Sky menu's mnemonic opens it, and
     // Ctrl+Q closes, unshown.
-    File1 = menuBar()->addMenu("File");
+    File1 = menuBar()->addMenu(tr("File"));
     File1->setObjectName("File1");
-    close1 = AddMenuItem(File1, "close1", "close", &TForm1::close1Click);
+    close1 = AddMenuItem(File1, "close1", tr("close"), &TForm1::close1Click);
     // The printed kit, after close so that close stays the menu's first item.
     File1->addSeparator();
-    print1 = AddMenuItem(File1, "print1", "&print\u2026", &TForm1::print1Click, QKeySequence::Print);
-    exportkit1 = AddMenuItem(File1, "exportkit1", "&export kit\u2026", &TForm1::exportkit1Click);
-    Sky1 = menuBar()->addMenu("&Sky");
+    print1 = AddMenuItem(File1, "print1", tr("&print\u2026"), &TForm1::print1Click, QKeySequence::Print);
+    exportkit1 = AddMenuItem(File1, "exportkit1", tr("&export kit\u2026"), &TForm1::exportkit1Click);
+    Sky1 = menuBar()->addMenu(tr("&Sky"));
     Sky1->setObjectName("Sky1");
-    place1 = AddMenuItem(Sky1, "place1", "&place\u2026", &TForm1::place1Click, Qt::CTRL | Qt::Key_L);
+    place1 = AddMenuItem(Sky1, "place1", tr("&place\u2026"), &TForm1::place1Click, Qt::CTRL | Qt::Key_L);
     dateandtime1 =
-        AddMenuItem(Sky1, "dateandtime1", "&date and time\u2026", &TForm1::dateandtime1Click, Qt::CTRL | Qt::Key_D);
-    now1 = AddMenuItem(Sky1, "now1", "&now", &TForm1::now1Click);
-    followtheclock1 = AddMenuItem(Sky1, "followtheclock1", "&follow the clock", &TForm1::followtheclock1Click);
+        AddMenuItem(Sky1, "dateandtime1", tr("&date and time\u2026"), &TForm1::dateandtime1Click, Qt::CTRL | Qt::Key_D);
+    now1 = AddMenuItem(Sky1, "now1", tr("&now"), &TForm1::now1Click);
+    followtheclock1 = AddMenuItem(Sky1, "followtheclock1", tr("&follow the clock"), &TForm1::followtheclock1Click);
     followtheclock1->setCheckable(true);
     Sky1->addSeparator();
-    whatisup1 = AddMenuItem(Sky1, "whatisup1", "&what is up\u2026", &TForm1::whatisup1Click, Qt::CTRL | Qt::Key_F);
-    nightcolours1 = AddMenuItem(Sky1, "nightcolours1", "night &colours", &TForm1::nightcolours1Click);
+    whatisup1 = AddMenuItem(Sky1, "whatisup1", tr("&what is up\u2026"), &TForm1::whatisup1Click, Qt::CTRL | Qt::Key_F);
+    nightcolours1 = AddMenuItem(Sky1, "nightcolours1", tr("night &colours"), &TForm1::nightcolours1Click);
     nightcolours1->setCheckable(true);
-    tonight1 = AddMenuItem(Sky1, "tonight1", "&tonight\u2026", &TForm1::tonight1Click, Qt::CTRL | Qt::Key_T);
-    deepsky1 = AddMenuItem(Sky1, "deepsky1", "deep s&ky", &TForm1::deepsky1Click);
+    tonight1 = AddMenuItem(Sky1, "tonight1", tr("&tonight\u2026"), &TForm1::tonight1Click, Qt::CTRL | Qt::Key_T);
+    deepsky1 = AddMenuItem(Sky1, "deepsky1", tr("deep s&ky"), &TForm1::deepsky1Click);
     deepsky1->setCheckable(true);
-    Help1 = menuBar()->addMenu("Help");
+    CreateLanguageMenu();
+    Help1 = menuBar()->addMenu(tr("Help"));
     Help1->setObjectName("Help1");
-    about1 = AddMenuItem(Help1, "about1", "about", &TForm1::about1Click);
-    credits1 = AddMenuItem(Help1, "credits1", "&credits and licences\u2026", &TForm1::credits1Click);
+    about1 = AddMenuItem(Help1, "about1", tr("about"), &TForm1::about1Click);
+    credits1 = AddMenuItem(Help1, "credits1", tr("&credits and licences\u2026"), &TForm1::credits1Click);
     for (const auto &[key, menu] : {std::pair{Qt::ALT | Qt::Key_F, File1}, std::pair{Qt::ALT | Qt::Key_H, Help1}})
         connect(new QShortcut(key, this), &QShortcut::activated, this, [this, menu] { OpenMenu(menu); });
     connect(new QShortcut(Qt::CTRL | Qt::Key_Q, this), &QShortcut::activated, close1, &QAction::trigger);
@@ -264,6 +277,35 @@ QAction *TForm1::AddMenuItem(QMenu *menu, const char *name, const QString &capti
     return item;
 }
 
+// Sky → language: the system's language or one of the program's, each in
+// its own name; the choice is kept and speaks from the next start.
+void TForm1::CreateLanguageMenu()
+{
+    language1 = Sky1->addMenu(tr("&language"));
+    language1->setObjectName("language1");
+    auto *group = new QActionGroup(language1);
+    const QString kept = ReadSettings().language;
+    QStringList choices = Languages();
+    choices.prepend(QString());
+    for (const QString &language : choices) {
+        QAction *item = language1->addAction(language.isEmpty() ? tr("the system's") : LanguageName(language));
+        item->setObjectName(language.isEmpty() ? QStringLiteral("languagesystem1") : "language_" + language);
+        item->setCheckable(true);
+        item->setChecked(language == kept);
+        group->addAction(item);
+        connect(item, &QAction::triggered, this, [this, language] {
+            Keep([&language](TSettings &settings) { settings.language = language; });
+            if (RunLanguage(language) == InstalledLanguage())
+                return;
+            TMessageBox box(QMessageBox::Information, kProgramCaption,
+                            tr("Quorvel will speak %1 from its next start.").arg(LanguageName(RunLanguage(language))),
+                            this);
+            box.setObjectName("LanguageBox");
+            box.exec();
+        });
+    }
+}
+
 void TForm1::CreateMarks()
 {
     Shape1 = new TShape;
@@ -280,20 +322,20 @@ void TForm1::CreateMarks()
     BodyLayer1->stackUnder(StarRing1);
     BodyLayer1->hide();
 
-    const auto createMark = [this](const MarkDesign &design, int pixelSize) {
-        TLabel *label = CreateLabel(ClientArea, design.name, design.caption, design.box);
+    const auto createMark = [this](const MarkDesign &design, const QString &caption, int pixelSize) {
+        TLabel *label = CreateLabel(ClientArea, design.name, caption, design.box);
         label->SetColor(clWhite);
         label->SetClear(design.clear);
         label->SetAlignment(design.alignment);
         label->SetLabelFont(ArialCyr(pixelSize, true), clGreen);
         return label;
     };
-    for (const MarkDesign &design : kHourMarks) {
-        HourLabels.push_back(createMark(design, 11));
+    for (int i = 0; i < int(std::size(kHourMarks)); ++i) {
+        HourLabels.push_back(createMark(kHourMarks[i], HourCaption(i), 11));
         HourLabels.back()->SetAutoSize(true);
     }
     for (const MarkDesign &design : kCompassMarks)
-        CompassLabels.push_back(createMark(design, 15));
+        CompassLabels.push_back(createMark(design, tr(design.caption), 15));
 }
 
 void TForm1::CreateStartUpPanel()
@@ -314,7 +356,7 @@ void TForm1::CreateStartUpPanel()
                           {{4, 4}, clBtnShadow},
                           {{0, 0}, clBtnHighlight}});
 
-    RxLabel1 = CreateLabel(panel, "RxLabel1", "by the Quorvel team", {48, 136, 201, 25});
+    RxLabel1 = CreateLabel(panel, "RxLabel1", tr("by the Quorvel team"), {48, 136, 201, 25});
     RxLabel1->SetAlignment(Qt::AlignHCenter);
     RxLabel1->SetHorizontalInset(1);
     RxLabel1->SetLabelFont(ArialCyr(13, true, true), clWindowText);
@@ -371,10 +413,12 @@ QString TForm1::ReadBack() const
     // How dark it is, and when it gets dark and light, at a glance.
     const TNight &night = mMomentSky->night;
     const QString &times = mMomentSky->nightTimes;
-    static const char *const darkness[] = {"day", "civil twilight", "nautical twilight", "astronomical twilight",
-                                           "night"};
-    const QString now = QLatin1String(darkness[night.DarknessAt(JulianDateOf(*SkyState1->Instant()))]);
-    return QStringLiteral("%1; %2%3").arg(said, now, times.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(times));
+    static const char *const darkness[] = {QT_TR_NOOP("day"), QT_TR_NOOP("civil twilight"),
+                                           QT_TR_NOOP("nautical twilight"), QT_TR_NOOP("astronomical twilight"),
+                                           QT_TR_NOOP("night")};
+    const QString now = tr(darkness[night.DarknessAt(JulianDateOf(*SkyState1->Instant()))]);
+    //: The read-back, how dark it is, and the night's times: "…; night (sunset 17:24, dusk 19:15, …)".
+    return times.isEmpty() ? tr("%1; %2").arg(said, now) : tr("%1; %2 (%3)").arg(said, now, times);
 }
 
 void TForm1::ShowReadBack()
@@ -443,8 +487,8 @@ void TForm1::Keep(const std::function<void(TSettings &)> &change)
     change(kept);
     if (const QString why = WriteSettings(kept); !why.isEmpty()) {
         TMessageBox box(QMessageBox::Warning, kProgramCaption,
-                        QStringLiteral("The window shows your choice, but it could not be kept for the next "
-                                       "start: %1.")
+                        tr("The window shows your choice, but it could not be kept for the next "
+                           "start: %1.")
                             .arg(why),
                         this);
         box.setObjectName("NotKeptBox");
@@ -770,11 +814,11 @@ void TForm1::ShowMarksOfHemisphere(bool south)
             shown = i + hours;
         else if (south && i >= morning)
             shown = i - hours;
-        HourLabels[i]->SetCaption(kHourMarks[shown].caption);
+        HourLabels[i]->SetCaption(HourCaption(shown));
     }
     const int swapped[] = {3, 2, 1, 0}; // N, E, W, S read S, W, E, N
     for (int i = 0; i < int(std::size(kCompassMarks)); ++i)
-        CompassLabels[i]->SetCaption(kCompassMarks[south ? swapped[i] : i].caption);
+        CompassLabels[i]->SetCaption(tr(kCompassMarks[south ? swapped[i] : i].caption));
 }
 
 void TForm1::place1Click()
@@ -822,8 +866,8 @@ void TForm1::about1Click()
 {
     // No parent, so that the box is centred on the screen; exec() makes it
     // modal to the whole program.
-    TMessageBox box(QMessageBox::Information, "Information", QString(kProgramCaption) + " (c) 2026 The Quorvel team",
-                    screen());
+    TMessageBox box(QMessageBox::Information, tr("Information"),
+                    tr("%1 (c) 2026 The Quorvel team").arg(kProgramCaption), screen());
     box.setObjectName("AboutBox");
     box.exec();
 }

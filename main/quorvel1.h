@@ -86,6 +86,7 @@ public:
     QTimer *BodyTimer;
     QAction *tonight1;
     QAction *deepsky1;
+    QMenu *language1;
 
     // Ticks of Timer1 counted toward hiding the start-up panel.
     int SplashTicks = 0;
@@ -187,6 +188,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void CreateLanguageMenu();
     QAction *AddMenuItem(QMenu *menu, const char *name, const QString &caption, void (TForm1::*handler)(),
                          const QKeySequence &shortcut = {});
     // Changes what is kept for the next start; says so when it cannot be

@@ -5,6 +5,7 @@
 #include "Echo.h"
 #include "Failures.h"
 #include "Kit.h"
+#include "Language.h"
 #include "PlaceSettings.h"
 #include "StartTimes.h"
 #include "WholeFile.h"
@@ -34,16 +35,16 @@ int WriteScreenshot(TForm1 &form, const QString &path)
     buffer.open(QIODevice::WriteOnly);
     QString why;
     if (!form.grab().save(&buffer, "PNG"))
-        why = QStringLiteral("the picture cannot be made");
+        why = QCoreApplication::translate("Main", "the picture cannot be made");
     else
         why = QString::fromLocal8Bit(WriteWholeFile(QFile::encodeName(path).toStdString(),
                                                     std::string_view(png.constData(), std::size_t(png.size())))
                                          .c_str());
     if (!why.isEmpty()) {
         std::fputs(
-            qPrintable(
-                Refusal(QStringLiteral("--screenshot %1: the file cannot be written: %2").arg(Echoed(path), why)) +
-                "\n"),
+            qPrintable(Refusal(QCoreApplication::translate("Main", "--screenshot %1: the file cannot be written: %2")
+                                   .arg(Echoed(path), why)) +
+                       "\n"),
             stderr);
         return 2;
     }
@@ -51,8 +52,11 @@ int WriteScreenshot(TForm1 &form, const QString &path)
 }
 
 // What to say when the window has no display to show on.
-constexpr const char *kHowWithoutADisplay =
-    "--screenshot FILE.png draws the window into a file and --list prints the stars without one";
+QString HowWithoutADisplay()
+{
+    return QCoreApplication::translate(
+        "Main", "--screenshot FILE.png draws the window into a file and --list prints the stars without one");
+}
 
 // The toolkit's messages. While it looks for the display they are kept, and
 // told only once it has started; if it cannot start, one line says why
@@ -82,10 +86,15 @@ void ToolkitMessage(QtMsgType type, const QMessageLogContext &context, const QSt
     // The toolkit takes X unless told to take Wayland.
     const QByteArray display = qgetenv("DISPLAY"), wayland = qgetenv("WAYLAND_DISPLAY");
     const bool onWayland = qgetenv("QT_QPA_PLATFORM").startsWith("wayland") || display.isEmpty();
-    const QByteArray where = onWayland && !wayland.isEmpty() ? "the Wayland display " + wayland
-                             : !display.isEmpty()            ? "the X display " + display
-                                                             : QByteArray("the display");
-    std::fprintf(stderr, "quorvel800x600: %s cannot be reached; %s\n", where.constData(), kHowWithoutADisplay);
+    const QString where =
+        onWayland && !wayland.isEmpty()
+            ? QCoreApplication::translate("Main", "the Wayland display %1").arg(QString::fromLocal8Bit(wayland))
+        : !display.isEmpty()
+            ? QCoreApplication::translate("Main", "the X display %1").arg(QString::fromLocal8Bit(display))
+            : QCoreApplication::translate("Main", "the display");
+    std::fprintf(
+        stderr, "quorvel800x600: %s\n",
+        qPrintable(QCoreApplication::translate("Main", "%1 cannot be reached; %2").arg(where, HowWithoutADisplay())));
     std::fflush(stderr);
     std::_Exit(1);
 }
@@ -108,6 +117,22 @@ int WriteKitFile(const TRunOptions &options)
     return 0;
 }
 
+// --language's value among the arguments, else the kept choice; a value
+// the program does not know reads as none here and is refused by the
+// command line's reading.
+QString LanguageArgument(const QStringList &arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--"))
+            break;
+        if (arguments[i] == QLatin1String("--language") && i + 1 < arguments.size())
+            return arguments[i + 1];
+        if (arguments[i].startsWith(QLatin1String("--language=")))
+            return arguments[i].section(QLatin1Char('='), 1);
+    }
+    return ReadSettings().language;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -125,6 +150,8 @@ int main(int argc, char *argv[])
     TCommandLine commandLine;
     {
         QCoreApplication reading(argc, argv);
+        // The language first, so that help and messages speak it.
+        InstallLanguage(RunLanguage(LanguageArgument(QCoreApplication::arguments())));
         commandLine = ParseCommandLine(QCoreApplication::arguments(), QDateTime::currentDateTimeUtc());
     }
     StartStep("command line and settings read");
@@ -134,7 +161,9 @@ int main(int argc, char *argv[])
         std::FILE *out = commandLine.exitCode == 0 ? stdout : stderr;
         // What cannot be written (a full disk, a closed pipe) is no success.
         if ((std::fputs(qPrintable(commandLine.text), out) < 0 || std::fflush(out) != 0) && out == stdout) {
-            std::fprintf(stderr, "quorvel800x600: the output could not be written: %s\n", std::strerror(errno));
+            std::fprintf(stderr, "quorvel800x600: %s\n",
+                         qPrintable(QCoreApplication::translate("Main", "the output could not be written: %1")
+                                        .arg(std::strerror(errno))));
             return 1;
         }
         return commandLine.exitCode;
@@ -150,14 +179,17 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     } else if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
                qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        std::fprintf(stderr, "quorvel800x600: no display found (DISPLAY and WAYLAND_DISPLAY are unset); %s\n",
-                     kHowWithoutADisplay);
+        std::fprintf(stderr, "quorvel800x600: %s\n",
+                     qPrintable(QCoreApplication::translate(
+                                    "Main", "no display found (DISPLAY and WAYLAND_DISPLAY are unset); %1")
+                                    .arg(HowWithoutADisplay())));
         return 1;
     }
 
     gScreenshot = !commandLine.options.screenshot.isEmpty() || !commandLine.options.kit.isEmpty();
     gToolkitHandler = qInstallMessageHandler(ToolkitMessage);
     TApplication app(argc, argv);
+    InstallLanguage(RunLanguage(commandLine.options.settings.language));
     gStarting = false;
     for (const TStartMessage &message : std::as_const(gStartMessages))
         gToolkitHandler(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category.constData()),

@@ -6,13 +6,17 @@
 #include "Echo.h"
 #include "Fonts.h"
 #include "KitGeometry.h"
+#include "Language.h"
 #include "PlaceSettings.h"
 #include "WholeFile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QPdfWriter>
 #include <QSvgGenerator>
+#include <QTextLayout>
 
 #include <cmath>
 #include <optional>
@@ -85,6 +89,8 @@ QPolygonF Arc(double radius, double fromDegrees, double toDegrees)
 
 QString HourText(int hour)
 {
+    if (InstalledLanguage() != QLatin1String("en"))
+        return TimeText(QTime(hour, 0));
     if (hour == 0)
         return "midnight";
     if (hour == 12)
@@ -94,7 +100,8 @@ QString HourText(int hour)
 
 QString DayText(const QDateTime &reading)
 {
-    return QLocale::c().toString(reading.date(), "d MMMM");
+    //: The format of a day of the year in the kit's instructions (Qt's date format: "d MMMM" is "29 March").
+    return TextLocale().toString(reading.date(), QCoreApplication::translate("Kit", "d MMMM"));
 }
 
 // Where a clock reading of the kit's year falls on the date ring.
@@ -126,9 +133,22 @@ void DrawSummerMarks(QPainter &p, const sky::Planisphere &planisphere, const TKi
     }
 }
 
+// The months of the date ring in capitals, in the reader's language; none
+// (the chart's own) in English.
+QStringList MonthNames()
+{
+    if (InstalledLanguage() == QLatin1String("en"))
+        return {};
+    QStringList months;
+    const QLocale locale = TextLocale();
+    for (int month = 1; month <= 12; ++month)
+        months << locale.toUpper(locale.standaloneMonthName(month));
+    return months;
+}
+
 void PaintWheel(QPainter &p, const sky::Planisphere &planisphere, const TKitClocks &clocks, bool deepSky)
 {
-    chart::DrawWheel(p, planisphere, sky::BuiltInCatalogue(), deepSky);
+    chart::DrawWheel(p, planisphere, sky::BuiltInCatalogue(), deepSky, MonthNames());
     DrawSummerMarks(p, planisphere, clocks);
     DrawCircle(p, chart::kWheelRadius, QPen(Qt::black, kLineWidth));
     DrawPivotMark(p);
@@ -165,8 +185,13 @@ void PaintHolder(QPainter &p, const TKit &kit, const sky::Planisphere &planisphe
         double degrees;
     };
     const bool south = planisphere.South();
-    const Letter letters[] = {
-        {south ? "N" : "S", 0}, {south ? "S" : "N", 180}, {"E", south ? 270.0 : 90.0}, {"W", south ? 90.0 : 270.0}};
+    const QString north = QCoreApplication::translate("TForm1", "N"),
+                  southward = QCoreApplication::translate("TForm1", "S"),
+                  east = QCoreApplication::translate("TForm1", "E"), west = QCoreApplication::translate("TForm1", "W");
+    const Letter letters[] = {{south ? north : southward, 0},
+                              {south ? southward : north, 180},
+                              {east, south ? 270.0 : 90.0},
+                              {west, south ? 90.0 : 270.0}};
     const QFont compass = ArialCyr(9, true);
     const QFontMetricsF compassMetrics(compass);
     std::vector<double> onRim;
@@ -240,28 +265,56 @@ void PaintHolder(QPainter &p, const TKit &kit, const sky::Planisphere &planisphe
     if (below + 14 < kInnerRow - 6) {
         const double middle = (below + kInnerRow - 6) / 2;
         p.setFont(ArialCyr(6, true));
-        chart::DrawRingText(p, Echoed(QString::fromStdString(kit.place.city.empty() ? "your place" : kit.place.city)),
+        chart::DrawRingText(p,
+                            kit.place.city.empty() ? QCoreApplication::translate("Kit", "your place")
+                                                   : Echoed(QString::fromStdString(kit.place.city)),
                             middle - 4, 180, true);
         p.setFont(ArialCyr(5));
         chart::DrawRingText(p, DescribePlace({"", "", kit.place.latitude, kit.place.longitude}), middle + 4, 180, true);
     }
 }
 
+// The instructions as printed lines: each paragraph's own line breaks, and
+// a line too wide for `width` millimetres at the instructions' size broken
+// again (Japanese and Chinese between any two characters), its
+// continuation indented.
+QStringList PrintedLines(const QStringList &paragraphs, double width)
+{
+    const QFont font = ArialCyr(32);
+    QStringList lines;
+    for (const QString &paragraph : paragraphs)
+        for (const QString &part : paragraph.split(QLatin1Char('\n'))) {
+            QTextLayout layout(part, font);
+            layout.beginLayout();
+            bool first = true;
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(width * 10 - (first ? 0 : QFontMetricsF(font).horizontalAdvance("    ")));
+                const QString text = part.mid(line.textStart(), line.textLength());
+                lines << (first ? text : "    " + text.trimmed());
+                first = false;
+            }
+            layout.endLayout();
+        }
+    return lines;
+}
+
 QStringList WheelInstructions(const TKit &kit, const TKitClocks &clocks)
 {
     QStringList lines{
-        "1. Print at actual size (no \u201cfit to page\u201d): the wheel's outer circle is 179.6 mm across.",
-        "2. Cut the wheel out along its outer circle. Glue it on thin card if you like.",
-        "3. Pierce both pivots (the crosses at the centres) for a paper fastener.",
-        "4. The date ring marks local mean midnight at the start of each day.",
+        QCoreApplication::translate(
+            "Kit", "1. Print at actual size (no “fit to page”): the wheel's outer circle is 179.6 mm across."),
+        QCoreApplication::translate("Kit",
+                                    "2. Cut the wheel out along its outer circle. Glue it on thin card if you like."),
+        QCoreApplication::translate("Kit", "3. Pierce both pivots (the crosses at the centres) for a paper fastener."),
+        QCoreApplication::translate("Kit", "4. The date ring marks local mean midnight at the start of each day."),
     };
+    //: Each line break starts a printed line; a line too long for the page is broken again.
     if (clocks.summerStepHours > 0)
-        lines << QStringLiteral(
-                     "    The thick bar outside it is the stretch of the year on %1, with a line across the ring")
-                     .arg(OffsetName(int(std::lround((clocks.standardOffsetHours + clocks.summerStepHours) * 3600))))
-              << "    where the clocks change.";
+        lines << QCoreApplication::translate("Kit", "    The thick bar outside it is the stretch of the year on %1, "
+                                                    "with a line across the ring\n    where the clocks change.")
+                     .arg(OffsetName(int(std::lround((clocks.standardOffsetHours + clocks.summerStepHours) * 3600))));
     else
-        lines << QStringLiteral("    %1 keeps %2 all through %3.")
+        lines << QCoreApplication::translate("Kit", "    %1 keeps %2 all through %3.")
                      .arg(clocks.zone, OffsetName(int(std::lround(clocks.standardOffsetHours * 3600))))
                      .arg(kit.year);
     return lines;
@@ -273,26 +326,37 @@ QStringList HolderInstructions(const TKit &kit, const TKitClocks &clocks)
     // run almost a day from the sun at the place, which is the same face.
     const double minutes = std::remainder((kit.place.longitude / 15 - clocks.standardOffsetHours) * 60, 24 * 60);
     QStringList lines{
-        "1. Cut the holder out along its outer circle, then cut out the sky window along its outline, leaving",
-        "    the small disc round the pivot and the bridge that holds it (the window goes round them).",
-        "2. Lay the holder on the wheel, pivots on each other, and join them with a paper fastener.",
-        "3. Turn the wheel until the date stands against the hour on the holder's rim: the window shows the sky",
-        "    at that date and hour, held overhead with the letters toward the directions they name.",
-        QStringLiteral(
-            "4. The hours are the clocks of %1 (%2) at this longitude: they stand %3 min %4 local mean time.")
-            .arg(clocks.zone, OffsetName(int(std::lround(clocks.standardOffsetHours * 3600))))
-            .arg(std::fabs(minutes), 0, 'f', 0)
-            .arg(minutes > 0 ? "behind" : "ahead of"),
+        QCoreApplication::translate(
+            "Kit", "1. Cut the holder out along its outer circle, then cut out the sky window along its outline, "
+                   "leaving\n    the small disc round the pivot and the bridge that holds it (the window "
+                   "goes round them)."),
+        QCoreApplication::translate(
+            "Kit", "2. Lay the holder on the wheel, pivots on each other, and join them with a paper fastener."),
+        QCoreApplication::translate(
+            "Kit", "3. Turn the wheel until the date stands against the hour on the holder's rim: the window "
+                   "shows the sky\n    at that date and hour, held overhead with the letters toward "
+                   "the directions they name."),
+        (minutes > 0 ? QCoreApplication::translate(
+                           "Kit", "4. The hours are the clocks of %1 (%2) at this longitude: they stand %3 min "
+                                  "behind local mean time.")
+                     : QCoreApplication::translate(
+                           "Kit", "4. The hours are the clocks of %1 (%2) at this longitude: they stand %3 min "
+                                  "ahead of local mean time."))
+            .arg(clocks.zone, OffsetName(int(std::lround(clocks.standardOffsetHours * 3600))),
+                 TextLocale().toString(std::fabs(minutes), 'f', 0)),
     };
     if (clocks.summerStepHours > 0) {
         QStringList stretches;
         for (const auto &[start, end] : clocks.summerReadings)
-            stretches << (start.date() == QDate(kit.year, 1, 1) && start.time() <= QTime(1, 0) ? "until " + DayText(end)
-                          : end.date().year() > kit.year ? "from " + DayText(start)
-                                                         : DayText(start) + "\u2013" + DayText(end));
-        lines << QStringLiteral("    On %1 (%2 %3, the bar round the wheel's dates) read the inner, slanted hours.")
+            stretches << (start.date() == QDate(kit.year, 1, 1) && start.time() <= QTime(1, 0)
+                              ? QCoreApplication::translate("Kit", "until %1").arg(DayText(end))
+                          : end.date().year() > kit.year
+                              ? QCoreApplication::translate("Kit", "from %1").arg(DayText(start))
+                              : QCoreApplication::translate("Kit", "%1\u2013%2").arg(DayText(start), DayText(end)));
+        lines << QCoreApplication::translate(
+                     "Kit", "    On %1 (%2 %3, the bar round the wheel's dates) read the inner, slanted hours.")
                      .arg(OffsetName(int(std::lround((clocks.standardOffsetHours + clocks.summerStepHours) * 3600))),
-                          stretches.join(" and "))
+                          stretches.join(QCoreApplication::translate("Kit", " and ")))
                      .arg(kit.year);
     }
     return lines;
@@ -349,9 +413,8 @@ void PaintKitPage(QPainter &p, const TKit &kit, int page, QSizeF pageMillimetres
     const double width = pageMillimetres.width();
     const QString place = Echoed(DescribePlace(kit.place));
     PageText(p, {kMargin, kMargin + 5}, 5,
-             QStringLiteral("Quorvel planisphere: %1 (page %2 of 2)")
-                 .arg(page == 0 ? "the star wheel" : "the holder")
-                 .arg(page + 1),
+             (page == 0 ? QCoreApplication::translate("Kit", "Quorvel planisphere: the star wheel (page 1 of 2)")
+                        : QCoreApplication::translate("Kit", "Quorvel planisphere: the holder (page 2 of 2)")),
              true);
     PageText(p, {kMargin, kMargin + 11}, 3.5,
              QStringLiteral("%1 \u00b7 %2 \u00b7 %3").arg(place, clocks.zone).arg(kit.year));
@@ -364,7 +427,8 @@ void PaintKitPage(QPainter &p, const TKit &kit, int page, QSizeF pageMillimetres
     else
         PaintHolder(p, kit, planisphere, clocks);
     p.restore();
-    const QStringList lines = page == 0 ? WheelInstructions(kit, clocks) : HolderInstructions(kit, clocks);
+    const QStringList lines =
+        PrintedLines(page == 0 ? WheelInstructions(kit, clocks) : HolderInstructions(kit, clocks), width - 2 * kMargin);
     double y = discTop + 2 * chart::kWheelRadius * chart::kMillimetresPerUnit + 9;
     for (const QString &line : lines) {
         PageText(p, {kMargin, y}, 3.2, line);
@@ -390,14 +454,15 @@ QString WriteKit(const QString &path, const TKit &kit, TPaper paper)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != "pdf" && suffix != "svg")
-        return QStringLiteral("the file must be a .pdf or .svg file");
+        return QCoreApplication::translate("Kit", "the file must be a .pdf or .svg file");
     // Made whole in memory, then written: every write to the disk is checked
     // there, which the painters' own writes are not.
     QByteArray document;
     QBuffer file(&document);
     file.open(QIODevice::WriteOnly);
-    const QString title =
-        QStringLiteral("Quorvel planisphere for %1, %2").arg(Echoed(DescribePlace(kit.place))).arg(kit.year);
+    const QString title = QCoreApplication::translate("Kit", "Quorvel planisphere for %1, %2")
+                              .arg(Echoed(DescribePlace(kit.place)))
+                              .arg(kit.year);
     const QPageSize size = PageSizeOf(paper);
     if (suffix == "pdf") {
         QPdfWriter writer(&file);
@@ -411,7 +476,8 @@ QString WriteKit(const QString &path, const TKit &kit, TPaper paper)
         QSvgGenerator svg;
         svg.setOutputDevice(&file);
         svg.setTitle(title);
-        svg.setDescription("The star wheel above, the holder below, at actual size.");
+        svg.setDescription(
+            QCoreApplication::translate("Kit", "The star wheel above, the holder below, at actual size."));
         svg.setResolution(int(std::lround(kSvgUnitsPerMm * 25.4)));
         svg.setSize(QSize(int(std::lround(page.width() * kSvgUnitsPerMm)),
                           int(std::lround(kKitPages * page.height() * kSvgUnitsPerMm))));

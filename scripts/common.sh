@@ -5,11 +5,11 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD="$ROOT/build"
 # ERFA for the positions of date, Qt SVG for the printed kit.
-BUILD_PACKAGES=(cmake g++ ninja-build qt6-base-dev qt6-svg-dev liberfa-dev libnova-dev libx11-dev libxtst-dev libgtest-dev libbenchmark-dev)
+BUILD_PACKAGES=(cmake g++ ninja-build qt6-base-dev qt6-svg-dev qt6-l10n-tools qt6-translations-l10n liberfa-dev libnova-dev libx11-dev libxtst-dev libgtest-dev libbenchmark-dev)
 # A virtual X server, a window manager, input events, window properties and
 # dumps for the headless runs; the accessibility bus and its Python client
-# for the screen reader's test.
-X_PACKAGES=(xvfb openbox xdotool x11-apps x11-utils dbus-daemon at-spi2-core python3-pyatspi)
+# for the screen reader's test; CJK fonts for the Japanese and Chinese windows.
+X_PACKAGES=(xvfb openbox xdotool x11-apps x11-utils dbus-daemon at-spi2-core python3-pyatspi fonts-noto-cjk)
 # Checking the desktop entry, the metadata and the Debian package,
 # and the printed kit's PDF and SVG (poppler's tools, xmllint).
 PACKAGING_PACKAGES=(desktop-file-utils appstream lintian dpkg-dev file poppler-utils libxml2-utils)

@@ -1,8 +1,10 @@
 #include "CivilTime.h"
 
 #include "Angles.h"
+#include "Language.h"
 #include "Observer.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -30,11 +32,15 @@ QDateTime NextWholeMinute(const QDateTime &reading)
 QString Span(int seconds)
 {
     const int hours = seconds / 3600, minutes = seconds % 3600 / 60;
+    // The source texts are English without their plural forms.
+    const bool english = InstalledLanguage() == QLatin1String("en");
     QStringList parts;
     if (hours)
-        parts << QStringLiteral("%1 hour%2").arg(hours).arg(hours == 1 ? "" : "s");
+        parts << (english ? QStringLiteral("%1 hour%2").arg(hours).arg(hours == 1 ? "" : "s")
+                          : QCoreApplication::translate("CivilTime", "%n hour(s)", nullptr, hours));
     if (minutes || !hours)
-        parts << QStringLiteral("%1 minute%2").arg(minutes).arg(minutes == 1 ? "" : "s");
+        parts << (english ? QStringLiteral("%1 minute%2").arg(minutes).arg(minutes == 1 ? "" : "s")
+                          : QCoreApplication::translate("CivilTime", "%n minute(s)", nullptr, minutes));
     return parts.join(' ');
 }
 
@@ -183,15 +189,21 @@ QString CivilTimeProblem(const QDateTime &civil, const QTimeZone &zone, const TC
         const auto say = [thatDay](const QDateTime &reading) {
             return reading.toString(thatDay ? "HH:mm" : "yyyy-MM-dd HH:mm");
         };
-        return QStringLiteral("%1 does not exist in %2: the clocks jump ahead %3, from %4 to %5%6; choose %7 or "
-                              "earlier, or %5 or later")
-            .arg(named, id, Span(int(resolved.jumpsFrom.secsTo(resolved.firstAfter))), say(resolved.jumpsFrom),
-                 say(resolved.firstAfter), thatDay ? " that day" : "", say(resolved.lastBefore));
+        const QString jump = Span(int(resolved.jumpsFrom.secsTo(resolved.firstAfter)));
+        return (thatDay
+                    ? QCoreApplication::translate(
+                          "CivilTime", "%1 does not exist in %2: the clocks jump ahead %3, from %4 to %5 that day; "
+                                       "choose %6 or earlier, or %5 or later")
+                    : QCoreApplication::translate(
+                          "CivilTime", "%1 does not exist in %2: the clocks jump ahead %3, from %4 to %5; choose %6 or "
+                                       "earlier, or %5 or later"))
+            .arg(named, id, jump, say(resolved.jumpsFrom), say(resolved.firstAfter), say(resolved.lastBefore));
     }
     if (resolved.kind == TCivilInstant::Kind::Repeated) {
         const QDateTime first = resolved.instants[0], second = resolved.instants[1];
-        return QStringLiteral("%1 happens twice in %2: first at %3 (%4 UTC), then at %5 (%6 UTC); give the time "
-                              "in UTC to choose one")
+        return QCoreApplication::translate(
+                   "CivilTime", "%1 happens twice in %2: first at %3 (%4 UTC), then at %5 (%6 UTC); give the "
+                                "time in UTC to choose one")
             .arg(named, id, OffsetName(zone.offsetFromUtc(first)), first.toString("yyyy-MM-dd HH:mm"),
                  OffsetName(zone.offsetFromUtc(second)), second.toString("yyyy-MM-dd HH:mm"));
     }
@@ -200,7 +212,7 @@ QString CivilTimeProblem(const QDateTime &civil, const QTimeZone &zone, const TC
 
 QString ClockReading(const QDateTime &utc, const QTimeZone &zone)
 {
-    return QStringLiteral("%1 %2").arg(utc.toTimeZone(zone).toString("ddd d MMM yyyy HH:mm"),
+    return QStringLiteral("%1 %2").arg(DateTimeText(utc.toTimeZone(zone), QStringLiteral("ddd d MMM yyyy HH:mm")),
                                        zone.abbreviation(utc).isEmpty() ? QString::fromUtf8(zone.id())
                                                                         : zone.abbreviation(utc));
 }

@@ -4,8 +4,9 @@
 
 #include "CivilTime.h"
 #include "DayOfSky.h"
-#include "Echo.h"
 #include "DeepSky.h"
+#include "Echo.h"
+#include "Language.h"
 #include "Observer.h"
 #include "PlaceSettings.h"
 #include "Settings.h"
@@ -13,6 +14,7 @@
 #include "ZoneNames.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -30,13 +32,15 @@ QString UnwritableFile(const QString &option, const QString &path, const QString
     const QFileInfo file(path);
     const QString shown = Echoed(path);
     if (!suffixes.contains(file.suffix().toLower()))
-        return QStringLiteral("%1 %2: the file must be a .%3 file").arg(option, shown, suffixes.join(" or ."));
+        return QCoreApplication::translate("CommandLine", "%1 %2: the file must be a .%3 file")
+            .arg(option, shown, suffixes.join(" or ."));
     const QFileInfo folder(file.absolutePath());
     if (!folder.isDir() || !folder.isWritable())
-        return QStringLiteral("%1 %2: %3 is not a folder that can be written to")
+        return QCoreApplication::translate("CommandLine", "%1 %2: %3 is not a folder that can be written to")
             .arg(option, shown, Echoed(folder.filePath()));
     if (file.exists() && (!file.isFile() || !file.isWritable()))
-        return QStringLiteral("%1 %2: the file exists and cannot be written").arg(option, shown);
+        return QCoreApplication::translate("CommandLine", "%1 %2: the file exists and cannot be written")
+            .arg(option, shown);
     return {};
 }
 
@@ -95,28 +99,41 @@ QString DeepSkyList(const sky::Place &place, const QDateTime &utc)
 TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription("A planisphere: a turning star chart for any date, hour and latitude.");
-    const QCommandLineOption help({"h", "help"}, "Shows this help and ends.");
-    const QCommandLineOption version({"v", "version"}, "Shows the version and ends.");
-    const QCommandLineOption latitude("latitude", "The latitude in degrees, negative south, or with N or S (33.9S).",
-                                      "DEG");
-    const QCommandLineOption longitude("longitude", "The longitude in degrees, negative west, or with E or W (151.2E).",
-                                       "DEG");
-    const QCommandLineOption place("place",
-                                   "A city or town, the largest of that name, or with its country to tell namesakes "
-                                   "apart (\"Sydney, Canada\" or \"Sydney, CA\"), or a time zone (Europe/Lisbon): "
-                                   "its latitude, longitude and zone. Case and accents do not matter (Zurich, tromso).",
-                                   "NAME");
-    const QCommandLineOption screenshot("screenshot",
-                                        "Draws the window as it shows once the title panel has gone into a PNG file, "
-                                        "shows nothing and ends.",
-                                        "FILE.png");
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "A planisphere: a turning star chart for any date, hour and latitude."));
+    const QCommandLineOption help({"h", "help"},
+                                  QCoreApplication::translate("CommandLine", "Shows this help and ends."));
+    const QCommandLineOption version({"v", "version"},
+                                     QCoreApplication::translate("CommandLine", "Shows the version and ends."));
+    const QCommandLineOption latitude(
+        "latitude",
+        QCoreApplication::translate("CommandLine", "The latitude in degrees, negative south, or with N or S (33.9S)."),
+        "DEG");
+    const QCommandLineOption longitude(
+        "longitude",
+        QCoreApplication::translate("CommandLine", "The longitude in degrees, negative west, or with E or W (151.2E)."),
+        "DEG");
+    const QCommandLineOption place(
+        "place",
+        QCoreApplication::translate(
+            "CommandLine", "A city or town, the largest of that name, or with its country to tell namesakes "
+                           "apart (\"Sydney, Canada\" or \"Sydney, CA\"), or a time zone (Europe/Lisbon): "
+                           "its latitude, longitude and zone. Case and accents do not matter (Zurich, tromso)."),
+        "NAME");
+    const QCommandLineOption screenshot(
+        "screenshot",
+        QCoreApplication::translate("CommandLine",
+                                    "Draws the window as it shows once the title panel has gone into a PNG file, "
+                                    "shows nothing and ends."),
+        "FILE.png");
     const QCommandLineOption zone(
         "zone",
-        "The time zone times are read and told in: an IANA name of the system's database (Europe/Berlin), a city "
-        "(Berlin: its zone) or an offset from UTC, east positive (UTC+3, UTC-05:30). Without it the place's zone, "
-        "else the system's. Given with no place, the chart's longitude is that of the zone's reference city in the "
-        "zone table (Europe/Berlin: Berlin, 13.37 E), else the zone's standard offset at 15 degrees an hour.",
+        QCoreApplication::translate(
+            "CommandLine",
+            "The time zone times are read and told in: an IANA name of the system's database (Europe/Berlin), a city "
+            "(Berlin: its zone) or an offset from UTC, east positive (UTC+3, UTC-05:30). Without it the place's zone, "
+            "else the system's. Given with no place, the chart's longitude is that of the zone's reference city in the "
+            "zone table (Europe/Berlin: Berlin, 13.37 E), else the zone's standard offset at 15 degrees an hour."),
         "ZONE");
     const QCommandLineOption at(
         "at",
@@ -151,8 +168,15 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
                                                  "chart, for this run.");
     const QCommandLineOption noDeepSky("no-deep-sky", "Leaves the Milky Way and the clusters, nebulae and galaxies "
                                                       "off the kit's star wheel.");
+    const QCommandLineOption language(
+        "language",
+        QCoreApplication::translate(
+            "CommandLine", "The language of the window, the kit and the messages for this run: %1 (without it, the one "
+                           "chosen in the Sky menu, else the system's).")
+            .arg(Languages().join(QStringLiteral(", "))),
+        "LANG");
     parser.addOptions({help, version, latitude, longitude, place, zone, at, nowOption, list, almanac, screenshot, night,
-                       kit, paper, deepSky, noDeepSky, deepSkyList});
+                       kit, paper, deepSky, noDeepSky, deepSkyList, language});
 
     TCommandLine result;
     const auto refuse = [&](const QString &what) {
@@ -163,8 +187,9 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
     if (!parser.parse(arguments))
         return refuse(Echoed(parser.errorText()) + " (see --help)");
     if (!parser.positionalArguments().isEmpty())
-        return refuse(QStringLiteral("%1: the program takes no file or other argument (see --help)")
-                          .arg(Echoed(parser.positionalArguments().first())));
+        return refuse(
+            QCoreApplication::translate("CommandLine", "%1: the program takes no file or other argument (see --help)")
+                .arg(Echoed(parser.positionalArguments().first())));
     if (parser.isSet(help)) {
         result.exitCode = 0;
         result.text = parser.helpText();
@@ -182,10 +207,11 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
         const std::optional<sky::Place> found = FindNamedPlace(name);
         if (!found) {
             const QString near = SuggestPlaces(name);
-            QString refusal = QStringLiteral("--place %1: no such city or time zone; expected %2")
-                                  .arg(Echoed(name), NamedPlaceRule());
+            QString refusal =
+                QCoreApplication::translate("CommandLine", "--place %1: no such city or time zone; expected %2")
+                    .arg(Echoed(name), NamedPlaceRule());
             if (!near.isEmpty())
-                refusal += QStringLiteral("; did you mean %1?").arg(Echoed(near));
+                refusal += QCoreApplication::translate("CommandLine", "; did you mean %1?").arg(Echoed(near));
             return refuse(refusal);
         }
         chosen.place = *found;
@@ -199,7 +225,7 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
         const auto degrees = sky::ParseCoordinate(text.toStdString(), axis);
         if (!degrees)
             return refuse(
-                QStringLiteral("--%1 %2: expected %3")
+                QCoreApplication::translate("CommandLine", "--%1 %2: expected %3")
                     .arg(option->names().first(), Echoed(text), QString::fromStdString(sky::CoordinateRule(axis))));
         (axis == sky::Axis::Latitude ? chosen.latitude : chosen.longitude) = *degrees;
     }
@@ -207,11 +233,17 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
         const QString id = parser.value(zone);
         const TZoneName named = ReadZoneName(id);
         if (!named.problem.isEmpty())
-            return refuse(
-                QStringLiteral("--zone %1: %2").arg(id.isEmpty() ? QStringLiteral("\"\"") : Echoed(id), named.problem));
+            return refuse(QCoreApplication::translate("CommandLine", "--zone %1: %2")
+                              .arg(id.isEmpty() ? QStringLiteral("\"\"") : Echoed(id), named.problem));
         chosen.zone = named.id;
         if (!named.note.isEmpty())
             result.notes += Refusal("--zone " + named.note) + "\n";
+    }
+    if (parser.isSet(language)) {
+        chosen.language = ReadLanguage(parser.value(language));
+        if (chosen.language.isEmpty())
+            return refuse(QCoreApplication::translate("CommandLine", "--language %1: expected one of %2")
+                              .arg(parser.value(language), Languages().join(QStringLiteral(", "))));
     }
     chosen.night = parser.isSet(night);
     chosen.deepSky = parser.isSet(deepSky);
@@ -221,7 +253,7 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
     const sky::Place shown = result.options.settings.Place();
     const QTimeZone timeZone = ZoneOf(shown);
     if (parser.isSet(at) && parser.isSet(nowOption))
-        return refuse("--at and --now: give one moment, not both");
+        return refuse(QCoreApplication::translate("CommandLine", "--at and --now: give one moment, not both"));
     if (parser.isSet(nowOption))
         result.options.instant = now.toUTC();
     if (parser.isSet(at)) {
@@ -244,23 +276,26 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
     if (parser.isSet(almanac)) {
         for (const QCommandLineOption *other : {&list, &screenshot, &night, &kit, &deepSkyList})
             if (parser.isSet(*other))
-                return refuse(
-                    QStringLiteral("--almanac and --%1: --almanac prints the Sun, the Moon and the planets and shows "
-                                   "no window; give one")
-                        .arg(other->names().first()));
+                return refuse(QCoreApplication::translate(
+                                  "CommandLine",
+                                  "--almanac and --%1: --almanac prints the Sun, the Moon and the planets and shows "
+                                  "no window; give one")
+                                  .arg(other->names().first()));
         result.exitCode = 0;
         result.text = AlmanacTable(shown, timeZone, result.options.instant.value_or(now.toUTC()));
         return result;
     }
     if (parser.isSet(paper) && !parser.isSet(kit))
         return refuse(
-            QStringLiteral("--paper %1: the paper is for --kit, which is not given").arg(Echoed(parser.value(paper))));
+            QCoreApplication::translate("CommandLine", "--paper %1: the paper is for --kit, which is not given")
+                .arg(Echoed(parser.value(paper))));
     if (parser.isSet(kit)) {
         result.options.kitDeepSky = !parser.isSet(noDeepSky);
         for (const auto *other : {&list, &screenshot, &night, &deepSkyList})
             if (parser.isSet(*other))
-                return refuse(QStringLiteral("--kit and --%1: --kit writes the kit in print colours and shows no "
-                                             "window; give one")
+                return refuse(QCoreApplication::translate(
+                                  "CommandLine", "--kit and --%1: --kit writes the kit in print colours and shows no "
+                                                 "window; give one")
                                   .arg(other->names().first()));
         result.options.kit = parser.value(kit);
         if (const QString why = UnwritableFile("--kit", result.options.kit, {"pdf", "svg"}); !why.isEmpty())
@@ -268,7 +303,8 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
         if (parser.isSet(paper)) {
             result.options.paper = parser.value(paper).toLower();
             if (result.options.paper != "a4" && result.options.paper != "letter")
-                return refuse(QStringLiteral("--paper %1: expected a4 or letter").arg(Echoed(parser.value(paper))));
+                return refuse(QCoreApplication::translate("CommandLine", "--paper %1: expected a4 or letter")
+                                  .arg(Echoed(parser.value(paper))));
         }
         return result;
     }
@@ -284,7 +320,8 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
     }
     if (parser.isSet(list)) {
         if (parser.isSet(screenshot) || parser.isSet(night))
-            return refuse(QStringLiteral("--list and --%1: --list prints the stars and shows no window; give one")
+            return refuse(QCoreApplication::translate(
+                              "CommandLine", "--list and --%1: --list prints the stars and shows no window; give one")
                               .arg(parser.isSet(screenshot) ? "screenshot" : "night"));
         result.exitCode = 0;
         const QDateTime moment = result.options.instant.value_or(now.toUTC());
@@ -330,7 +367,7 @@ QString UnspellableFileName(const QList<QByteArray> &typedArguments)
                 shown += decoded;
                 at += length;
             } else {
-                shown += QStringLiteral("\\x%1").arg(lead, 2, 16, QChar('0'));
+                shown += QCoreApplication::translate("CommandLine", "\\x%1").arg(lead, 2, 16, QChar('0'));
                 ++at;
             }
         }

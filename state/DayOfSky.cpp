@@ -1,8 +1,10 @@
 #include "DayOfSky.h"
 
 #include "CivilTime.h"
+#include "Language.h"
 #include "Observer.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
 
@@ -54,29 +56,31 @@ sky::Site SiteOf(const sky::Place &place)
 
 QString ClockTime(double julianDate, const QTimeZone &zone)
 {
-    return NearestMinute(InstantOfJulianDate(julianDate)).toTimeZone(zone).toString(QStringLiteral("HH:mm"));
+    return TimeText(NearestMinute(InstantOfJulianDate(julianDate)).toTimeZone(zone).time());
 }
 
 QString EventsLine(const sky::DayEvents &events, const QTimeZone &zone)
 {
     if (events.neverUp)
-        return QStringLiteral("never rises");
+        return QCoreApplication::translate("DayOfSky", "never rises");
     std::vector<std::pair<double, QString>> parts;
     if (events.rise && !events.alwaysUp)
-        parts.emplace_back(*events.rise, QStringLiteral("rises %1").arg(ClockTime(*events.rise, zone)));
+        parts.emplace_back(*events.rise,
+                           QCoreApplication::translate("DayOfSky", "rises %1").arg(ClockTime(*events.rise, zone)));
     if (events.transit)
-        parts.emplace_back(
-            *events.transit,
-            QStringLiteral("highest %1 at %2").arg(ClockTime(*events.transit, zone), Degrees(events.transitAltitude)));
+        parts.emplace_back(*events.transit,
+                           QCoreApplication::translate("DayOfSky", "highest %1 at %2")
+                               .arg(ClockTime(*events.transit, zone), Degrees(events.transitAltitude)));
     if (events.set && !events.alwaysUp)
-        parts.emplace_back(*events.set, QStringLiteral("sets %1").arg(ClockTime(*events.set, zone)));
+        parts.emplace_back(*events.set,
+                           QCoreApplication::translate("DayOfSky", "sets %1").arg(ClockTime(*events.set, zone)));
     std::sort(parts.begin(), parts.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     QStringList said;
     if (events.alwaysUp)
-        said << QStringLiteral("never sets");
+        said << QCoreApplication::translate("DayOfSky", "never sets");
     for (const auto &part : parts)
         said << part.second;
-    return said.join(QStringLiteral(", "));
+    return said.join(QCoreApplication::translate("DayOfSky", ", "));
 }
 
 int TNight::DarknessAt(double julianDate) const
@@ -139,24 +143,28 @@ QString WhenNext(double julianDate, const QDateTime &now, const QTimeZone &zone)
 {
     const QDateTime when = NearestMinute(InstantOfJulianDate(julianDate)).toTimeZone(zone);
     const qint64 days = CivilDate(now, zone).daysTo(when.date());
-    const QString time = when.toString(QStringLiteral("HH:mm"));
+    const QString time = TimeText(when.time());
     if (days == 0)
-        return QStringLiteral("today ") + time;
+        return QCoreApplication::translate("DayOfSky", "today %1").arg(time);
     if (days == 1)
-        return QStringLiteral("tomorrow ") + time;
-    return QLocale::c().toString(when.date(), QStringLiteral("ddd d MMM ")) + time;
+        return QCoreApplication::translate("DayOfSky", "tomorrow %1").arg(time);
+    return QCoreApplication::translate("DayOfSky", "%1 %2")
+        .arg(DateText(when.date(), QStringLiteral("ddd d MMM")), time);
 }
 
 QString MoonPhase(double illuminated, double brightLimb)
 {
     const bool waxing = std::sin(brightLimb * M_PI / 180) < 0;
-    const QString phase =
-        illuminated < 0.03   ? QStringLiteral("new")
-        : illuminated > 0.97 ? QStringLiteral("full")
-        : illuminated < 0.47 ? (waxing ? QStringLiteral("waxing crescent") : QStringLiteral("waning crescent"))
-        : illuminated < 0.53 ? (waxing ? QStringLiteral("first quarter") : QStringLiteral("last quarter"))
-                             : (waxing ? QStringLiteral("waxing gibbous") : QStringLiteral("waning gibbous"));
-    return QStringLiteral("%1, %2% lit").arg(phase).arg(std::lround(illuminated * 100));
+    const QString phase = illuminated < 0.03   ? QCoreApplication::translate("DayOfSky", "new")
+                          : illuminated > 0.97 ? QCoreApplication::translate("DayOfSky", "full")
+                          : illuminated < 0.47 ? (waxing ? QCoreApplication::translate("DayOfSky", "waxing crescent")
+                                                         : QCoreApplication::translate("DayOfSky", "waning crescent"))
+                          : illuminated < 0.53 ? (waxing ? QCoreApplication::translate("DayOfSky", "first quarter")
+                                                         : QCoreApplication::translate("DayOfSky", "last quarter"))
+                                               : (waxing ? QCoreApplication::translate("DayOfSky", "waxing gibbous")
+                                                         : QCoreApplication::translate("DayOfSky", "waning gibbous"));
+    //: The Moon's phase and lit fraction: "waxing crescent, 23% lit".
+    return QCoreApplication::translate("DayOfSky", "%1, %2% lit").arg(phase).arg(std::lround(illuminated * 100));
 }
 
 TTonightTable TonightOf(const QDateTime &utc, const QTimeZone &zone, const sky::Site &site)
@@ -203,4 +211,30 @@ TTonightTable TonightOf(const QDateTime &utc, const QTimeZone &zone, const sky::
         table.bodies.push_back(row);
     }
     return table;
+}
+
+QString BodyText(sky::Body body)
+{
+    static const char *const names[] = {
+        QT_TRANSLATE_NOOP("DayOfSky", "Sun"),     QT_TRANSLATE_NOOP("DayOfSky", "Moon"),
+        QT_TRANSLATE_NOOP("DayOfSky", "Mercury"), QT_TRANSLATE_NOOP("DayOfSky", "Venus"),
+        QT_TRANSLATE_NOOP("DayOfSky", "Mars"),    QT_TRANSLATE_NOOP("DayOfSky", "Jupiter"),
+        QT_TRANSLATE_NOOP("DayOfSky", "Saturn"),  QT_TRANSLATE_NOOP("DayOfSky", "Uranus"),
+        QT_TRANSLATE_NOOP("DayOfSky", "Neptune")};
+    Q_ASSERT(sky::BodyName(body) == names[std::size_t(body)]);
+    return QCoreApplication::translate("DayOfSky", names[std::size_t(body)]);
+}
+
+QString CompassText(double azimuth)
+{
+    static const char *const points[] = {QT_TRANSLATE_NOOP("DayOfSky", "N"),  QT_TRANSLATE_NOOP("DayOfSky", "NNE"),
+                                         QT_TRANSLATE_NOOP("DayOfSky", "NE"), QT_TRANSLATE_NOOP("DayOfSky", "ENE"),
+                                         QT_TRANSLATE_NOOP("DayOfSky", "E"),  QT_TRANSLATE_NOOP("DayOfSky", "ESE"),
+                                         QT_TRANSLATE_NOOP("DayOfSky", "SE"), QT_TRANSLATE_NOOP("DayOfSky", "SSE"),
+                                         QT_TRANSLATE_NOOP("DayOfSky", "S"),  QT_TRANSLATE_NOOP("DayOfSky", "SSW"),
+                                         QT_TRANSLATE_NOOP("DayOfSky", "SW"), QT_TRANSLATE_NOOP("DayOfSky", "WSW"),
+                                         QT_TRANSLATE_NOOP("DayOfSky", "W"),  QT_TRANSLATE_NOOP("DayOfSky", "WNW"),
+                                         QT_TRANSLATE_NOOP("DayOfSky", "NW"), QT_TRANSLATE_NOOP("DayOfSky", "NNW")};
+    const long step = std::lround(azimuth / 22.5) % 16;
+    return QCoreApplication::translate("DayOfSky", points[step < 0 ? step + 16 : step]);
 }

@@ -28,6 +28,12 @@ QString OutsideCheckedYears(const QDateTime &utc);
 
 // "18:42": the zone's clocks at a Julian date.
 QString ClockTime(double julianDate, const QTimeZone &zone);
+
+// The body's name in the installed language ("Mond").
+QString BodyText(sky::Body body);
+// The nearest of the sixteen compass points to `azimuth`, in the installed
+// language ("SE", "SO").
+QString CompassText(double azimuth);
 // The day's events in words: "rises 18:42, highest 01:10 at 38°, sets
 // 07:35", the parts there are that day; "never sets, highest 23:10 at 78°";
 // "never rises".

@@ -1,13 +1,16 @@
 #include "PlaceSettings.h"
 
 #include "Gazetteer.h"
+#include "Language.h"
 #include "NameFolding.h"
 #include "Planisphere.h"
 #include "ZoneNames.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
 
+#include <cmath>
 #include <fstream>
 
 namespace {
@@ -117,9 +120,8 @@ QTimeZone ZoneOf(const sky::Place &place)
 
 QString DescribePlace(const sky::Place &place)
 {
-    const QString coordinates =
-        QString::fromStdString(sky::FormatCoordinate(place.latitude, sky::Axis::Latitude) + " " +
-                               sky::FormatCoordinate(place.longitude, sky::Axis::Longitude));
+    const QString coordinates = CoordinateText(place.latitude, sky::Axis::Latitude) + ' ' +
+                                CoordinateText(place.longitude, sky::Axis::Longitude);
     return place.city.empty() ? coordinates : CityAndCountry(place) + ", " + coordinates;
 }
 
@@ -190,4 +192,10 @@ QString SuggestPlaces(const QString &text)
         names += name + ", " + CountryName(std::string(city.country));
     }
     return names.join(QStringLiteral(" or "));
-}
+    QString CoordinateText(double degrees, sky::Axis axis)
+    {
+        // The compass letters of the sky's directions, in the language.
+        const char *letter = axis == sky::Axis::Latitude ? (degrees < 0 ? "S" : "N") : (degrees < 0 ? "W" : "E");
+        return QStringLiteral("%1\u00b0 %2")
+            .arg(TextLocale().toString(std::fabs(degrees), 'f', 2), QCoreApplication::translate("DayOfSky", letter));
+    }

@@ -31,6 +31,9 @@ QTimeZone ZoneOf(const sky::Place &place);
 
 // "Sydney, Australia, 33.87° S 151.22° E", "Sydney, 33.87° S 151.22° E"
 // (no country known) or "33.87° S 151.22° E".
+// "52.52° N" (or "52,52° N" as the language writes it; the hemisphere's
+// letter in the language too).
+QString CoordinateText(double degrees, sky::Axis axis);
 QString DescribePlace(const sky::Place &place);
 
 // The country called `code` ("AU": "Australia"), as Qt's territory names

@@ -1,6 +1,7 @@
 #include "Settings.h"
 
 #include "Echo.h"
+#include "Language.h"
 #include "PlaceSettings.h"
 #include "ZoneNames.h"
 
@@ -139,6 +140,9 @@ TSettings ReadSettings(const TSettingsOverride &override)
         settings.problems.clear();
     }
     settings.deepSky = override.deepSky || kept.value("display/deepsky").toString() == "true";
+    // A language the program does not speak reads as the system's.
+    settings.language =
+        ReadLanguage(override.language.isEmpty() ? kept.value("display/language").toString() : override.language);
     if (!override.latitude && !override.longitude && !override.zone)
         return settings;
     sky::Place place = settings.Place();
@@ -182,6 +186,10 @@ QString WriteSettings(const TSettings &settings)
     kept.setValue("display/night", settings.night ? "true" : "false");
     kept.setValue("moment/follow", settings.followsClock ? "true" : "false");
     kept.setValue("display/deepsky", settings.deepSky ? "true" : "false");
+    if (settings.language.isEmpty())
+        kept.remove("display/language");
+    else
+        kept.setValue("display/language", settings.language);
     kept.sync();
     if (kept.status() != QSettings::NoError)
         return QStringLiteral("%1 could not be written").arg(file.path);

@@ -25,6 +25,8 @@ struct TSettings {
     QStringList problems;
     // The Milky Way and the deep-sky objects on the screen's chart.
     bool deepSky = false;
+    // The language chosen in Sky → language ("de"); empty: the system's.
+    QString language;
 
     sky::Place Place() const;
 };
@@ -37,6 +39,7 @@ struct TSettingsOverride {
     std::optional<std::string> zone; // --zone
     bool night = false;              // --night
     bool deepSky = false;            // --deep-sky
+    QString language;                // --language
 };
 
 // The kept settings with `override` over them. A missing or malformed value

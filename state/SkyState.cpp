@@ -4,6 +4,7 @@
 #include "Observer.h"
 #include "PlaceSettings.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <cmath>
@@ -88,13 +89,14 @@ QString TSkyState::ReadBack(long double timeAngle) const
 {
     const QString where = DescribePlace(mPlace);
     const double lst = sky::SiderealTimeAt(double(timeAngle));
-    const QString sidereal = QStringLiteral("sidereal time %1:%2")
+    const QString sidereal = QCoreApplication::translate("SkyState", "sidereal time %1:%2")
                                  .arg(int(lst), 2, 10, QChar('0'))
                                  .arg(int(std::fmod(lst, 1.0) * 60), 2, 10, QChar('0'));
     if (!mInstant)
-        return QStringLiteral("The sky at %1, %2 (Sky \u2192 date and time\u2026 sets an instant)")
+        return QCoreApplication::translate("SkyState", "The sky at %1, %2 (Sky → date and time… sets an instant)")
             .arg(where, sidereal);
-    return QStringLiteral("The sky of %1 at %2, %3").arg(DescribeInstant(*mInstant, Zone()), where, sidereal);
+    return QCoreApplication::translate("SkyState", "The sky of %1 at %2, %3")
+        .arg(DescribeInstant(*mInstant, Zone()), where, sidereal);
 }
 
 QString TSkyState::Chosen() const

@@ -100,7 +100,7 @@ void TestForm::startsAsStored()
     QCOMPARE(form.print1->text(), QString("&print\u2026"));
     QCOMPARE(form.exportkit1->text(), QString("&export kit\u2026"));
     const QList<QAction *> sky = form.Sky1->actions();
-    QCOMPARE(sky.size(), 9);
+    QCOMPARE(sky.size(), 10);
     QCOMPARE(sky.mid(0, 4), (QList<QAction *>{form.place1, form.dateandtime1, form.now1, form.followtheclock1}));
     QVERIFY(sky[4]->isSeparator());
     QCOMPARE(sky[5], form.whatisup1);
@@ -113,6 +113,9 @@ void TestForm::startsAsStored()
     QCOMPARE(sky[8], form.deepsky1);
     QCOMPARE(form.deepsky1->text(), QString("deep s&ky"));
     QVERIFY(form.deepsky1->isCheckable() && !form.deepsky1->isChecked());
+    // The language submenu last.
+    QCOMPARE(sky[9], form.language1->menuAction());
+    QCOMPARE(form.language1->title(), QString("&language"));
     QCOMPARE(form.place1->text(), QString("&place\u2026"));
     QCOMPARE(form.dateandtime1->text(), QString("&date and time\u2026"));
     QCOMPARE(form.now1->text(), QString("&now"));

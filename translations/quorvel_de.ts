@@ -1,0 +1,988 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>CivilTime</name>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation><numerusform>%n Stunde</numerusform><numerusform>%n Stunden</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation><numerusform>%n Minute</numerusform><numerusform>%n Minuten</numerusform></translation>
+    </message>
+    <message>
+        <source>%1 does not exist in %2: the clocks jump ahead %3, from %4 to %5 that day; choose %6 or earlier, or %5 or later</source>
+        <translation>%1 gibt es in %2 nicht: die Uhren springen an diesem Tag um %3 vor, von %4 auf %5; wählen Sie %6 oder früher oder %5 oder später</translation>
+    </message>
+    <message>
+        <source>%1 does not exist in %2: the clocks jump ahead %3, from %4 to %5; choose %6 or earlier, or %5 or later</source>
+        <translation>%1 gibt es in %2 nicht: die Uhren springen um %3 vor, von %4 auf %5; wählen Sie %6 oder früher oder %5 oder später</translation>
+    </message>
+    <message>
+        <source>%1 happens twice in %2: first at %3 (%4 UTC), then at %5 (%6 UTC); give the time in UTC to choose one</source>
+        <translation>%1 kommt in %2 zweimal vor: zuerst bei %3 (%4 UTC), dann bei %5 (%6 UTC); geben Sie die Zeit in UTC an, um eine zu wählen</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>--screenshot %1: the file must be a .png file</source>
+        <translation>--screenshot %1: die Datei muss eine .png-Datei sein</translation>
+    </message>
+    <message>
+        <source>--screenshot %1: %2 is not a folder that can be written to</source>
+        <translation>--screenshot %1: %2 ist kein Ordner, in den geschrieben werden kann</translation>
+    </message>
+    <message>
+        <source>--screenshot %1: the file exists and cannot be written</source>
+        <translation>--screenshot %1: die Datei existiert und kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>--kit %1: the file must be a .pdf or .svg file</source>
+        <translation>--kit %1: die Datei muss eine .pdf- oder .svg-Datei sein</translation>
+    </message>
+    <message>
+        <source>--kit %1: %2 is not a folder that can be written to</source>
+        <translation>--kit %1: %2 ist kein Ordner, in den geschrieben werden kann</translation>
+    </message>
+    <message>
+        <source>--kit %1: the file exists and cannot be written</source>
+        <translation>--kit %1: die Datei existiert und kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>A planisphere: a turning star chart for any date, hour and latitude.</source>
+        <translation>Eine drehbare Sternkarte für jedes Datum, jede Uhrzeit und jede geografische Breite.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Zeigt diese Hilfe und beendet sich.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Zeigt die Version und beendet sich.</translation>
+    </message>
+    <message>
+        <source>The latitude in degrees, negative south, or with N or S (33.9S).</source>
+        <translation>Die geografische Breite in Grad, südlich negativ, oder mit N oder S (33.9S).</translation>
+    </message>
+    <message>
+        <source>The longitude in degrees, negative west, or with E or W (151.2E).</source>
+        <translation>Die geografische Länge in Grad, westlich negativ, oder mit E oder W (151.2E).</translation>
+    </message>
+    <message>
+        <source>A city or town, the largest of that name, or with its country to tell namesakes apart ("Sydney, Canada" or "Sydney, CA"), or a time zone (Europe/Lisbon): its latitude, longitude and zone. Case and accents do not matter (Zurich, tromso).</source>
+        <translation>Eine Stadt oder ein Ort, der größte dieses Namens oder mit seinem Land, um gleichnamige zu unterscheiden ("Sydney, Canada" oder "Sydney, CA"), oder eine Zeitzone (Europe/Lisbon): deren Breite, Länge und Zone. Groß- und Kleinschreibung und Akzente spielen keine Rolle (Zurich, tromso).</translation>
+    </message>
+    <message>
+        <source>Draws the window as it shows once the title panel has gone into a PNG file, shows nothing and ends.</source>
+        <translation>Zeichnet das Fenster, wie es nach dem Verschwinden der Titeltafel aussieht, in eine PNG-Datei, zeigt nichts an und beendet sich.</translation>
+    </message>
+    <message>
+        <source>The time zone times are read and told in: an IANA name of the system's database (Europe/Berlin), a city (Berlin: its zone) or an offset from UTC, east positive (UTC+3, UTC-05:30). Without it the place's zone, else the system's. Given with no place, the chart's longitude is that of the zone's reference city in the zone table (Europe/Berlin: Berlin, 13.37 E), else the zone's standard offset at 15 degrees an hour.</source>
+        <translation>Die Zeitzone, in der Zeiten gelesen und angegeben werden: ein IANA-Name aus der Datenbank des Systems (Europe/Berlin), eine Stadt (Berlin: deren Zone) oder ein Abstand zu UTC, östlich positiv (UTC+3, UTC-05:30). Ohne sie die Zone des Ortes, sonst die des Systems. Ohne Ort ist die Länge der Karte die der Bezugsstadt der Zone in der Zonentabelle (Europe/Berlin: Berlin, 13.37 E), sonst der Standardabstand der Zone zu 15 Grad je Stunde.</translation>
+    </message>
+    <message>
+        <source>Shows the sky of this civil date and time in the zone: "YYYY-MM-DD HH:MM".</source>
+        <translation>Zeigt den Himmel zu diesem bürgerlichen Datum und dieser Uhrzeit in der Zone: "YYYY-MM-DD HH:MM".</translation>
+    </message>
+    <message>
+        <source>Shows the sky of the present moment.</source>
+        <translation>Zeigt den Himmel des jetzigen Augenblicks.</translation>
+    </message>
+    <message>
+        <source>Prints the stars of magnitude 4.5 or brighter above the horizon at the place and moment (--at or --now; now without either), brightest first, and ends.</source>
+        <translation>Gibt die Sterne der Größe 4.5 oder heller über dem Horizont an Ort und Zeitpunkt aus (--at oder --now; ohne beide jetzt), die hellsten zuerst, und beendet sich.</translation>
+    </message>
+    <message>
+        <source>Prints where the Sun, the Moon and the planets stand at the place and moment (--at or --now; now without either), their magnitudes and when they rise, culminate and set that day, and the day's twilights, and ends.</source>
+        <translation>Gibt aus, wo Sonne, Mond und Planeten an Ort und Zeitpunkt stehen (--at oder --now; ohne beide jetzt), ihre Helligkeiten, wann sie an diesem Tag auf- und untergehen und kulminieren, und die Dämmerungen des Tages, und beendet sich.</translation>
+    </message>
+    <message>
+        <source>Shows the window and every window it opens in night colours, red on black, for this run.</source>
+        <translation>Zeigt das Fenster und jedes von ihm geöffnete Fenster für diesen Lauf in Nachtfarben, rot auf schwarz.</translation>
+    </message>
+    <message>
+        <source>Writes the printed planisphere, its star wheel and holder for the place and the year of the moment, into a PDF or SVG file, shows nothing and ends.</source>
+        <translation>Schreibt die Druckvorlage der Sternkarte, Sternscheibe und Deckscheibe für den Ort und das Jahr des Zeitpunkts, in eine PDF- oder SVG-Datei, zeigt nichts an und beendet sich.</translation>
+    </message>
+    <message>
+        <source>The language of the window, the kit and the messages for this run: %1 (without it, the one chosen in the Sky menu, else the system's).</source>
+        <translation>Die Sprache von Fenster, Bastelbogen und Meldungen für diesen Lauf: %1 (ohne sie die im Menü Himmel gewählte, sonst die des Systems).</translation>
+    </message>
+    <message>
+        <source>The kit's paper: a4 or letter (without it, the locale's).</source>
+        <translation>Das Papier des Bastelbogens: a4 oder letter (ohne Angabe das des Gebietsschemas).</translation>
+    </message>
+    <message>
+        <source>%1 (see --help)</source>
+        <translation>%1 (siehe --help)</translation>
+    </message>
+    <message>
+        <source>%1: the program takes no file or other argument (see --help)</source>
+        <translation>%1: das Programm nimmt keine Datei und kein anderes Argument (siehe --help)</translation>
+    </message>
+    <message>
+        <source>--place %1: no such city or time zone; expected %2</source>
+        <translation>--place %1: keine solche Stadt oder Zeitzone; erwartet: %2</translation>
+    </message>
+    <message>
+        <source>--%1 %2: expected %3</source>
+        <translation>--%1 %2: erwartet: %3</translation>
+    </message>
+    <message>
+        <source>--zone %1: %2</source>
+        <translation>--zone %1: %2</translation>
+    </message>
+    <message>
+        <source>--language %1: expected one of %2</source>
+        <translation>--language %1: erwartet eine von %2</translation>
+    </message>
+    <message>
+        <source>--at and --now: give one moment, not both</source>
+        <translation>--at und --now: einen Zeitpunkt angeben, nicht beide</translation>
+    </message>
+    <message>
+        <source>--almanac and --%1: --almanac prints the Sun, the Moon and the planets and shows no window; give one</source>
+        <translation>--almanac und --%1: --almanac gibt Sonne, Mond und Planeten aus und zeigt kein Fenster; eines angeben</translation>
+    </message>
+    <message>
+        <source>--paper %1: the paper is for --kit, which is not given</source>
+        <translation>--paper %1: das Papier gilt für --kit, das nicht angegeben ist</translation>
+    </message>
+    <message>
+        <source>--kit and --%1: --kit writes the kit in print colours and shows no window; give one</source>
+        <translation>--kit und --%1: --kit schreibt den Bastelbogen in Druckfarben und zeigt kein Fenster; eines angeben</translation>
+    </message>
+    <message>
+        <source>--paper %1: expected a4 or letter</source>
+        <translation>--paper %1: erwartet a4 oder letter</translation>
+    </message>
+    <message>
+        <source>--list and --%1: --list prints the stars and shows no window; give one</source>
+        <translation>--list und --%1: --list gibt die Sterne aus und zeigt kein Fenster; eines angeben</translation>
+    </message>
+    <message>
+        <source>--screenshot %1: the name is not UTF-8 text and would be written as another; give a name in UTF-8</source>
+        <translation>--screenshot %1: der Name ist kein UTF-8-Text und würde unter einem anderen geschrieben; einen Namen in UTF-8 angeben</translation>
+    </message>
+</context>
+<context>
+    <name>DayOfSky</name>
+    <message>
+        <source>sunset %1</source>
+        <translation>Sonnenuntergang %1</translation>
+    </message>
+    <message>
+        <source>dusk %1</source>
+        <translation>Ende der Dämmerung %1</translation>
+    </message>
+    <message>
+        <source>dawn %1</source>
+        <translation>Beginn der Dämmerung %1</translation>
+    </message>
+    <message>
+        <source>sunrise %1</source>
+        <translation>Sonnenaufgang %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>never rises</source>
+        <translation>geht nie auf</translation>
+    </message>
+    <message>
+        <source>rises %1</source>
+        <translation>geht auf %1</translation>
+    </message>
+    <message>
+        <source>highest %1 at %2</source>
+        <translation>am höchsten %1 mit %2</translation>
+    </message>
+    <message>
+        <source>sets %1</source>
+        <translation>geht unter %1</translation>
+    </message>
+    <message>
+        <source>never sets</source>
+        <translation>geht nie unter</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>civil twilight</source>
+        <translation>bürgerliche Dämmerung</translation>
+    </message>
+    <message>
+        <source>nautical twilight</source>
+        <translation>nautische Dämmerung</translation>
+    </message>
+    <message>
+        <source>astronomical twilight</source>
+        <translation>astronomische Dämmerung</translation>
+    </message>
+    <message>
+        <source>night</source>
+        <translation>Nacht</translation>
+    </message>
+    <message>
+        <source>the Sun does not set</source>
+        <translation>die Sonne geht nicht unter</translation>
+    </message>
+    <message>
+        <source>the Sun does not rise</source>
+        <translation>die Sonne geht nicht auf</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>today %1</source>
+        <translation>heute %1</translation>
+    </message>
+    <message>
+        <source>tomorrow %1</source>
+        <translation>morgen %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>Neumond</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>Vollmond</translation>
+    </message>
+    <message>
+        <source>waxing crescent</source>
+        <translation>zunehmende Sichel</translation>
+    </message>
+    <message>
+        <source>waning crescent</source>
+        <translation>abnehmende Sichel</translation>
+    </message>
+    <message>
+        <source>first quarter</source>
+        <translation>erstes Viertel</translation>
+    </message>
+    <message>
+        <source>last quarter</source>
+        <translation>letztes Viertel</translation>
+    </message>
+    <message>
+        <source>waxing gibbous</source>
+        <translation>zunehmender Mond</translation>
+    </message>
+    <message>
+        <source>waning gibbous</source>
+        <translation>abnehmender Mond</translation>
+    </message>
+    <message>
+        <source>%1, %2% lit</source>
+        <extracomment>The Moon's phase and lit fraction: "waxing crescent, 23% lit".</extracomment>
+        <translation>%1, %2 % beleuchtet</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Sonne</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Mond</translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation>Merkur</translation>
+    </message>
+    <message>
+        <source>Venus</source>
+        <translation>Venus</translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <translation>Mars</translation>
+    </message>
+    <message>
+        <source>Jupiter</source>
+        <translation>Jupiter</translation>
+    </message>
+    <message>
+        <source>Saturn</source>
+        <translation>Saturn</translation>
+    </message>
+    <message>
+        <source>Uranus</source>
+        <translation>Uranus</translation>
+    </message>
+    <message>
+        <source>Neptune</source>
+        <translation>Neptun</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>NNE</source>
+        <translation>NNO</translation>
+    </message>
+    <message>
+        <source>NE</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>ENE</source>
+        <translation>ONO</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>ESE</source>
+        <translation>OSO</translation>
+    </message>
+    <message>
+        <source>SE</source>
+        <translation>SO</translation>
+    </message>
+    <message>
+        <source>SSE</source>
+        <translation>SSO</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>SSW</source>
+        <translation>SSW</translation>
+    </message>
+    <message>
+        <source>SW</source>
+        <translation>SW</translation>
+    </message>
+    <message>
+        <source>WSW</source>
+        <translation>WSW</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>WNW</source>
+        <translation>WNW</translation>
+    </message>
+    <message>
+        <source>NW</source>
+        <translation>NW</translation>
+    </message>
+    <message>
+        <source>NNW</source>
+        <translation>NNW</translation>
+    </message>
+</context>
+<context>
+    <name>Failures</name>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>es ist nicht genug Speicher da</translation>
+    </message>
+    <message>
+        <source>That could not be done: %1. The window is as it was before.</source>
+        <translation>Das ging nicht: %1. Das Fenster ist wie zuvor.</translation>
+    </message>
+</context>
+<context>
+    <name>Kit</name>
+    <message>
+        <source>d MMMM</source>
+        <extracomment>The format of a day of the year in the kit's instructions (Qt's date format: "d MMMM" is "29 March").</extracomment>
+        <translation>d. MMMM</translation>
+    </message>
+    <message>
+        <source>your place</source>
+        <translation>Ihr Ort</translation>
+    </message>
+    <message>
+        <source>1. Print at actual size (no “fit to page”): the wheel's outer circle is 179.6 mm across.</source>
+        <translation>1. In Originalgröße drucken (nicht „an Seite anpassen“): der äußere Kreis der Scheibe misst 179,6 mm.</translation>
+    </message>
+    <message>
+        <source>2. Cut the wheel out along its outer circle. Glue it on thin card if you like.</source>
+        <translation>2. Die Scheibe entlang ihres äußeren Kreises ausschneiden. Nach Belieben auf dünnen Karton kleben.</translation>
+    </message>
+    <message>
+        <source>3. Pierce both pivots (the crosses at the centres) for a paper fastener.</source>
+        <translation>3. Beide Drehpunkte (die Kreuze in den Mitten) für eine Musterbeutelklammer durchstechen.</translation>
+    </message>
+    <message>
+        <source>4. The date ring marks local mean midnight at the start of each day.</source>
+        <translation>4. Der Datumsring markiert die mittlere Ortsmitternacht zu Beginn jedes Tages.</translation>
+    </message>
+    <message>
+        <source>    The thick bar outside it is the stretch of the year on summer time, with a line across the ring
+    where the clocks change.</source>
+        <extracomment>Each line break starts a printed line; a line too long for the page is broken again.</extracomment>
+        <translation>    Der dicke Balken außen ist die Zeit des Jahres mit Sommerzeit, mit einem Strich quer über den Ring
+    dort, wo die Uhren umgestellt werden.</translation>
+    </message>
+    <message>
+        <source>    %1 keeps no summer time in %2.</source>
+        <translation>    %1 hat %2 keine Sommerzeit.</translation>
+    </message>
+    <message>
+        <source>1. Cut the holder out along its outer circle, then cut out the sky window along its outline, leaving
+    the small disc round the pivot and the bridge that holds it (the window goes round them).</source>
+        <translation>1. Die Deckscheibe entlang ihres äußeren Kreises ausschneiden, dann das Himmelsfenster entlang seines Umrisses;
+    die kleine Scheibe um den Drehpunkt und den Steg, der sie hält, stehen lassen (das Fenster geht um sie herum).</translation>
+    </message>
+    <message>
+        <source>2. Lay the holder on the wheel, pivots on each other, and join them with a paper fastener.</source>
+        <translation>2. Die Deckscheibe auf die Sternscheibe legen, Drehpunkt auf Drehpunkt, und mit einer Musterbeutelklammer verbinden.</translation>
+    </message>
+    <message>
+        <source>3. Turn the wheel until the date stands against the hour on the holder's rim: the window shows the sky
+    at that date and hour, held overhead with the letters toward the directions they name.</source>
+        <translation>3. Die Scheibe drehen, bis das Datum der Uhrzeit am Rand der Deckscheibe gegenübersteht: das Fenster zeigt den Himmel
+    zu diesem Datum und dieser Uhrzeit, über den Kopf gehalten, die Buchstaben zu den Richtungen, die sie nennen.</translation>
+    </message>
+    <message>
+        <source>4. The hours are the clocks of %1 (UTC%2) at this longitude: they stand %3 min behind local mean time.</source>
+        <translation>4. Die Stunden sind die Uhrzeit von %1 (UTC%2) an dieser Länge: sie gehen %3 min hinter der mittleren Ortszeit.</translation>
+    </message>
+    <message>
+        <source>4. The hours are the clocks of %1 (UTC%2) at this longitude: they stand %3 min ahead of local mean time.</source>
+        <translation>4. Die Stunden sind die Uhrzeit von %1 (UTC%2) an dieser Länge: sie gehen %3 min vor der mittleren Ortszeit.</translation>
+    </message>
+    <message>
+        <source>until %1</source>
+        <translation>bis %1</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>ab %1</translation>
+    </message>
+    <message>
+        <source>%1–%2</source>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>    On summer time (%1 %2, the bar round the wheel's dates) read the inner, slanted hours.</source>
+        <translation>    Während der Sommerzeit (%1 %2, der Balken um die Daten der Scheibe) die inneren, schrägen Stunden lesen.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>Quorvel planisphere: the star wheel (page 1 of 2)</source>
+        <translation>Quorvel-Sternkarte: die Sternscheibe (Seite 1 von 2)</translation>
+    </message>
+    <message>
+        <source>Quorvel planisphere: the holder (page 2 of 2)</source>
+        <translation>Quorvel-Sternkarte: die Deckscheibe (Seite 2 von 2)</translation>
+    </message>
+    <message>
+        <source>%1: the file must be a .pdf or .svg file</source>
+        <translation>%1: die Datei muss eine .pdf- oder .svg-Datei sein</translation>
+    </message>
+    <message>
+        <source>%1: the file cannot be written: %2</source>
+        <translation>%1: die Datei kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Quorvel planisphere for %1, %2</source>
+        <translation>Quorvel-Sternkarte für %1, %2</translation>
+    </message>
+    <message>
+        <source>The star wheel above, the holder below, at actual size.</source>
+        <translation>Oben die Sternscheibe, unten die Deckscheibe, in Originalgröße.</translation>
+    </message>
+</context>
+<context>
+    <name>KitPrinting</name>
+    <message>
+        <source>Quorvel planisphere</source>
+        <translation>Quorvel-Sternkarte</translation>
+    </message>
+    <message>
+        <source>export kit</source>
+        <translation>Bastelbogen exportieren</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>the picture cannot be made</source>
+        <translation>das Bild kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>--screenshot %1: the file cannot be written: %2</source>
+        <translation>--screenshot %1: die Datei kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>--screenshot FILE.png draws the window into a file and --list prints the stars without one</source>
+        <translation>--screenshot FILE.png zeichnet das Fenster in eine Datei und --list gibt die Sterne ohne Anzeige aus</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1</source>
+        <translation>die Wayland-Anzeige %1</translation>
+    </message>
+    <message>
+        <source>the X display %1</source>
+        <translation>die X-Anzeige %1</translation>
+    </message>
+    <message>
+        <source>the display</source>
+        <translation>die Anzeige</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached; %2</source>
+        <translation>%1 ist nicht erreichbar; %2</translation>
+    </message>
+    <message>
+        <source>the output could not be written: %1</source>
+        <translation>die Ausgabe konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>no display found (DISPLAY and WAYLAND_DISPLAY are unset); %1</source>
+        <translation>keine Anzeige gefunden (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt); %1</translation>
+    </message>
+</context>
+<context>
+    <name>SkyState</name>
+    <message>
+        <source>sidereal time %1:%2</source>
+        <translation>Sternzeit %1:%2</translation>
+    </message>
+    <message>
+        <source>The sky at %1, %2 (Sky → date and time… sets an instant)</source>
+        <translation>Der Himmel in %1, %2 (Himmel → Datum und Uhrzeit… legt einen Zeitpunkt fest)</translation>
+    </message>
+    <message>
+        <source>The sky of %1 at %2, %3</source>
+        <translation>Der Himmel am %1 in %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>TDateTimeDialog</name>
+    <message>
+        <source>date and time</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>&amp;now</source>
+        <translation>&amp;jetzt</translation>
+    </message>
+    <message>
+        <source>&amp;date</source>
+        <translation>&amp;Datum</translation>
+    </message>
+    <message>
+        <source>&amp;time</source>
+        <translation>&amp;Uhrzeit</translation>
+    </message>
+    <message>
+        <source>time &amp;zone</source>
+        <translation>&amp;Zeitzone</translation>
+    </message>
+    <message>
+        <source>"%1": %2; or choose one of the list.</source>
+        <translation>"%1": %2; oder eine aus der Liste wählen.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1 happens twice in %2. Which one?</source>
+        <translation>%1 kommt in %2 zweimal vor. Welche ist gemeint?</translation>
+    </message>
+    <message>
+        <source>the first, %1</source>
+        <translation>die erste, %1</translation>
+    </message>
+    <message>
+        <source>the second, %1</source>
+        <translation>die zweite, %1</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>move 1 degree at a time</source>
+        <translation>1 Grad weiterdrehen</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>schließen</translation>
+    </message>
+    <message>
+        <source>&amp;print…</source>
+        <translation>&amp;drucken…</translation>
+    </message>
+    <message>
+        <source>&amp;export kit…</source>
+        <translation>Bastelbogen &amp;exportieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Sky</source>
+        <translation>&amp;Himmel</translation>
+    </message>
+    <message>
+        <source>&amp;place…</source>
+        <translation>&amp;Ort…</translation>
+    </message>
+    <message>
+        <source>&amp;date and time…</source>
+        <translation>&amp;Datum und Uhrzeit…</translation>
+    </message>
+    <message>
+        <source>&amp;now</source>
+        <translation>&amp;jetzt</translation>
+    </message>
+    <message>
+        <source>&amp;follow the clock</source>
+        <translation>der &amp;Uhr folgen</translation>
+    </message>
+    <message>
+        <source>&amp;what is up…</source>
+        <translation>&amp;was ist zu sehen…</translation>
+    </message>
+    <message>
+        <source>night &amp;colours</source>
+        <translation>&amp;Nachtfarben</translation>
+    </message>
+    <message>
+        <source>&amp;tonight…</source>
+        <translation>&amp;heute Nacht…</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>about</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>&amp;language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <source>the system's</source>
+        <translation>die des Systems</translation>
+    </message>
+    <message>
+        <source>Quorvel will speak %1 from its next start.</source>
+        <translation>Quorvel spricht ab dem nächsten Start %1.</translation>
+    </message>
+    <message>
+        <source>by the Quorvel team</source>
+        <translation>vom Quorvel-Team</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>civil twilight</source>
+        <translation>bürgerliche Dämmerung</translation>
+    </message>
+    <message>
+        <source>nautical twilight</source>
+        <translation>nautische Dämmerung</translation>
+    </message>
+    <message>
+        <source>astronomical twilight</source>
+        <translation>astronomische Dämmerung</translation>
+    </message>
+    <message>
+        <source>night</source>
+        <translation>Nacht</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>The read-back, how dark it is, and the night's times: "…; night (sunset 17:24, dusk 19:15, …)".</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1; %2 (%3)</source>
+        <translation>%1; %2 (%3)</translation>
+    </message>
+    <message>
+        <source>The window shows your choice, but it could not be kept for the next start: %1.</source>
+        <translation>Das Fenster zeigt Ihre Wahl, aber sie konnte für den nächsten Start nicht gespeichert werden: %1.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>%1 (c) 2026 The Quorvel team</source>
+        <translation>%1 (c) 2026 das Quorvel-Team</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>alt %1°, az %2° %3</source>
+        <translation>Höhe %1°, Azimut %2° %3</translation>
+    </message>
+    <message>
+        <source>magnitude %1</source>
+        <translation>Helligkeit %1 mag</translation>
+    </message>
+    <message>
+        <source>below the horizon (%1)</source>
+        <translation>unter dem Horizont (%1)</translation>
+    </message>
+    <message>
+        <source>rises next %1</source>
+        <translation>geht als Nächstes auf %1</translation>
+    </message>
+    <message>
+        <source>star</source>
+        <translation>Stern</translation>
+    </message>
+    <message>
+        <source>moon</source>
+        <translation>Mond</translation>
+    </message>
+    <message>
+        <source>planet</source>
+        <translation>Planet</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+</context>
+<context>
+    <name>TPlaceDialog</name>
+    <message>
+        <source>place</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>a city, town or time zone; Enter takes the first match</source>
+        <translation>eine Stadt, ein Ort oder eine Zeitzone; Enter nimmt den ersten Treffer</translation>
+    </message>
+    <message>
+        <source>search a city, town or time zone</source>
+        <translation>eine Stadt, einen Ort oder eine Zeitzone suchen</translation>
+    </message>
+    <message>
+        <source>&amp;search:</source>
+        <translation>&amp;Suche:</translation>
+    </message>
+    <message>
+        <source>cities</source>
+        <translation>Städte</translation>
+    </message>
+    <message>
+        <source>&amp;cities:</source>
+        <translation>S&amp;tädte:</translation>
+    </message>
+    <message>
+        <source>l&amp;atitude (degrees, north positive)</source>
+        <translation>&amp;Breite (Grad, Norden positiv)</translation>
+    </message>
+    <message>
+        <source>l&amp;ongitude (degrees, east positive)</source>
+        <translation>&amp;Länge (Grad, Osten positiv)</translation>
+    </message>
+    <message>
+        <source>&amp;default place</source>
+        <translation>&amp;Standardort</translation>
+    </message>
+    <message>
+        <source>not a place yet</source>
+        <translation>noch kein Ort</translation>
+    </message>
+    <message>
+        <source>No city, town or time zone matches "%1": type %2.</source>
+        <translation>Keine Stadt, kein Ort und keine Zeitzone passt zu "%1": geben Sie %2 ein.</translation>
+    </message>
+    <message>
+        <source>"%1" is not %2.</source>
+        <translation>"%1" ist nicht %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TSkyList</name>
+    <message>
+        <source>what is up</source>
+        <translation>was ist zu sehen</translation>
+    </message>
+    <message>
+        <source>&amp;filter:</source>
+        <translation>&amp;Filter:</translation>
+    </message>
+    <message>
+        <source>filter the list by name or constellation</source>
+        <translation>die Liste nach Name oder Sternbild filtern</translation>
+    </message>
+    <message>
+        <source>stars and constellations above the horizon</source>
+        <translation>Sterne und Sternbilder über dem Horizont</translation>
+    </message>
+</context>
+<context>
+    <name>TSkyListModel</name>
+    <message>
+        <source>%1 (constellation)</source>
+        <translation>%1 (Sternbild)</translation>
+    </message>
+    <message>
+        <source>hip</source>
+        <translation>HIP</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>magnitude</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>altitude</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>azimuth</source>
+        <translation>Azimut</translation>
+    </message>
+</context>
+<context>
+    <name>TTonight</name>
+    <message>
+        <source>tonight</source>
+        <translation>heute Nacht</translation>
+    </message>
+    <message>
+        <source>The night of %1 to %2 at %3; times on the clocks of %4 (%5)</source>
+        <translation>Die Nacht vom %1 zum %2 in %3; Zeiten nach den Uhren von %4 (%5)</translation>
+    </message>
+    <message>
+        <source>the Sun and the twilights</source>
+        <translation>die Sonne und die Dämmerungen</translation>
+    </message>
+    <message>
+        <source>evening</source>
+        <translation>abends</translation>
+    </message>
+    <message>
+        <source>morning</source>
+        <translation>morgens</translation>
+    </message>
+    <message>
+        <source>sunset, sunrise</source>
+        <translation>Sonnenuntergang, -aufgang</translation>
+    </message>
+    <message>
+        <source>civil twilight ends, begins</source>
+        <translation>bürgerliche Dämmerung endet, beginnt</translation>
+    </message>
+    <message>
+        <source>nautical twilight</source>
+        <translation>nautische Dämmerung</translation>
+    </message>
+    <message>
+        <source>astronomical twilight</source>
+        <translation>astronomische Dämmerung</translation>
+    </message>
+    <message>
+        <source>not that dark</source>
+        <translation>nicht so dunkel</translation>
+    </message>
+    <message>
+        <source>dark all night</source>
+        <translation>die ganze Nacht dunkel</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>the Moon and the planets tonight</source>
+        <translation>der Mond und die Planeten heute Nacht</translation>
+    </message>
+    <message>
+        <source>rises</source>
+        <translation>Aufgang</translation>
+    </message>
+    <message>
+        <source>highest</source>
+        <translation>am höchsten</translation>
+    </message>
+    <message>
+        <source>sets</source>
+        <translation>Untergang</translation>
+    </message>
+    <message>
+        <source>after dark</source>
+        <translation>bei Dunkelheit</translation>
+    </message>
+    <message>
+        <source>never rises</source>
+        <translation>geht nie auf</translation>
+    </message>
+    <message>
+        <source>never sets</source>
+        <translation>geht nie unter</translation>
+    </message>
+    <message>
+        <source>%1 at %2°</source>
+        <translation>%1 mit %2°</translation>
+    </message>
+    <message>
+        <source>visible %1–%2</source>
+        <translation>sichtbar %1–%2</translation>
+    </message>
+    <message>
+        <source>not up after dark</source>
+        <translation>bei Dunkelheit nicht am Himmel</translation>
+    </message>
+    <message>
+        <source>Rising, culmination and setting from noon to noon.</source>
+        <translation>Aufgang, Kulmination und Untergang von Mittag bis Mittag.</translation>
+    </message>
+    <message>
+        <source>Dark enough for the planets (the Sun below −12°) from %1 to %2.</source>
+        <translation>Dunkel genug für die Planeten (die Sonne unter −12°) von %1 bis %2.</translation>
+    </message>
+    <message>
+        <source>The Sun stays above −12°: no dark night.</source>
+        <translation>Die Sonne bleibt über −12°: keine dunkle Nacht.</translation>
+    </message>
+</context>
+</TS>

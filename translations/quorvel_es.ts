@@ -1,0 +1,988 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>CivilTime</name>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation><numerusform>%n hora</numerusform><numerusform>%n horas</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation><numerusform>%n minuto</numerusform><numerusform>%n minutos</numerusform></translation>
+    </message>
+    <message>
+        <source>%1 does not exist in %2: the clocks jump ahead %3, from %4 to %5 that day; choose %6 or earlier, or %5 or later</source>
+        <translation>%1 no existe en %2: los relojes se adelantan %3 ese día, de %4 a %5; elija %6 o antes, o %5 o después</translation>
+    </message>
+    <message>
+        <source>%1 does not exist in %2: the clocks jump ahead %3, from %4 to %5; choose %6 or earlier, or %5 or later</source>
+        <translation>%1 no existe en %2: los relojes se adelantan %3, de %4 a %5; elija %6 o antes, o %5 o después</translation>
+    </message>
+    <message>
+        <source>%1 happens twice in %2: first at %3 (%4 UTC), then at %5 (%6 UTC); give the time in UTC to choose one</source>
+        <translation>%1 ocurre dos veces en %2: primero a %3 (%4 UTC), luego a %5 (%6 UTC); indique la hora en UTC para elegir una</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>--screenshot %1: the file must be a .png file</source>
+        <translation>--screenshot %1: el archivo debe ser un archivo .png</translation>
+    </message>
+    <message>
+        <source>--screenshot %1: %2 is not a folder that can be written to</source>
+        <translation>--screenshot %1: %2 no es una carpeta en la que se pueda escribir</translation>
+    </message>
+    <message>
+        <source>--screenshot %1: the file exists and cannot be written</source>
+        <translation>--screenshot %1: el archivo existe y no se puede escribir</translation>
+    </message>
+    <message>
+        <source>--kit %1: the file must be a .pdf or .svg file</source>
+        <translation>--kit %1: el archivo debe ser un archivo .pdf o .svg</translation>
+    </message>
+    <message>
+        <source>--kit %1: %2 is not a folder that can be written to</source>
+        <translation>--kit %1: %2 no es una carpeta en la que se pueda escribir</translation>
+    </message>
+    <message>
+        <source>--kit %1: the file exists and cannot be written</source>
+        <translation>--kit %1: el archivo existe y no se puede escribir</translation>
+    </message>
+    <message>
+        <source>A planisphere: a turning star chart for any date, hour and latitude.</source>
+        <translation>Un planisferio: una carta celeste giratoria para cualquier fecha, hora y latitud.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Muestra esta ayuda y termina.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Muestra la versión y termina.</translation>
+    </message>
+    <message>
+        <source>The latitude in degrees, negative south, or with N or S (33.9S).</source>
+        <translation>La latitud en grados, negativa al sur, o con N o S (33.9S).</translation>
+    </message>
+    <message>
+        <source>The longitude in degrees, negative west, or with E or W (151.2E).</source>
+        <translation>La longitud en grados, negativa al oeste, o con E o W (151.2E).</translation>
+    </message>
+    <message>
+        <source>A city or town, the largest of that name, or with its country to tell namesakes apart ("Sydney, Canada" or "Sydney, CA"), or a time zone (Europe/Lisbon): its latitude, longitude and zone. Case and accents do not matter (Zurich, tromso).</source>
+        <translation>Una ciudad o pueblo, el mayor de ese nombre, o con su país para distinguir homónimos ("Sydney, Canada" o "Sydney, CA"), o una zona horaria (Europe/Lisbon): su latitud, longitud y zona. Mayúsculas y acentos no importan (Zurich, tromso).</translation>
+    </message>
+    <message>
+        <source>Draws the window as it shows once the title panel has gone into a PNG file, shows nothing and ends.</source>
+        <translation>Dibuja la ventana tal como se ve una vez desaparecido el panel del título en un archivo PNG, no muestra nada y termina.</translation>
+    </message>
+    <message>
+        <source>The time zone times are read and told in: an IANA name of the system's database (Europe/Berlin), a city (Berlin: its zone) or an offset from UTC, east positive (UTC+3, UTC-05:30). Without it the place's zone, else the system's. Given with no place, the chart's longitude is that of the zone's reference city in the zone table (Europe/Berlin: Berlin, 13.37 E), else the zone's standard offset at 15 degrees an hour.</source>
+        <translation>La zona horaria en que se leen y dan las horas: un nombre IANA de la base de datos del sistema (Europe/Berlin), una ciudad (Berlin: su zona) o una diferencia con UTC, positiva al este (UTC+3, UTC-05:30). Sin ella, la zona del lugar; si no, la del sistema. Dada sin lugar, la longitud de la carta es la de la ciudad de referencia de la zona en la tabla de zonas (Europe/Berlin: Berlín, 13.37 E); si no, la diferencia estándar de la zona a 15 grados por hora.</translation>
+    </message>
+    <message>
+        <source>Shows the sky of this civil date and time in the zone: "YYYY-MM-DD HH:MM".</source>
+        <translation>Muestra el cielo en esta fecha y hora civiles de la zona: "YYYY-MM-DD HH:MM".</translation>
+    </message>
+    <message>
+        <source>Shows the sky of the present moment.</source>
+        <translation>Muestra el cielo del momento presente.</translation>
+    </message>
+    <message>
+        <source>Prints the stars of magnitude 4.5 or brighter above the horizon at the place and moment (--at or --now; now without either), brightest first, and ends.</source>
+        <translation>Imprime las estrellas de magnitud 4.5 o más brillantes sobre el horizonte en el lugar y el momento (--at o --now; ahora sin ninguno), las más brillantes primero, y termina.</translation>
+    </message>
+    <message>
+        <source>Prints where the Sun, the Moon and the planets stand at the place and moment (--at or --now; now without either), their magnitudes and when they rise, culminate and set that day, and the day's twilights, and ends.</source>
+        <translation>Imprime dónde están el Sol, la Luna y los planetas en el lugar y el momento (--at o --now; ahora sin ninguno), sus magnitudes y cuándo salen, culminan y se ponen ese día, y los crepúsculos del día, y termina.</translation>
+    </message>
+    <message>
+        <source>Shows the window and every window it opens in night colours, red on black, for this run.</source>
+        <translation>Muestra la ventana y todas las que abre en colores nocturnos, rojo sobre negro, en esta ejecución.</translation>
+    </message>
+    <message>
+        <source>Writes the printed planisphere, its star wheel and holder for the place and the year of the moment, into a PDF or SVG file, shows nothing and ends.</source>
+        <translation>Escribe el planisferio para imprimir, su disco de estrellas y su soporte, para el lugar y el año del momento, en un archivo PDF o SVG, no muestra nada y termina.</translation>
+    </message>
+    <message>
+        <source>The language of the window, the kit and the messages for this run: %1 (without it, the one chosen in the Sky menu, else the system's).</source>
+        <translation>El idioma de la ventana, del planisferio para imprimir y de los mensajes en esta ejecución: %1 (sin él, el elegido en el menú Cielo; si no, el del sistema).</translation>
+    </message>
+    <message>
+        <source>The kit's paper: a4 or letter (without it, the locale's).</source>
+        <translation>El papel del planisferio para imprimir: a4 o letter (sin él, el de la configuración regional).</translation>
+    </message>
+    <message>
+        <source>%1 (see --help)</source>
+        <translation>%1 (véase --help)</translation>
+    </message>
+    <message>
+        <source>%1: the program takes no file or other argument (see --help)</source>
+        <translation>%1: el programa no admite archivos ni otros argumentos (véase --help)</translation>
+    </message>
+    <message>
+        <source>--place %1: no such city or time zone; expected %2</source>
+        <translation>--place %1: no existe tal ciudad o zona horaria; se espera %2</translation>
+    </message>
+    <message>
+        <source>--%1 %2: expected %3</source>
+        <translation>--%1 %2: se espera %3</translation>
+    </message>
+    <message>
+        <source>--zone %1: %2</source>
+        <translation>--zone %1: %2</translation>
+    </message>
+    <message>
+        <source>--language %1: expected one of %2</source>
+        <translation>--language %1: se espera uno de %2</translation>
+    </message>
+    <message>
+        <source>--at and --now: give one moment, not both</source>
+        <translation>--at y --now: indique un solo momento, no ambos</translation>
+    </message>
+    <message>
+        <source>--almanac and --%1: --almanac prints the Sun, the Moon and the planets and shows no window; give one</source>
+        <translation>--almanac y --%1: --almanac imprime el Sol, la Luna y los planetas y no muestra ventana; indica solo uno</translation>
+    </message>
+    <message>
+        <source>--paper %1: the paper is for --kit, which is not given</source>
+        <translation>--paper %1: el papel es para --kit, que no se ha indicado</translation>
+    </message>
+    <message>
+        <source>--kit and --%1: --kit writes the kit in print colours and shows no window; give one</source>
+        <translation>--kit y --%1: --kit escribe el planisferio en colores de impresión y no muestra ventana; indica solo uno</translation>
+    </message>
+    <message>
+        <source>--paper %1: expected a4 or letter</source>
+        <translation>--paper %1: se espera a4 o letter</translation>
+    </message>
+    <message>
+        <source>--list and --%1: --list prints the stars and shows no window; give one</source>
+        <translation>--list y --%1: --list imprime las estrellas y no muestra ventana; indica solo uno</translation>
+    </message>
+    <message>
+        <source>--screenshot %1: the name is not UTF-8 text and would be written as another; give a name in UTF-8</source>
+        <translation>--screenshot %1: el nombre no es texto UTF-8 y se escribiría con otro; indica un nombre en UTF-8</translation>
+    </message>
+</context>
+<context>
+    <name>DayOfSky</name>
+    <message>
+        <source>sunset %1</source>
+        <translation>puesta del sol %1</translation>
+    </message>
+    <message>
+        <source>dusk %1</source>
+        <translation>anochecer %1</translation>
+    </message>
+    <message>
+        <source>dawn %1</source>
+        <translation>alba %1</translation>
+    </message>
+    <message>
+        <source>sunrise %1</source>
+        <translation>salida del sol %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>never rises</source>
+        <translation>no sale</translation>
+    </message>
+    <message>
+        <source>rises %1</source>
+        <translation>sale %1</translation>
+    </message>
+    <message>
+        <source>highest %1 at %2</source>
+        <translation>más alto %1 a %2</translation>
+    </message>
+    <message>
+        <source>sets %1</source>
+        <translation>se pone %1</translation>
+    </message>
+    <message>
+        <source>never sets</source>
+        <translation>no se pone</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>día</translation>
+    </message>
+    <message>
+        <source>civil twilight</source>
+        <translation>crepúsculo civil</translation>
+    </message>
+    <message>
+        <source>nautical twilight</source>
+        <translation>crepúsculo náutico</translation>
+    </message>
+    <message>
+        <source>astronomical twilight</source>
+        <translation>crepúsculo astronómico</translation>
+    </message>
+    <message>
+        <source>night</source>
+        <translation>noche</translation>
+    </message>
+    <message>
+        <source>the Sun does not set</source>
+        <translation>el Sol no se pone</translation>
+    </message>
+    <message>
+        <source>the Sun does not rise</source>
+        <translation>el Sol no sale</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>today %1</source>
+        <translation>hoy %1</translation>
+    </message>
+    <message>
+        <source>tomorrow %1</source>
+        <translation>mañana %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>luna nueva</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>luna llena</translation>
+    </message>
+    <message>
+        <source>waxing crescent</source>
+        <translation>creciente</translation>
+    </message>
+    <message>
+        <source>waning crescent</source>
+        <translation>menguante</translation>
+    </message>
+    <message>
+        <source>first quarter</source>
+        <translation>cuarto creciente</translation>
+    </message>
+    <message>
+        <source>last quarter</source>
+        <translation>cuarto menguante</translation>
+    </message>
+    <message>
+        <source>waxing gibbous</source>
+        <translation>gibosa creciente</translation>
+    </message>
+    <message>
+        <source>waning gibbous</source>
+        <translation>gibosa menguante</translation>
+    </message>
+    <message>
+        <source>%1, %2% lit</source>
+        <extracomment>The Moon's phase and lit fraction: "waxing crescent, 23% lit".</extracomment>
+        <translation>%1, iluminada al %2 %</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Luna</translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation>Mercurio</translation>
+    </message>
+    <message>
+        <source>Venus</source>
+        <translation>Venus</translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <translation>Marte</translation>
+    </message>
+    <message>
+        <source>Jupiter</source>
+        <translation>Júpiter</translation>
+    </message>
+    <message>
+        <source>Saturn</source>
+        <translation>Saturno</translation>
+    </message>
+    <message>
+        <source>Uranus</source>
+        <translation>Urano</translation>
+    </message>
+    <message>
+        <source>Neptune</source>
+        <translation>Neptuno</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>NNE</source>
+        <translation>NNE</translation>
+    </message>
+    <message>
+        <source>NE</source>
+        <translation>NE</translation>
+    </message>
+    <message>
+        <source>ENE</source>
+        <translation>ENE</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>ESE</source>
+        <translation>ESE</translation>
+    </message>
+    <message>
+        <source>SE</source>
+        <translation>SE</translation>
+    </message>
+    <message>
+        <source>SSE</source>
+        <translation>SSE</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>SSW</source>
+        <translation>SSO</translation>
+    </message>
+    <message>
+        <source>SW</source>
+        <translation>SO</translation>
+    </message>
+    <message>
+        <source>WSW</source>
+        <translation>OSO</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>WNW</source>
+        <translation>ONO</translation>
+    </message>
+    <message>
+        <source>NW</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>NNW</source>
+        <translation>NNO</translation>
+    </message>
+</context>
+<context>
+    <name>Failures</name>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>no hay memoria suficiente</translation>
+    </message>
+    <message>
+        <source>That could not be done: %1. The window is as it was before.</source>
+        <translation>No se pudo hacer: %1. La ventana sigue como estaba.</translation>
+    </message>
+</context>
+<context>
+    <name>Kit</name>
+    <message>
+        <source>d MMMM</source>
+        <extracomment>The format of a day of the year in the kit's instructions (Qt's date format: "d MMMM" is "29 March").</extracomment>
+        <translation>d 'de' MMMM</translation>
+    </message>
+    <message>
+        <source>your place</source>
+        <translation>su lugar</translation>
+    </message>
+    <message>
+        <source>1. Print at actual size (no “fit to page”): the wheel's outer circle is 179.6 mm across.</source>
+        <translation>1. Imprima a tamaño real (sin «ajustar a la página»): el círculo exterior del disco mide 179,6 mm.</translation>
+    </message>
+    <message>
+        <source>2. Cut the wheel out along its outer circle. Glue it on thin card if you like.</source>
+        <translation>2. Recorte el disco por su círculo exterior. Si quiere, péguelo en una cartulina fina.</translation>
+    </message>
+    <message>
+        <source>3. Pierce both pivots (the crosses at the centres) for a paper fastener.</source>
+        <translation>3. Perfore ambos ejes (las cruces en los centros) para un encuadernador.</translation>
+    </message>
+    <message>
+        <source>4. The date ring marks local mean midnight at the start of each day.</source>
+        <translation>4. El anillo de fechas marca la medianoche media local al comienzo de cada día.</translation>
+    </message>
+    <message>
+        <source>    The thick bar outside it is the stretch of the year on summer time, with a line across the ring
+    where the clocks change.</source>
+        <extracomment>Each line break starts a printed line; a line too long for the page is broken again.</extracomment>
+        <translation>    La barra gruesa exterior es el tramo del año en horario de verano, con una línea a través del anillo
+    donde cambian los relojes.</translation>
+    </message>
+    <message>
+        <source>    %1 keeps no summer time in %2.</source>
+        <translation>    %1 no tiene horario de verano en %2.</translation>
+    </message>
+    <message>
+        <source>1. Cut the holder out along its outer circle, then cut out the sky window along its outline, leaving
+    the small disc round the pivot and the bridge that holds it (the window goes round them).</source>
+        <translation>1. Recorte el soporte por su círculo exterior y luego la ventana del cielo por su contorno, dejando
+    el pequeño disco alrededor del eje y el puente que lo sujeta (la ventana los rodea).</translation>
+    </message>
+    <message>
+        <source>2. Lay the holder on the wheel, pivots on each other, and join them with a paper fastener.</source>
+        <translation>2. Coloque el soporte sobre el disco, eje sobre eje, y únalos con un encuadernador.</translation>
+    </message>
+    <message>
+        <source>3. Turn the wheel until the date stands against the hour on the holder's rim: the window shows the sky
+    at that date and hour, held overhead with the letters toward the directions they name.</source>
+        <translation>3. Gire el disco hasta que la fecha quede frente a la hora en el borde del soporte: la ventana muestra el cielo
+    en esa fecha y hora, sostenido sobre la cabeza con las letras hacia las direcciones que indican.</translation>
+    </message>
+    <message>
+        <source>4. The hours are the clocks of %1 (UTC%2) at this longitude: they stand %3 min behind local mean time.</source>
+        <translation>4. Las horas son las de los relojes de %1 (UTC%2) en esta longitud: van %3 min por detrás de la hora media local.</translation>
+    </message>
+    <message>
+        <source>4. The hours are the clocks of %1 (UTC%2) at this longitude: they stand %3 min ahead of local mean time.</source>
+        <translation>4. Las horas son las de los relojes de %1 (UTC%2) en esta longitud: van %3 min por delante de la hora media local.</translation>
+    </message>
+    <message>
+        <source>until %1</source>
+        <translation>hasta el %1</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>desde el %1</translation>
+    </message>
+    <message>
+        <source>%1–%2</source>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>    On summer time (%1 %2, the bar round the wheel's dates) read the inner, slanted hours.</source>
+        <translation>    En horario de verano (%1 %2, la barra alrededor de las fechas del disco) lea las horas interiores, inclinadas.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source>Quorvel planisphere: the star wheel (page 1 of 2)</source>
+        <translation>Planisferio Quorvel: el disco de estrellas (página 1 de 2)</translation>
+    </message>
+    <message>
+        <source>Quorvel planisphere: the holder (page 2 of 2)</source>
+        <translation>Planisferio Quorvel: el soporte (página 2 de 2)</translation>
+    </message>
+    <message>
+        <source>%1: the file must be a .pdf or .svg file</source>
+        <translation>%1: el archivo debe ser un archivo .pdf o .svg</translation>
+    </message>
+    <message>
+        <source>%1: the file cannot be written: %2</source>
+        <translation>%1: no se puede escribir el archivo: %2</translation>
+    </message>
+    <message>
+        <source>Quorvel planisphere for %1, %2</source>
+        <translation>Planisferio Quorvel para %1, %2</translation>
+    </message>
+    <message>
+        <source>The star wheel above, the holder below, at actual size.</source>
+        <translation>El disco de estrellas arriba, el soporte abajo, a tamaño real.</translation>
+    </message>
+</context>
+<context>
+    <name>KitPrinting</name>
+    <message>
+        <source>Quorvel planisphere</source>
+        <translation>Planisferio Quorvel</translation>
+    </message>
+    <message>
+        <source>export kit</source>
+        <translation>exportar planisferio para imprimir</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>the picture cannot be made</source>
+        <translation>no se puede crear la imagen</translation>
+    </message>
+    <message>
+        <source>--screenshot %1: the file cannot be written: %2</source>
+        <translation>--screenshot %1: no se puede escribir el archivo: %2</translation>
+    </message>
+    <message>
+        <source>--screenshot FILE.png draws the window into a file and --list prints the stars without one</source>
+        <translation>--screenshot FILE.png dibuja la ventana en un archivo y --list imprime las estrellas sin pantalla</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1</source>
+        <translation>la pantalla Wayland %1</translation>
+    </message>
+    <message>
+        <source>the X display %1</source>
+        <translation>la pantalla X %1</translation>
+    </message>
+    <message>
+        <source>the display</source>
+        <translation>la pantalla</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached; %2</source>
+        <translation>%1 no está accesible; %2</translation>
+    </message>
+    <message>
+        <source>the output could not be written: %1</source>
+        <translation>no se pudo escribir la salida: %1</translation>
+    </message>
+    <message>
+        <source>no display found (DISPLAY and WAYLAND_DISPLAY are unset); %1</source>
+        <translation>no se encontró pantalla (DISPLAY y WAYLAND_DISPLAY no están definidas); %1</translation>
+    </message>
+</context>
+<context>
+    <name>SkyState</name>
+    <message>
+        <source>sidereal time %1:%2</source>
+        <translation>tiempo sidéreo %1:%2</translation>
+    </message>
+    <message>
+        <source>The sky at %1, %2 (Sky → date and time… sets an instant)</source>
+        <translation>El cielo en %1, %2 (Cielo → fecha y hora… fija un momento)</translation>
+    </message>
+    <message>
+        <source>The sky of %1 at %2, %3</source>
+        <translation>El cielo del %1 en %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>TDateTimeDialog</name>
+    <message>
+        <source>date and time</source>
+        <translation>fecha y hora</translation>
+    </message>
+    <message>
+        <source>&amp;now</source>
+        <translation>a&amp;hora</translation>
+    </message>
+    <message>
+        <source>&amp;date</source>
+        <translation>&amp;fecha</translation>
+    </message>
+    <message>
+        <source>&amp;time</source>
+        <translation>&amp;hora</translation>
+    </message>
+    <message>
+        <source>time &amp;zone</source>
+        <translation>&amp;zona horaria</translation>
+    </message>
+    <message>
+        <source>"%1": %2; or choose one of the list.</source>
+        <translation>"%1": %2; o elige una de la lista.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1 happens twice in %2. Which one?</source>
+        <translation>%1 ocurre dos veces en %2. ¿Cuál?</translation>
+    </message>
+    <message>
+        <source>the first, %1</source>
+        <translation>la primera, %1</translation>
+    </message>
+    <message>
+        <source>the second, %1</source>
+        <translation>la segunda, %1</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>move 1 degree at a time</source>
+        <translation>girar 1 grado</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;print…</source>
+        <translation>im&amp;primir…</translation>
+    </message>
+    <message>
+        <source>&amp;export kit…</source>
+        <translation>&amp;exportar planisferio…</translation>
+    </message>
+    <message>
+        <source>&amp;Sky</source>
+        <translation>&amp;Cielo</translation>
+    </message>
+    <message>
+        <source>&amp;place…</source>
+        <translation>&amp;lugar…</translation>
+    </message>
+    <message>
+        <source>&amp;date and time…</source>
+        <translation>&amp;fecha y hora…</translation>
+    </message>
+    <message>
+        <source>&amp;now</source>
+        <translation>a&amp;hora</translation>
+    </message>
+    <message>
+        <source>&amp;follow the clock</source>
+        <translation>seguir el &amp;reloj</translation>
+    </message>
+    <message>
+        <source>&amp;what is up…</source>
+        <translation>&amp;qué se ve…</translation>
+    </message>
+    <message>
+        <source>night &amp;colours</source>
+        <translation>colores &amp;nocturnos</translation>
+    </message>
+    <message>
+        <source>&amp;tonight…</source>
+        <translation>es&amp;ta noche…</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>about</source>
+        <translation>acerca de</translation>
+    </message>
+    <message>
+        <source>&amp;language</source>
+        <translation>&amp;idioma</translation>
+    </message>
+    <message>
+        <source>the system's</source>
+        <translation>el del sistema</translation>
+    </message>
+    <message>
+        <source>Quorvel will speak %1 from its next start.</source>
+        <translation>Quorvel hablará %1 a partir del próximo inicio.</translation>
+    </message>
+    <message>
+        <source>by the Quorvel team</source>
+        <translation>por el equipo de Quorvel</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>día</translation>
+    </message>
+    <message>
+        <source>civil twilight</source>
+        <translation>crepúsculo civil</translation>
+    </message>
+    <message>
+        <source>nautical twilight</source>
+        <translation>crepúsculo náutico</translation>
+    </message>
+    <message>
+        <source>astronomical twilight</source>
+        <translation>crepúsculo astronómico</translation>
+    </message>
+    <message>
+        <source>night</source>
+        <translation>noche</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>The read-back, how dark it is, and the night's times: "…; night (sunset 17:24, dusk 19:15, …)".</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1; %2 (%3)</source>
+        <translation>%1; %2 (%3)</translation>
+    </message>
+    <message>
+        <source>The window shows your choice, but it could not be kept for the next start: %1.</source>
+        <translation>La ventana muestra su elección, pero no se pudo guardar para el próximo inicio: %1.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>%1 (c) 2026 The Quorvel team</source>
+        <translation>%1 (c) 2026 el equipo de Quorvel</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>alt %1°, az %2° %3</source>
+        <translation>alt. %1°, az. %2° %3</translation>
+    </message>
+    <message>
+        <source>magnitude %1</source>
+        <translation>magnitud %1</translation>
+    </message>
+    <message>
+        <source>below the horizon (%1)</source>
+        <translation>bajo el horizonte (%1)</translation>
+    </message>
+    <message>
+        <source>rises next %1</source>
+        <translation>próxima salida %1</translation>
+    </message>
+    <message>
+        <source>star</source>
+        <translation>estrella</translation>
+    </message>
+    <message>
+        <source>moon</source>
+        <translation>luna</translation>
+    </message>
+    <message>
+        <source>planet</source>
+        <translation>planeta</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+</context>
+<context>
+    <name>TPlaceDialog</name>
+    <message>
+        <source>place</source>
+        <translation>lugar</translation>
+    </message>
+    <message>
+        <source>a city, town or time zone; Enter takes the first match</source>
+        <translation>una ciudad, pueblo o zona horaria; Intro toma la primera coincidencia</translation>
+    </message>
+    <message>
+        <source>search a city, town or time zone</source>
+        <translation>buscar una ciudad, pueblo o zona horaria</translation>
+    </message>
+    <message>
+        <source>&amp;search:</source>
+        <translation>&amp;buscar:</translation>
+    </message>
+    <message>
+        <source>cities</source>
+        <translation>ciudades</translation>
+    </message>
+    <message>
+        <source>&amp;cities:</source>
+        <translation>&amp;ciudades:</translation>
+    </message>
+    <message>
+        <source>l&amp;atitude (degrees, north positive)</source>
+        <translation>l&amp;atitud (grados, norte positivo)</translation>
+    </message>
+    <message>
+        <source>l&amp;ongitude (degrees, east positive)</source>
+        <translation>l&amp;ongitud (grados, este positivo)</translation>
+    </message>
+    <message>
+        <source>&amp;default place</source>
+        <translation>lugar pre&amp;determinado</translation>
+    </message>
+    <message>
+        <source>not a place yet</source>
+        <translation>todavía no es un lugar</translation>
+    </message>
+    <message>
+        <source>No city, town or time zone matches "%1": type %2.</source>
+        <translation>Ninguna ciudad, pueblo o zona horaria coincide con "%1": escriba %2.</translation>
+    </message>
+    <message>
+        <source>"%1" is not %2.</source>
+        <translation>"%1" no es %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TSkyList</name>
+    <message>
+        <source>what is up</source>
+        <translation>qué se ve</translation>
+    </message>
+    <message>
+        <source>&amp;filter:</source>
+        <translation>&amp;filtro:</translation>
+    </message>
+    <message>
+        <source>filter the list by name or constellation</source>
+        <translation>filtrar la lista por nombre o constelación</translation>
+    </message>
+    <message>
+        <source>stars and constellations above the horizon</source>
+        <translation>estrellas y constelaciones sobre el horizonte</translation>
+    </message>
+</context>
+<context>
+    <name>TSkyListModel</name>
+    <message>
+        <source>%1 (constellation)</source>
+        <translation>%1 (constelación)</translation>
+    </message>
+    <message>
+        <source>hip</source>
+        <translation>HIP</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nombre</translation>
+    </message>
+    <message>
+        <source>magnitude</source>
+        <translation>magnitud</translation>
+    </message>
+    <message>
+        <source>altitude</source>
+        <translation>altura</translation>
+    </message>
+    <message>
+        <source>azimuth</source>
+        <translation>azimut</translation>
+    </message>
+</context>
+<context>
+    <name>TTonight</name>
+    <message>
+        <source>tonight</source>
+        <translation>esta noche</translation>
+    </message>
+    <message>
+        <source>The night of %1 to %2 at %3; times on the clocks of %4 (%5)</source>
+        <translation>La noche del %1 al %2 en %3; horas de los relojes de %4 (%5)</translation>
+    </message>
+    <message>
+        <source>the Sun and the twilights</source>
+        <translation>el Sol y los crepúsculos</translation>
+    </message>
+    <message>
+        <source>evening</source>
+        <translation>tarde</translation>
+    </message>
+    <message>
+        <source>morning</source>
+        <translation>mañana</translation>
+    </message>
+    <message>
+        <source>sunset, sunrise</source>
+        <translation>puesta, salida del sol</translation>
+    </message>
+    <message>
+        <source>civil twilight ends, begins</source>
+        <translation>fin, inicio del crepúsculo civil</translation>
+    </message>
+    <message>
+        <source>nautical twilight</source>
+        <translation>crepúsculo náutico</translation>
+    </message>
+    <message>
+        <source>astronomical twilight</source>
+        <translation>crepúsculo astronómico</translation>
+    </message>
+    <message>
+        <source>not that dark</source>
+        <translation>no tan oscuro</translation>
+    </message>
+    <message>
+        <source>dark all night</source>
+        <translation>oscuro toda la noche</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>the Moon and the planets tonight</source>
+        <translation>la Luna y los planetas esta noche</translation>
+    </message>
+    <message>
+        <source>rises</source>
+        <translation>salida</translation>
+    </message>
+    <message>
+        <source>highest</source>
+        <translation>culminación</translation>
+    </message>
+    <message>
+        <source>sets</source>
+        <translation>puesta</translation>
+    </message>
+    <message>
+        <source>after dark</source>
+        <translation>de noche</translation>
+    </message>
+    <message>
+        <source>never rises</source>
+        <translation>no sale</translation>
+    </message>
+    <message>
+        <source>never sets</source>
+        <translation>no se pone</translation>
+    </message>
+    <message>
+        <source>%1 at %2°</source>
+        <translation>%1 a %2°</translation>
+    </message>
+    <message>
+        <source>visible %1–%2</source>
+        <translation>visible %1–%2</translation>
+    </message>
+    <message>
+        <source>not up after dark</source>
+        <translation>no está de noche</translation>
+    </message>
+    <message>
+        <source>Rising, culmination and setting from noon to noon.</source>
+        <translation>Salida, culminación y puesta de mediodía a mediodía.</translation>
+    </message>
+    <message>
+        <source>Dark enough for the planets (the Sun below −12°) from %1 to %2.</source>
+        <translation>Suficientemente oscuro para los planetas (el Sol bajo −12°) de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>The Sun stays above −12°: no dark night.</source>
+        <translation>El Sol se queda sobre −12°: no hay noche oscura.</translation>
+    </message>
+</context>
+</TS>

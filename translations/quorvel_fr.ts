@@ -1,0 +1,988 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>CivilTime</name>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation><numerusform>%n heure</numerusform><numerusform>%n heures</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation><numerusform>%n minute</numerusform><numerusform>%n minutes</numerusform></translation>
+    </message>
+    <message>
+        <source>%1 does not exist in %2: the clocks jump ahead %3, from %4 to %5 that day; choose %6 or earlier, or %5 or later</source>
+        <translation>%1 n’existe pas dans %2 : les horloges avancent de %3 ce jour-là, de %4 à %5 ; choisissez %6 ou avant, ou %5 ou après</translation>
+    </message>
+    <message>
+        <source>%1 does not exist in %2: the clocks jump ahead %3, from %4 to %5; choose %6 or earlier, or %5 or later</source>
+        <translation>%1 n’existe pas dans %2 : les horloges avancent de %3, de %4 à %5 ; choisissez %6 ou avant, ou %5 ou après</translation>
+    </message>
+    <message>
+        <source>%1 happens twice in %2: first at %3 (%4 UTC), then at %5 (%6 UTC); give the time in UTC to choose one</source>
+        <translation>%1 arrive deux fois dans %2 : d’abord à %3 (%4 UTC), puis à %5 (%6 UTC) ; donnez l’heure en UTC pour choisir</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>--screenshot %1: the file must be a .png file</source>
+        <translation>--screenshot %1 : le fichier doit être un fichier .png</translation>
+    </message>
+    <message>
+        <source>--screenshot %1: %2 is not a folder that can be written to</source>
+        <translation>--screenshot %1 : %2 n’est pas un dossier où l’on peut écrire</translation>
+    </message>
+    <message>
+        <source>--screenshot %1: the file exists and cannot be written</source>
+        <translation>--screenshot %1 : le fichier existe et ne peut pas être écrit</translation>
+    </message>
+    <message>
+        <source>--kit %1: the file must be a .pdf or .svg file</source>
+        <translation>--kit %1 : le fichier doit être un fichier .pdf ou .svg</translation>
+    </message>
+    <message>
+        <source>--kit %1: %2 is not a folder that can be written to</source>
+        <translation>--kit %1 : %2 n’est pas un dossier où l’on peut écrire</translation>
+    </message>
+    <message>
+        <source>--kit %1: the file exists and cannot be written</source>
+        <translation>--kit %1 : le fichier existe et ne peut pas être écrit</translation>
+    </message>
+    <message>
+        <source>A planisphere: a turning star chart for any date, hour and latitude.</source>
+        <translation>Un planisphère : une carte du ciel tournante pour toute date, toute heure et toute latitude.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Affiche cette aide et termine.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Affiche la version et termine.</translation>
+    </message>
+    <message>
+        <source>The latitude in degrees, negative south, or with N or S (33.9S).</source>
+        <translation>La latitude en degrés, négative au sud, ou avec N ou S (33.9S).</translation>
+    </message>
+    <message>
+        <source>The longitude in degrees, negative west, or with E or W (151.2E).</source>
+        <translation>La longitude en degrés, négative à l’ouest, ou avec E ou W (151.2E).</translation>
+    </message>
+    <message>
+        <source>A city or town, the largest of that name, or with its country to tell namesakes apart ("Sydney, Canada" or "Sydney, CA"), or a time zone (Europe/Lisbon): its latitude, longitude and zone. Case and accents do not matter (Zurich, tromso).</source>
+        <translation>Une ville ou un bourg, le plus grand de ce nom, ou avec son pays pour distinguer les homonymes ("Sydney, Canada" ou "Sydney, CA"), ou un fuseau horaire (Europe/Lisbon) : sa latitude, sa longitude et son fuseau. Majuscules et accents n’importent pas (Zurich, tromso).</translation>
+    </message>
+    <message>
+        <source>Draws the window as it shows once the title panel has gone into a PNG file, shows nothing and ends.</source>
+        <translation>Dessine la fenêtre telle qu’elle apparaît une fois le panneau de titre disparu dans un fichier PNG, n’affiche rien et termine.</translation>
+    </message>
+    <message>
+        <source>The time zone times are read and told in: an IANA name of the system's database (Europe/Berlin), a city (Berlin: its zone) or an offset from UTC, east positive (UTC+3, UTC-05:30). Without it the place's zone, else the system's. Given with no place, the chart's longitude is that of the zone's reference city in the zone table (Europe/Berlin: Berlin, 13.37 E), else the zone's standard offset at 15 degrees an hour.</source>
+        <translation>Le fuseau horaire dans lequel les heures sont lues et données : un nom IANA de la base du système (Europe/Berlin), une ville (Berlin : son fuseau) ou un décalage par rapport à UTC, positif à l’est (UTC+3, UTC-05:30). Sans lui, le fuseau du lieu, sinon celui du système. Donné sans lieu, la longitude de la carte est celle de la ville de référence du fuseau dans la table des fuseaux (Europe/Berlin : Berlin, 13.37 E), sinon le décalage standard du fuseau à 15 degrés par heure.</translation>
+    </message>
+    <message>
+        <source>Shows the sky of this civil date and time in the zone: "YYYY-MM-DD HH:MM".</source>
+        <translation>Montre le ciel à cette date et cette heure civiles dans le fuseau : "YYYY-MM-DD HH:MM".</translation>
+    </message>
+    <message>
+        <source>Shows the sky of the present moment.</source>
+        <translation>Montre le ciel de l’instant présent.</translation>
+    </message>
+    <message>
+        <source>Prints the stars of magnitude 4.5 or brighter above the horizon at the place and moment (--at or --now; now without either), brightest first, and ends.</source>
+        <translation>Imprime les étoiles de magnitude 4.5 ou plus brillantes au-dessus de l’horizon au lieu et à l’instant (--at ou --now ; maintenant sans l’un ni l’autre), les plus brillantes d’abord, et termine.</translation>
+    </message>
+    <message>
+        <source>Prints where the Sun, the Moon and the planets stand at the place and moment (--at or --now; now without either), their magnitudes and when they rise, culminate and set that day, and the day's twilights, and ends.</source>
+        <translation>Imprime où se trouvent le Soleil, la Lune et les planètes au lieu et à l’instant (--at ou --now ; maintenant sans l’un ni l’autre), leurs magnitudes, quand ils se lèvent, culminent et se couchent ce jour-là, et les crépuscules du jour, et termine.</translation>
+    </message>
+    <message>
+        <source>Shows the window and every window it opens in night colours, red on black, for this run.</source>
+        <translation>Affiche la fenêtre et toutes celles qu’elle ouvre en couleurs de nuit, rouge sur noir, pour cette exécution.</translation>
+    </message>
+    <message>
+        <source>Writes the printed planisphere, its star wheel and holder for the place and the year of the moment, into a PDF or SVG file, shows nothing and ends.</source>
+        <translation>Écrit le planisphère à imprimer, son disque d’étoiles et son cache, pour le lieu et l’année de l’instant, dans un fichier PDF ou SVG, n’affiche rien et termine.</translation>
+    </message>
+    <message>
+        <source>The language of the window, the kit and the messages for this run: %1 (without it, the one chosen in the Sky menu, else the system's).</source>
+        <translation>La langue de la fenêtre, du planisphère à imprimer et des messages pour cette exécution : %1 (sans elle, celle choisie dans le menu Ciel, sinon celle du système).</translation>
+    </message>
+    <message>
+        <source>The kit's paper: a4 or letter (without it, the locale's).</source>
+        <translation>Le papier du planisphère à imprimer : a4 ou letter (sans lui, celui des paramètres régionaux).</translation>
+    </message>
+    <message>
+        <source>%1 (see --help)</source>
+        <translation>%1 (voir --help)</translation>
+    </message>
+    <message>
+        <source>%1: the program takes no file or other argument (see --help)</source>
+        <translation>%1 : le programme ne prend ni fichier ni autre argument (voir --help)</translation>
+    </message>
+    <message>
+        <source>--place %1: no such city or time zone; expected %2</source>
+        <translation>--place %1 : ville ou fuseau horaire inconnu ; attendu : %2</translation>
+    </message>
+    <message>
+        <source>--%1 %2: expected %3</source>
+        <translation>--%1 %2 : attendu : %3</translation>
+    </message>
+    <message>
+        <source>--zone %1: %2</source>
+        <translation>--zone %1 : %2</translation>
+    </message>
+    <message>
+        <source>--language %1: expected one of %2</source>
+        <translation>--language %1 : attendu l’une de %2</translation>
+    </message>
+    <message>
+        <source>--at and --now: give one moment, not both</source>
+        <translation>--at et --now : donnez un seul instant, pas les deux</translation>
+    </message>
+    <message>
+        <source>--almanac and --%1: --almanac prints the Sun, the Moon and the planets and shows no window; give one</source>
+        <translation>--almanac et --%1 : --almanac imprime le Soleil, la Lune et les planètes et n’affiche pas de fenêtre ; donnez-en un seul</translation>
+    </message>
+    <message>
+        <source>--paper %1: the paper is for --kit, which is not given</source>
+        <translation>--paper %1 : le papier sert à --kit, qui n’est pas donné</translation>
+    </message>
+    <message>
+        <source>--kit and --%1: --kit writes the kit in print colours and shows no window; give one</source>
+        <translation>--kit et --%1 : --kit écrit le planisphère en couleurs d’impression et n’affiche pas de fenêtre ; donnez-en un seul</translation>
+    </message>
+    <message>
+        <source>--paper %1: expected a4 or letter</source>
+        <translation>--paper %1 : attendu a4 ou letter</translation>
+    </message>
+    <message>
+        <source>--list and --%1: --list prints the stars and shows no window; give one</source>
+        <translation>--list et --%1 : --list imprime les étoiles et n’affiche pas de fenêtre ; donnez-en un seul</translation>
+    </message>
+    <message>
+        <source>--screenshot %1: the name is not UTF-8 text and would be written as another; give a name in UTF-8</source>
+        <translation>--screenshot %1 : le nom n’est pas du texte UTF-8 et serait écrit sous un autre ; donnez un nom en UTF-8</translation>
+    </message>
+</context>
+<context>
+    <name>DayOfSky</name>
+    <message>
+        <source>sunset %1</source>
+        <translation>coucher du soleil %1</translation>
+    </message>
+    <message>
+        <source>dusk %1</source>
+        <translation>fin du crépuscule %1</translation>
+    </message>
+    <message>
+        <source>dawn %1</source>
+        <translation>début de l’aube %1</translation>
+    </message>
+    <message>
+        <source>sunrise %1</source>
+        <translation>lever du soleil %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>never rises</source>
+        <translation>ne se lève pas</translation>
+    </message>
+    <message>
+        <source>rises %1</source>
+        <translation>se lève %1</translation>
+    </message>
+    <message>
+        <source>highest %1 at %2</source>
+        <translation>au plus haut %1 à %2</translation>
+    </message>
+    <message>
+        <source>sets %1</source>
+        <translation>se couche %1</translation>
+    </message>
+    <message>
+        <source>never sets</source>
+        <translation>ne se couche pas</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>jour</translation>
+    </message>
+    <message>
+        <source>civil twilight</source>
+        <translation>crépuscule civil</translation>
+    </message>
+    <message>
+        <source>nautical twilight</source>
+        <translation>crépuscule nautique</translation>
+    </message>
+    <message>
+        <source>astronomical twilight</source>
+        <translation>crépuscule astronomique</translation>
+    </message>
+    <message>
+        <source>night</source>
+        <translation>nuit</translation>
+    </message>
+    <message>
+        <source>the Sun does not set</source>
+        <translation>le Soleil ne se couche pas</translation>
+    </message>
+    <message>
+        <source>the Sun does not rise</source>
+        <translation>le Soleil ne se lève pas</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1 ; %2</translation>
+    </message>
+    <message>
+        <source>today %1</source>
+        <translation>aujourd’hui %1</translation>
+    </message>
+    <message>
+        <source>tomorrow %1</source>
+        <translation>demain %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>nouvelle lune</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>pleine lune</translation>
+    </message>
+    <message>
+        <source>waxing crescent</source>
+        <translation>premier croissant</translation>
+    </message>
+    <message>
+        <source>waning crescent</source>
+        <translation>dernier croissant</translation>
+    </message>
+    <message>
+        <source>first quarter</source>
+        <translation>premier quartier</translation>
+    </message>
+    <message>
+        <source>last quarter</source>
+        <translation>dernier quartier</translation>
+    </message>
+    <message>
+        <source>waxing gibbous</source>
+        <translation>gibbeuse croissante</translation>
+    </message>
+    <message>
+        <source>waning gibbous</source>
+        <translation>gibbeuse décroissante</translation>
+    </message>
+    <message>
+        <source>%1, %2% lit</source>
+        <extracomment>The Moon's phase and lit fraction: "waxing crescent, 23% lit".</extracomment>
+        <translation>%1, éclairée à %2 %</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Soleil</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Lune</translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation>Mercure</translation>
+    </message>
+    <message>
+        <source>Venus</source>
+        <translation>Vénus</translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <translation>Mars</translation>
+    </message>
+    <message>
+        <source>Jupiter</source>
+        <translation>Jupiter</translation>
+    </message>
+    <message>
+        <source>Saturn</source>
+        <translation>Saturne</translation>
+    </message>
+    <message>
+        <source>Uranus</source>
+        <translation>Uranus</translation>
+    </message>
+    <message>
+        <source>Neptune</source>
+        <translation>Neptune</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>NNE</source>
+        <translation>NNE</translation>
+    </message>
+    <message>
+        <source>NE</source>
+        <translation>NE</translation>
+    </message>
+    <message>
+        <source>ENE</source>
+        <translation>ENE</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>ESE</source>
+        <translation>ESE</translation>
+    </message>
+    <message>
+        <source>SE</source>
+        <translation>SE</translation>
+    </message>
+    <message>
+        <source>SSE</source>
+        <translation>SSE</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>SSW</source>
+        <translation>SSO</translation>
+    </message>
+    <message>
+        <source>SW</source>
+        <translation>SO</translation>
+    </message>
+    <message>
+        <source>WSW</source>
+        <translation>OSO</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>WNW</source>
+        <translation>ONO</translation>
+    </message>
+    <message>
+        <source>NW</source>
+        <translation>NO</translation>
+    </message>
+    <message>
+        <source>NNW</source>
+        <translation>NNO</translation>
+    </message>
+</context>
+<context>
+    <name>Failures</name>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>la mémoire ne suffit pas</translation>
+    </message>
+    <message>
+        <source>That could not be done: %1. The window is as it was before.</source>
+        <translation>Cela n’a pas pu être fait : %1. La fenêtre est restée telle quelle.</translation>
+    </message>
+</context>
+<context>
+    <name>Kit</name>
+    <message>
+        <source>d MMMM</source>
+        <extracomment>The format of a day of the year in the kit's instructions (Qt's date format: "d MMMM" is "29 March").</extracomment>
+        <translation>d MMMM</translation>
+    </message>
+    <message>
+        <source>your place</source>
+        <translation>votre lieu</translation>
+    </message>
+    <message>
+        <source>1. Print at actual size (no “fit to page”): the wheel's outer circle is 179.6 mm across.</source>
+        <translation>1. Imprimez en taille réelle (sans « ajuster à la page ») : le cercle extérieur du disque mesure 179,6 mm.</translation>
+    </message>
+    <message>
+        <source>2. Cut the wheel out along its outer circle. Glue it on thin card if you like.</source>
+        <translation>2. Découpez le disque le long de son cercle extérieur. Collez-le sur un carton fin si vous le souhaitez.</translation>
+    </message>
+    <message>
+        <source>3. Pierce both pivots (the crosses at the centres) for a paper fastener.</source>
+        <translation>3. Percez les deux pivots (les croix au centre) pour une attache parisienne.</translation>
+    </message>
+    <message>
+        <source>4. The date ring marks local mean midnight at the start of each day.</source>
+        <translation>4. L’anneau des dates marque le minuit moyen local au début de chaque jour.</translation>
+    </message>
+    <message>
+        <source>    The thick bar outside it is the stretch of the year on summer time, with a line across the ring
+    where the clocks change.</source>
+        <extracomment>Each line break starts a printed line; a line too long for the page is broken again.</extracomment>
+        <translation>    La barre épaisse à l’extérieur est la période de l’année à l’heure d’été, avec un trait en travers de l’anneau
+    là où les horloges changent.</translation>
+    </message>
+    <message>
+        <source>    %1 keeps no summer time in %2.</source>
+        <translation>    %1 n’a pas d’heure d’été en %2.</translation>
+    </message>
+    <message>
+        <source>1. Cut the holder out along its outer circle, then cut out the sky window along its outline, leaving
+    the small disc round the pivot and the bridge that holds it (the window goes round them).</source>
+        <translation>1. Découpez le cache le long de son cercle extérieur, puis la fenêtre du ciel le long de son contour, en laissant
+    le petit disque autour du pivot et le pont qui le tient (la fenêtre en fait le tour).</translation>
+    </message>
+    <message>
+        <source>2. Lay the holder on the wheel, pivots on each other, and join them with a paper fastener.</source>
+        <translation>2. Posez le cache sur le disque, pivot sur pivot, et assemblez-les avec une attache parisienne.</translation>
+    </message>
+    <message>
+        <source>3. Turn the wheel until the date stands against the hour on the holder's rim: the window shows the sky
+    at that date and hour, held overhead with the letters toward the directions they name.</source>
+        <translation>3. Tournez le disque jusqu’à ce que la date soit en face de l’heure sur le bord du cache : la fenêtre montre le ciel
+    à cette date et cette heure, tenu au-dessus de la tête, les lettres vers les directions qu’elles nomment.</translation>
+    </message>
+    <message>
+        <source>4. The hours are the clocks of %1 (UTC%2) at this longitude: they stand %3 min behind local mean time.</source>
+        <translation>4. Les heures sont celles des horloges de %1 (UTC%2) à cette longitude : elles retardent de %3 min sur le temps moyen local.</translation>
+    </message>
+    <message>
+        <source>4. The hours are the clocks of %1 (UTC%2) at this longitude: they stand %3 min ahead of local mean time.</source>
+        <translation>4. Les heures sont celles des horloges de %1 (UTC%2) à cette longitude : elles avancent de %3 min sur le temps moyen local.</translation>
+    </message>
+    <message>
+        <source>until %1</source>
+        <translation>jusqu’au %1</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>à partir du %1</translation>
+    </message>
+    <message>
+        <source>%1–%2</source>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>    On summer time (%1 %2, the bar round the wheel's dates) read the inner, slanted hours.</source>
+        <translation>    À l’heure d’été (%1 %2, la barre autour des dates du disque), lisez les heures intérieures, inclinées.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>Quorvel planisphere: the star wheel (page 1 of 2)</source>
+        <translation>Planisphère Quorvel : le disque d’étoiles (page 1 sur 2)</translation>
+    </message>
+    <message>
+        <source>Quorvel planisphere: the holder (page 2 of 2)</source>
+        <translation>Planisphère Quorvel : le cache (page 2 sur 2)</translation>
+    </message>
+    <message>
+        <source>%1: the file must be a .pdf or .svg file</source>
+        <translation>%1 : le fichier doit être un fichier .pdf ou .svg</translation>
+    </message>
+    <message>
+        <source>%1: the file cannot be written: %2</source>
+        <translation>%1 : le fichier ne peut pas être écrit : %2</translation>
+    </message>
+    <message>
+        <source>Quorvel planisphere for %1, %2</source>
+        <translation>Planisphère Quorvel pour %1, %2</translation>
+    </message>
+    <message>
+        <source>The star wheel above, the holder below, at actual size.</source>
+        <translation>Le disque d’étoiles en haut, le cache en bas, en taille réelle.</translation>
+    </message>
+</context>
+<context>
+    <name>KitPrinting</name>
+    <message>
+        <source>Quorvel planisphere</source>
+        <translation>Planisphère Quorvel</translation>
+    </message>
+    <message>
+        <source>export kit</source>
+        <translation>exporter le planisphère à imprimer</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>the picture cannot be made</source>
+        <translation>l’image ne peut pas être créée</translation>
+    </message>
+    <message>
+        <source>--screenshot %1: the file cannot be written: %2</source>
+        <translation>--screenshot %1 : le fichier ne peut pas être écrit : %2</translation>
+    </message>
+    <message>
+        <source>--screenshot FILE.png draws the window into a file and --list prints the stars without one</source>
+        <translation>--screenshot FILE.png dessine la fenêtre dans un fichier et --list imprime les étoiles sans écran</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1</source>
+        <translation>l’écran Wayland %1</translation>
+    </message>
+    <message>
+        <source>the X display %1</source>
+        <translation>l’écran X %1</translation>
+    </message>
+    <message>
+        <source>the display</source>
+        <translation>l’écran</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached; %2</source>
+        <translation>%1 est injoignable ; %2</translation>
+    </message>
+    <message>
+        <source>the output could not be written: %1</source>
+        <translation>la sortie n’a pas pu être écrite : %1</translation>
+    </message>
+    <message>
+        <source>no display found (DISPLAY and WAYLAND_DISPLAY are unset); %1</source>
+        <translation>aucun écran trouvé (DISPLAY et WAYLAND_DISPLAY ne sont pas définis) ; %1</translation>
+    </message>
+</context>
+<context>
+    <name>SkyState</name>
+    <message>
+        <source>sidereal time %1:%2</source>
+        <translation>temps sidéral %1:%2</translation>
+    </message>
+    <message>
+        <source>The sky at %1, %2 (Sky → date and time… sets an instant)</source>
+        <translation>Le ciel à %1, %2 (Ciel → date et heure… fixe un instant)</translation>
+    </message>
+    <message>
+        <source>The sky of %1 at %2, %3</source>
+        <translation>Le ciel du %1 à %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>TDateTimeDialog</name>
+    <message>
+        <source>date and time</source>
+        <translation>date et heure</translation>
+    </message>
+    <message>
+        <source>&amp;now</source>
+        <translation>&amp;maintenant</translation>
+    </message>
+    <message>
+        <source>&amp;date</source>
+        <translation>&amp;date</translation>
+    </message>
+    <message>
+        <source>&amp;time</source>
+        <translation>&amp;heure</translation>
+    </message>
+    <message>
+        <source>time &amp;zone</source>
+        <translation>&amp;fuseau horaire</translation>
+    </message>
+    <message>
+        <source>"%1": %2; or choose one of the list.</source>
+        <translation>« %1 » : %2 ; ou choisissez-en un dans la liste.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1 happens twice in %2. Which one?</source>
+        <translation>%1 arrive deux fois dans %2. Laquelle ?</translation>
+    </message>
+    <message>
+        <source>the first, %1</source>
+        <translation>la première, %1</translation>
+    </message>
+    <message>
+        <source>the second, %1</source>
+        <translation>la seconde, %1</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>move 1 degree at a time</source>
+        <translation>tourner de 1 degré</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>fermer</translation>
+    </message>
+    <message>
+        <source>&amp;print…</source>
+        <translation>&amp;imprimer…</translation>
+    </message>
+    <message>
+        <source>&amp;export kit…</source>
+        <translation>&amp;exporter le planisphère…</translation>
+    </message>
+    <message>
+        <source>&amp;Sky</source>
+        <translation>&amp;Ciel</translation>
+    </message>
+    <message>
+        <source>&amp;place…</source>
+        <translation>&amp;lieu…</translation>
+    </message>
+    <message>
+        <source>&amp;date and time…</source>
+        <translation>&amp;date et heure…</translation>
+    </message>
+    <message>
+        <source>&amp;now</source>
+        <translation>&amp;maintenant</translation>
+    </message>
+    <message>
+        <source>&amp;follow the clock</source>
+        <translation>&amp;suivre l’horloge</translation>
+    </message>
+    <message>
+        <source>&amp;what is up…</source>
+        <translation>&amp;que voit-on…</translation>
+    </message>
+    <message>
+        <source>night &amp;colours</source>
+        <translation>couleurs de &amp;nuit</translation>
+    </message>
+    <message>
+        <source>&amp;tonight…</source>
+        <translation>ce s&amp;oir…</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>about</source>
+        <translation>à propos</translation>
+    </message>
+    <message>
+        <source>&amp;language</source>
+        <translation>lan&amp;gue</translation>
+    </message>
+    <message>
+        <source>the system's</source>
+        <translation>celle du système</translation>
+    </message>
+    <message>
+        <source>Quorvel will speak %1 from its next start.</source>
+        <translation>Quorvel parlera %1 à son prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>by the Quorvel team</source>
+        <translation>par l’équipe Quorvel</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>jour</translation>
+    </message>
+    <message>
+        <source>civil twilight</source>
+        <translation>crépuscule civil</translation>
+    </message>
+    <message>
+        <source>nautical twilight</source>
+        <translation>crépuscule nautique</translation>
+    </message>
+    <message>
+        <source>astronomical twilight</source>
+        <translation>crépuscule astronomique</translation>
+    </message>
+    <message>
+        <source>night</source>
+        <translation>nuit</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>The read-back, how dark it is, and the night's times: "…; night (sunset 17:24, dusk 19:15, …)".</extracomment>
+        <translation>%1 ; %2</translation>
+    </message>
+    <message>
+        <source>%1; %2 (%3)</source>
+        <translation>%1 ; %2 (%3)</translation>
+    </message>
+    <message>
+        <source>The window shows your choice, but it could not be kept for the next start: %1.</source>
+        <translation>La fenêtre montre votre choix, mais il n’a pas pu être conservé pour le prochain démarrage : %1.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>%1 (c) 2026 The Quorvel team</source>
+        <translation>%1 (c) 2026 l’équipe Quorvel</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>alt %1°, az %2° %3</source>
+        <translation>haut. %1°, az. %2° %3</translation>
+    </message>
+    <message>
+        <source>magnitude %1</source>
+        <translation>magnitude %1</translation>
+    </message>
+    <message>
+        <source>below the horizon (%1)</source>
+        <translation>sous l’horizon (%1)</translation>
+    </message>
+    <message>
+        <source>rises next %1</source>
+        <translation>prochain lever %1</translation>
+    </message>
+    <message>
+        <source>star</source>
+        <translation>étoile</translation>
+    </message>
+    <message>
+        <source>moon</source>
+        <translation>lune</translation>
+    </message>
+    <message>
+        <source>planet</source>
+        <translation>planète</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+</context>
+<context>
+    <name>TPlaceDialog</name>
+    <message>
+        <source>place</source>
+        <translation>lieu</translation>
+    </message>
+    <message>
+        <source>a city, town or time zone; Enter takes the first match</source>
+        <translation>une ville, un bourg ou un fuseau horaire ; Entrée prend le premier résultat</translation>
+    </message>
+    <message>
+        <source>search a city, town or time zone</source>
+        <translation>chercher une ville, un bourg ou un fuseau horaire</translation>
+    </message>
+    <message>
+        <source>&amp;search:</source>
+        <translation>&amp;rechercher :</translation>
+    </message>
+    <message>
+        <source>cities</source>
+        <translation>villes</translation>
+    </message>
+    <message>
+        <source>&amp;cities:</source>
+        <translation>&amp;villes :</translation>
+    </message>
+    <message>
+        <source>l&amp;atitude (degrees, north positive)</source>
+        <translation>l&amp;atitude (degrés, nord positif)</translation>
+    </message>
+    <message>
+        <source>l&amp;ongitude (degrees, east positive)</source>
+        <translation>l&amp;ongitude (degrés, est positif)</translation>
+    </message>
+    <message>
+        <source>&amp;default place</source>
+        <translation>lieu par &amp;défaut</translation>
+    </message>
+    <message>
+        <source>not a place yet</source>
+        <translation>pas encore un lieu</translation>
+    </message>
+    <message>
+        <source>No city, town or time zone matches "%1": type %2.</source>
+        <translation>Aucune ville, aucun bourg ni fuseau horaire ne correspond à « %1 » : tapez %2.</translation>
+    </message>
+    <message>
+        <source>"%1" is not %2.</source>
+        <translation>« %1 » n’est pas %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TSkyList</name>
+    <message>
+        <source>what is up</source>
+        <translation>que voit-on</translation>
+    </message>
+    <message>
+        <source>&amp;filter:</source>
+        <translation>&amp;filtre :</translation>
+    </message>
+    <message>
+        <source>filter the list by name or constellation</source>
+        <translation>filtrer la liste par nom ou constellation</translation>
+    </message>
+    <message>
+        <source>stars and constellations above the horizon</source>
+        <translation>étoiles et constellations au-dessus de l’horizon</translation>
+    </message>
+</context>
+<context>
+    <name>TSkyListModel</name>
+    <message>
+        <source>%1 (constellation)</source>
+        <translation>%1 (constellation)</translation>
+    </message>
+    <message>
+        <source>hip</source>
+        <translation>HIP</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nom</translation>
+    </message>
+    <message>
+        <source>magnitude</source>
+        <translation>magnitude</translation>
+    </message>
+    <message>
+        <source>altitude</source>
+        <translation>hauteur</translation>
+    </message>
+    <message>
+        <source>azimuth</source>
+        <translation>azimut</translation>
+    </message>
+</context>
+<context>
+    <name>TTonight</name>
+    <message>
+        <source>tonight</source>
+        <translation>ce soir</translation>
+    </message>
+    <message>
+        <source>The night of %1 to %2 at %3; times on the clocks of %4 (%5)</source>
+        <translation>La nuit du %1 au %2 à %3 ; heures des horloges de %4 (%5)</translation>
+    </message>
+    <message>
+        <source>the Sun and the twilights</source>
+        <translation>le Soleil et les crépuscules</translation>
+    </message>
+    <message>
+        <source>evening</source>
+        <translation>soir</translation>
+    </message>
+    <message>
+        <source>morning</source>
+        <translation>matin</translation>
+    </message>
+    <message>
+        <source>sunset, sunrise</source>
+        <translation>coucher, lever du soleil</translation>
+    </message>
+    <message>
+        <source>civil twilight ends, begins</source>
+        <translation>fin, début du crépuscule civil</translation>
+    </message>
+    <message>
+        <source>nautical twilight</source>
+        <translation>crépuscule nautique</translation>
+    </message>
+    <message>
+        <source>astronomical twilight</source>
+        <translation>crépuscule astronomique</translation>
+    </message>
+    <message>
+        <source>not that dark</source>
+        <translation>pas si sombre</translation>
+    </message>
+    <message>
+        <source>dark all night</source>
+        <translation>sombre toute la nuit</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>the Moon and the planets tonight</source>
+        <translation>la Lune et les planètes ce soir</translation>
+    </message>
+    <message>
+        <source>rises</source>
+        <translation>lever</translation>
+    </message>
+    <message>
+        <source>highest</source>
+        <translation>culmination</translation>
+    </message>
+    <message>
+        <source>sets</source>
+        <translation>coucher</translation>
+    </message>
+    <message>
+        <source>after dark</source>
+        <translation>de nuit</translation>
+    </message>
+    <message>
+        <source>never rises</source>
+        <translation>ne se lève pas</translation>
+    </message>
+    <message>
+        <source>never sets</source>
+        <translation>ne se couche pas</translation>
+    </message>
+    <message>
+        <source>%1 at %2°</source>
+        <translation>%1 à %2°</translation>
+    </message>
+    <message>
+        <source>visible %1–%2</source>
+        <translation>visible %1–%2</translation>
+    </message>
+    <message>
+        <source>not up after dark</source>
+        <translation>pas levé de nuit</translation>
+    </message>
+    <message>
+        <source>Rising, culmination and setting from noon to noon.</source>
+        <translation>Lever, culmination et coucher de midi à midi.</translation>
+    </message>
+    <message>
+        <source>Dark enough for the planets (the Sun below −12°) from %1 to %2.</source>
+        <translation>Assez sombre pour les planètes (le Soleil sous −12°) de %1 à %2.</translation>
+    </message>
+    <message>
+        <source>The Sun stays above −12°: no dark night.</source>
+        <translation>Le Soleil reste au-dessus de −12° : pas de nuit noire.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,985 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>CivilTime</name>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation><numerusform>%n 時間</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation><numerusform>%n 分</numerusform></translation>
+    </message>
+    <message>
+        <source>%1 does not exist in %2: the clocks jump ahead %3, from %4 to %5 that day; choose %6 or earlier, or %5 or later</source>
+        <translation>%1 は %2 に存在しません：その日に時計が %3 進み、%4 から %5 になります。%6 以前か %5 以降を選んでください</translation>
+    </message>
+    <message>
+        <source>%1 does not exist in %2: the clocks jump ahead %3, from %4 to %5; choose %6 or earlier, or %5 or later</source>
+        <translation>%1 は %2 に存在しません：時計が %3 進み、%4 から %5 になります。%6 以前か %5 以降を選んでください</translation>
+    </message>
+    <message>
+        <source>%1 happens twice in %2: first at %3 (%4 UTC), then at %5 (%6 UTC); give the time in UTC to choose one</source>
+        <translation>%1 は %2 で 2 回あります：1 回目は %3（%4 UTC）、2 回目は %5（%6 UTC）。どちらか選ぶには UTC で時刻を指定してください</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>--screenshot %1: the file must be a .png file</source>
+        <translation>--screenshot %1: ファイルは .png ファイルでなければなりません</translation>
+    </message>
+    <message>
+        <source>--screenshot %1: %2 is not a folder that can be written to</source>
+        <translation>--screenshot %1: %2 は書き込みできるフォルダーではありません</translation>
+    </message>
+    <message>
+        <source>--screenshot %1: the file exists and cannot be written</source>
+        <translation>--screenshot %1: ファイルが存在し、書き込めません</translation>
+    </message>
+    <message>
+        <source>--kit %1: the file must be a .pdf or .svg file</source>
+        <translation>--kit %1: ファイルは .pdf か .svg ファイルでなければなりません</translation>
+    </message>
+    <message>
+        <source>--kit %1: %2 is not a folder that can be written to</source>
+        <translation>--kit %1: %2 は書き込みできるフォルダーではありません</translation>
+    </message>
+    <message>
+        <source>--kit %1: the file exists and cannot be written</source>
+        <translation>--kit %1: ファイルが存在し、書き込めません</translation>
+    </message>
+    <message>
+        <source>A planisphere: a turning star chart for any date, hour and latitude.</source>
+        <translation>星座早見盤：どの日付・時刻・緯度にも合わせられる回転星図。</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>このヘルプを表示して終了します。</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>バージョンを表示して終了します。</translation>
+    </message>
+    <message>
+        <source>The latitude in degrees, negative south, or with N or S (33.9S).</source>
+        <translation>緯度（度）。南は負、または N か S を付けて（33.9S）。</translation>
+    </message>
+    <message>
+        <source>The longitude in degrees, negative west, or with E or W (151.2E).</source>
+        <translation>経度（度）。西は負、または E か W を付けて（151.2E）。</translation>
+    </message>
+    <message>
+        <source>A city or town, the largest of that name, or with its country to tell namesakes apart ("Sydney, Canada" or "Sydney, CA"), or a time zone (Europe/Lisbon): its latitude, longitude and zone. Case and accents do not matter (Zurich, tromso).</source>
+        <translation>都市や町（同名なら最大のもの。同名を区別するには国名を付けて "Sydney, Canada" や "Sydney, CA"）、またはタイムゾーン（Europe/Lisbon）：その緯度・経度・タイムゾーン。大文字小文字やアクセントは区別しません（Zurich、tromso）。</translation>
+    </message>
+    <message>
+        <source>Draws the window as it shows once the title panel has gone into a PNG file, shows nothing and ends.</source>
+        <translation>タイトル表示が消えた後のウィンドウを PNG ファイルに描き、何も表示せずに終了します。</translation>
+    </message>
+    <message>
+        <source>The time zone times are read and told in: an IANA name of the system's database (Europe/Berlin), a city (Berlin: its zone) or an offset from UTC, east positive (UTC+3, UTC-05:30). Without it the place's zone, else the system's. Given with no place, the chart's longitude is that of the zone's reference city in the zone table (Europe/Berlin: Berlin, 13.37 E), else the zone's standard offset at 15 degrees an hour.</source>
+        <translation>時刻を読み書きするタイムゾーン：システムのデータベースの IANA 名（Europe/Berlin）、都市（Berlin：その都市のタイムゾーン）、または UTC からの時差、東が正（UTC+3、UTC-05:30）。省略時は場所のタイムゾーン、それもなければシステムのもの。場所なしで指定すると、星図の経度はタイムゾーン表にあるそのゾーンの基準都市のもの（Europe/Berlin：ベルリン、13.37 E）、なければ 1 時間 15 度としたゾーンの標準時差になります。</translation>
+    </message>
+    <message>
+        <source>Shows the sky of this civil date and time in the zone: "YYYY-MM-DD HH:MM".</source>
+        <translation>タイムゾーンでのこの日付と時刻の空を表示します："YYYY-MM-DD HH:MM"。</translation>
+    </message>
+    <message>
+        <source>Shows the sky of the present moment.</source>
+        <translation>現在の空を表示します。</translation>
+    </message>
+    <message>
+        <source>Prints the stars of magnitude 4.5 or brighter above the horizon at the place and moment (--at or --now; now without either), brightest first, and ends.</source>
+        <translation>その場所と時刻（--at か --now。どちらもなければ現在）に地平線より上にある 4.5 等以上の明るい星を明るい順に出力して終了します。</translation>
+    </message>
+    <message>
+        <source>Prints where the Sun, the Moon and the planets stand at the place and moment (--at or --now; now without either), their magnitudes and when they rise, culminate and set that day, and the day's twilights, and ends.</source>
+        <translation>その場所と時刻（--at か --now。どちらもなければ現在）での太陽・月・惑星の位置、等級、その日の出・南中・入りの時刻と、その日の薄明を出力して終了します。</translation>
+    </message>
+    <message>
+        <source>Shows the window and every window it opens in night colours, red on black, for this run.</source>
+        <translation>このウィンドウと開くすべてのウィンドウを、今回の実行に限り夜間色（黒地に赤）で表示します。</translation>
+    </message>
+    <message>
+        <source>Writes the printed planisphere, its star wheel and holder for the place and the year of the moment, into a PDF or SVG file, shows nothing and ends.</source>
+        <translation>その場所と時刻の年の印刷用星座早見盤（星図盤とホルダー）を PDF または SVG ファイルに書き出し、何も表示せずに終了します。</translation>
+    </message>
+    <message>
+        <source>The language of the window, the kit and the messages for this run: %1 (without it, the one chosen in the Sky menu, else the system's).</source>
+        <translation>今回の実行でのウィンドウ・印刷用早見盤・メッセージの言語：%1（省略時は「空」メニューで選んだ言語、なければシステムの言語）。</translation>
+    </message>
+    <message>
+        <source>The kit's paper: a4 or letter (without it, the locale's).</source>
+        <translation>印刷用早見盤の用紙：a4 または letter（省略時はロケールの用紙）。</translation>
+    </message>
+    <message>
+        <source>%1 (see --help)</source>
+        <translation>%1（--help を参照）</translation>
+    </message>
+    <message>
+        <source>%1: the program takes no file or other argument (see --help)</source>
+        <translation>%1: このプログラムはファイルやその他の引数を取りません（--help を参照）</translation>
+    </message>
+    <message>
+        <source>--place %1: no such city or time zone; expected %2</source>
+        <translation>--place %1: そのような都市やタイムゾーンはありません。指定できるのは %2</translation>
+    </message>
+    <message>
+        <source>--%1 %2: expected %3</source>
+        <translation>--%1 %2: 指定できるのは %3</translation>
+    </message>
+    <message>
+        <source>--zone %1: %2</source>
+        <translation>--zone %1: %2</translation>
+    </message>
+    <message>
+        <source>--language %1: expected one of %2</source>
+        <translation>--language %1: 指定できるのは %2 のいずれか</translation>
+    </message>
+    <message>
+        <source>--at and --now: give one moment, not both</source>
+        <translation>--at と --now: 時刻はどちらか一つだけ指定してください</translation>
+    </message>
+    <message>
+        <source>--almanac and --%1: --almanac prints the Sun, the Moon and the planets and shows no window; give one</source>
+        <translation>--almanac と --%1: --almanac は太陽・月・惑星を出力し、ウィンドウを表示しません。どちらか一つを指定してください</translation>
+    </message>
+    <message>
+        <source>--paper %1: the paper is for --kit, which is not given</source>
+        <translation>--paper %1: 用紙は --kit 用ですが、--kit が指定されていません</translation>
+    </message>
+    <message>
+        <source>--kit and --%1: --kit writes the kit in print colours and shows no window; give one</source>
+        <translation>--kit と --%1: --kit は印刷用の色で早見盤を書き出し、ウィンドウを表示しません。どちらか一つを指定してください</translation>
+    </message>
+    <message>
+        <source>--paper %1: expected a4 or letter</source>
+        <translation>--paper %1: 指定できるのは a4 か letter</translation>
+    </message>
+    <message>
+        <source>--list and --%1: --list prints the stars and shows no window; give one</source>
+        <translation>--list と --%1: --list は星を出力し、ウィンドウを表示しません。どちらか一つを指定してください</translation>
+    </message>
+    <message>
+        <source>--screenshot %1: the name is not UTF-8 text and would be written as another; give a name in UTF-8</source>
+        <translation>--screenshot %1: 名前が UTF-8 のテキストではないため、別の名前で書き込まれてしまいます。UTF-8 の名前を指定してください</translation>
+    </message>
+</context>
+<context>
+    <name>DayOfSky</name>
+    <message>
+        <source>sunset %1</source>
+        <translation>日の入り %1</translation>
+    </message>
+    <message>
+        <source>dusk %1</source>
+        <translation>薄明終了 %1</translation>
+    </message>
+    <message>
+        <source>dawn %1</source>
+        <translation>薄明開始 %1</translation>
+    </message>
+    <message>
+        <source>sunrise %1</source>
+        <translation>日の出 %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>never rises</source>
+        <translation>昇らない</translation>
+    </message>
+    <message>
+        <source>rises %1</source>
+        <translation>出 %1</translation>
+    </message>
+    <message>
+        <source>highest %1 at %2</source>
+        <translation>南中 %1 高度 %2</translation>
+    </message>
+    <message>
+        <source>sets %1</source>
+        <translation>入り %1</translation>
+    </message>
+    <message>
+        <source>never sets</source>
+        <translation>沈まない</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>昼</translation>
+    </message>
+    <message>
+        <source>civil twilight</source>
+        <translation>常用薄明</translation>
+    </message>
+    <message>
+        <source>nautical twilight</source>
+        <translation>航海薄明</translation>
+    </message>
+    <message>
+        <source>astronomical twilight</source>
+        <translation>天文薄明</translation>
+    </message>
+    <message>
+        <source>night</source>
+        <translation>夜</translation>
+    </message>
+    <message>
+        <source>the Sun does not set</source>
+        <translation>太陽は沈まない</translation>
+    </message>
+    <message>
+        <source>the Sun does not rise</source>
+        <translation>太陽は昇らない</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1。%2</translation>
+    </message>
+    <message>
+        <source>today %1</source>
+        <translation>今日 %1</translation>
+    </message>
+    <message>
+        <source>tomorrow %1</source>
+        <translation>明日 %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>新月</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>満月</translation>
+    </message>
+    <message>
+        <source>waxing crescent</source>
+        <translation>三日月</translation>
+    </message>
+    <message>
+        <source>waning crescent</source>
+        <translation>有明月</translation>
+    </message>
+    <message>
+        <source>first quarter</source>
+        <translation>上弦</translation>
+    </message>
+    <message>
+        <source>last quarter</source>
+        <translation>下弦</translation>
+    </message>
+    <message>
+        <source>waxing gibbous</source>
+        <translation>十三夜月</translation>
+    </message>
+    <message>
+        <source>waning gibbous</source>
+        <translation>寝待月</translation>
+    </message>
+    <message>
+        <source>%1, %2% lit</source>
+        <extracomment>The Moon's phase and lit fraction: "waxing crescent, 23% lit".</extracomment>
+        <translation>%1、輝面 %2%</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>太陽</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation>水星</translation>
+    </message>
+    <message>
+        <source>Venus</source>
+        <translation>金星</translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <translation>火星</translation>
+    </message>
+    <message>
+        <source>Jupiter</source>
+        <translation>木星</translation>
+    </message>
+    <message>
+        <source>Saturn</source>
+        <translation>土星</translation>
+    </message>
+    <message>
+        <source>Uranus</source>
+        <translation>天王星</translation>
+    </message>
+    <message>
+        <source>Neptune</source>
+        <translation>海王星</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>北</translation>
+    </message>
+    <message>
+        <source>NNE</source>
+        <translation>北北東</translation>
+    </message>
+    <message>
+        <source>NE</source>
+        <translation>北東</translation>
+    </message>
+    <message>
+        <source>ENE</source>
+        <translation>東北東</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>東</translation>
+    </message>
+    <message>
+        <source>ESE</source>
+        <translation>東南東</translation>
+    </message>
+    <message>
+        <source>SE</source>
+        <translation>南東</translation>
+    </message>
+    <message>
+        <source>SSE</source>
+        <translation>南南東</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>南</translation>
+    </message>
+    <message>
+        <source>SSW</source>
+        <translation>南南西</translation>
+    </message>
+    <message>
+        <source>SW</source>
+        <translation>南西</translation>
+    </message>
+    <message>
+        <source>WSW</source>
+        <translation>西南西</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>西</translation>
+    </message>
+    <message>
+        <source>WNW</source>
+        <translation>西北西</translation>
+    </message>
+    <message>
+        <source>NW</source>
+        <translation>北西</translation>
+    </message>
+    <message>
+        <source>NNW</source>
+        <translation>北北西</translation>
+    </message>
+</context>
+<context>
+    <name>Failures</name>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>メモリーが足りません</translation>
+    </message>
+    <message>
+        <source>That could not be done: %1. The window is as it was before.</source>
+        <translation>できませんでした：%1。ウィンドウは元のままです。</translation>
+    </message>
+</context>
+<context>
+    <name>Kit</name>
+    <message>
+        <source>d MMMM</source>
+        <extracomment>The format of a day of the year in the kit's instructions (Qt's date format: "d MMMM" is "29 March").</extracomment>
+        <translation>M月d日</translation>
+    </message>
+    <message>
+        <source>your place</source>
+        <translation>あなたの場所</translation>
+    </message>
+    <message>
+        <source>1. Print at actual size (no “fit to page”): the wheel's outer circle is 179.6 mm across.</source>
+        <translation>1. 実寸で印刷してください（「ページに合わせる」は使わない）。星図盤の外周の直径は 179.6 mm です。</translation>
+    </message>
+    <message>
+        <source>2. Cut the wheel out along its outer circle. Glue it on thin card if you like.</source>
+        <translation>2. 星図盤を外周に沿って切り抜きます。好みで薄い厚紙に貼ってください。</translation>
+    </message>
+    <message>
+        <source>3. Pierce both pivots (the crosses at the centres) for a paper fastener.</source>
+        <translation>3. 両方の軸（中心の十字）に割りピン用の穴をあけます。</translation>
+    </message>
+    <message>
+        <source>4. The date ring marks local mean midnight at the start of each day.</source>
+        <translation>4. 日付の目盛りは各日の始まりの地方平均時の午前 0 時を示します。</translation>
+    </message>
+    <message>
+        <source>    The thick bar outside it is the stretch of the year on summer time, with a line across the ring
+    where the clocks change.</source>
+        <extracomment>Each line break starts a printed line; a line too long for the page is broken again.</extracomment>
+        <translation>    外側の太い帯は夏時間の期間で、時計が切り替わる日には目盛りを横切る線があります。</translation>
+    </message>
+    <message>
+        <source>    %1 keeps no summer time in %2.</source>
+        <translation>    %1 には %2 年の夏時間はありません。</translation>
+    </message>
+    <message>
+        <source>1. Cut the holder out along its outer circle, then cut out the sky window along its outline, leaving
+    the small disc round the pivot and the bridge that holds it (the window goes round them).</source>
+        <translation>1. ホルダーを外周に沿って切り抜き、次に空の窓を輪郭に沿って切り抜きます。軸のまわりの小さな円とそれを支えるブリッジは残します（窓はそれらを避けて切ります）。</translation>
+    </message>
+    <message>
+        <source>2. Lay the holder on the wheel, pivots on each other, and join them with a paper fastener.</source>
+        <translation>2. ホルダーを星図盤に重ね、軸を合わせて割りピンで留めます。</translation>
+    </message>
+    <message>
+        <source>3. Turn the wheel until the date stands against the hour on the holder's rim: the window shows the sky
+    at that date and hour, held overhead with the letters toward the directions they name.</source>
+        <translation>3. 日付がホルダーの縁の時刻に合うまで星図盤を回すと、窓にその日時の空が見えます。頭上にかざし、文字をそれぞれの方角に向けてください。</translation>
+    </message>
+    <message>
+        <source>4. The hours are the clocks of %1 (UTC%2) at this longitude: they stand %3 min behind local mean time.</source>
+        <translation>4. 時刻はこの経度における %1（UTC%2）の時計の時刻で、地方平均時より %3 分遅れています。</translation>
+    </message>
+    <message>
+        <source>4. The hours are the clocks of %1 (UTC%2) at this longitude: they stand %3 min ahead of local mean time.</source>
+        <translation>4. 時刻はこの経度における %1（UTC%2）の時計の時刻で、地方平均時より %3 分進んでいます。</translation>
+    </message>
+    <message>
+        <source>until %1</source>
+        <translation>%1 まで</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>%1 から</translation>
+    </message>
+    <message>
+        <source>%1–%2</source>
+        <translation>%1～%2</translation>
+    </message>
+    <message>
+        <source>    On summer time (%1 %2, the bar round the wheel's dates) read the inner, slanted hours.</source>
+        <translation>    夏時間の間（%2 年 %1、星図盤の日付の外側の帯）は、内側の斜めの時刻を読んでください。</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>Quorvel planisphere: the star wheel (page 1 of 2)</source>
+        <translation>Quorvel 星座早見盤：星図盤（1/2 ページ）</translation>
+    </message>
+    <message>
+        <source>Quorvel planisphere: the holder (page 2 of 2)</source>
+        <translation>Quorvel 星座早見盤：ホルダー（2/2 ページ）</translation>
+    </message>
+    <message>
+        <source>%1: the file must be a .pdf or .svg file</source>
+        <translation>%1: ファイルは .pdf か .svg ファイルでなければなりません</translation>
+    </message>
+    <message>
+        <source>%1: the file cannot be written: %2</source>
+        <translation>%1: ファイルを書き込めません：%2</translation>
+    </message>
+    <message>
+        <source>Quorvel planisphere for %1, %2</source>
+        <translation>%1 の Quorvel 星座早見盤、%2</translation>
+    </message>
+    <message>
+        <source>The star wheel above, the holder below, at actual size.</source>
+        <translation>上が星図盤、下がホルダー、実寸。</translation>
+    </message>
+</context>
+<context>
+    <name>KitPrinting</name>
+    <message>
+        <source>Quorvel planisphere</source>
+        <translation>Quorvel 星座早見盤</translation>
+    </message>
+    <message>
+        <source>export kit</source>
+        <translation>印刷用早見盤の書き出し</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>the picture cannot be made</source>
+        <translation>画像を作成できません</translation>
+    </message>
+    <message>
+        <source>--screenshot %1: the file cannot be written: %2</source>
+        <translation>--screenshot %1: ファイルを書き込めません：%2</translation>
+    </message>
+    <message>
+        <source>--screenshot FILE.png draws the window into a file and --list prints the stars without one</source>
+        <translation>--screenshot FILE.png はウィンドウをファイルに描き、--list はディスプレイなしで星を出力します</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1</source>
+        <translation>Wayland ディスプレイ %1</translation>
+    </message>
+    <message>
+        <source>the X display %1</source>
+        <translation>X ディスプレイ %1</translation>
+    </message>
+    <message>
+        <source>the display</source>
+        <translation>ディスプレイ</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached; %2</source>
+        <translation>%1 に接続できません。%2</translation>
+    </message>
+    <message>
+        <source>the output could not be written: %1</source>
+        <translation>出力を書き込めませんでした：%1</translation>
+    </message>
+    <message>
+        <source>no display found (DISPLAY and WAYLAND_DISPLAY are unset); %1</source>
+        <translation>ディスプレイが見つかりません（DISPLAY と WAYLAND_DISPLAY が未設定）。%1</translation>
+    </message>
+</context>
+<context>
+    <name>SkyState</name>
+    <message>
+        <source>sidereal time %1:%2</source>
+        <translation>恒星時 %1:%2</translation>
+    </message>
+    <message>
+        <source>The sky at %1, %2 (Sky → date and time… sets an instant)</source>
+        <translation>%1 の空、%2（空 → 日付と時刻… で時刻を指定）</translation>
+    </message>
+    <message>
+        <source>The sky of %1 at %2, %3</source>
+        <translation>%1 の %2 の空、%3</translation>
+    </message>
+</context>
+<context>
+    <name>TDateTimeDialog</name>
+    <message>
+        <source>date and time</source>
+        <translation>日付と時刻</translation>
+    </message>
+    <message>
+        <source>&amp;now</source>
+        <translation>現在(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;date</source>
+        <translation>日付(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;time</source>
+        <translation>時刻(&amp;T)</translation>
+    </message>
+    <message>
+        <source>time &amp;zone</source>
+        <translation>タイムゾーン(&amp;Z)</translation>
+    </message>
+    <message>
+        <source>"%1": %2; or choose one of the list.</source>
+        <translation>「%1」：%2。または一覧から選んでください。</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1。</translation>
+    </message>
+    <message>
+        <source>%1 happens twice in %2. Which one?</source>
+        <translation>%1 は %2 で 2 回あります。どちらですか？</translation>
+    </message>
+    <message>
+        <source>the first, %1</source>
+        <translation>1 回目、%1</translation>
+    </message>
+    <message>
+        <source>the second, %1</source>
+        <translation>2 回目、%1</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>move 1 degree at a time</source>
+        <translation>1 度ずつ回す</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>&amp;print…</source>
+        <translation>印刷(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>&amp;export kit…</source>
+        <translation>印刷用早見盤を書き出す(&amp;E)…</translation>
+    </message>
+    <message>
+        <source>&amp;Sky</source>
+        <translation>空(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;place…</source>
+        <translation>場所(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>&amp;date and time…</source>
+        <translation>日付と時刻(&amp;D)…</translation>
+    </message>
+    <message>
+        <source>&amp;now</source>
+        <translation>現在(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;follow the clock</source>
+        <translation>時計に合わせる(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;what is up…</source>
+        <translation>今見える天体(&amp;W)…</translation>
+    </message>
+    <message>
+        <source>night &amp;colours</source>
+        <translation>夜間色(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;tonight…</source>
+        <translation>今夜(&amp;T)…</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>about</source>
+        <translation>このプログラムについて</translation>
+    </message>
+    <message>
+        <source>&amp;language</source>
+        <translation>言語(&amp;L)</translation>
+    </message>
+    <message>
+        <source>the system's</source>
+        <translation>システムの言語</translation>
+    </message>
+    <message>
+        <source>Quorvel will speak %1 from its next start.</source>
+        <translation>Quorvel は次回の起動から %1 で表示します。</translation>
+    </message>
+    <message>
+        <source>by the Quorvel team</source>
+        <translation>Quorvel チーム</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>昼</translation>
+    </message>
+    <message>
+        <source>civil twilight</source>
+        <translation>常用薄明</translation>
+    </message>
+    <message>
+        <source>nautical twilight</source>
+        <translation>航海薄明</translation>
+    </message>
+    <message>
+        <source>astronomical twilight</source>
+        <translation>天文薄明</translation>
+    </message>
+    <message>
+        <source>night</source>
+        <translation>夜</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>The read-back, how dark it is, and the night's times: "…; night (sunset 17:24, dusk 19:15, …)".</extracomment>
+        <translation>%1。%2</translation>
+    </message>
+    <message>
+        <source>%1; %2 (%3)</source>
+        <translation>%1。%2（%3）</translation>
+    </message>
+    <message>
+        <source>The window shows your choice, but it could not be kept for the next start: %1.</source>
+        <translation>ウィンドウには選んだ内容が表示されていますが、次回の起動のために保存できませんでした：%1。</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>%1 (c) 2026 The Quorvel team</source>
+        <translation>%1 (c) 2026 Quorvel チーム</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>alt %1°, az %2° %3</source>
+        <translation>高度 %1°、方位 %2° %3</translation>
+    </message>
+    <message>
+        <source>magnitude %1</source>
+        <translation>等級 %1</translation>
+    </message>
+    <message>
+        <source>below the horizon (%1)</source>
+        <translation>地平線の下（%1）</translation>
+    </message>
+    <message>
+        <source>rises next %1</source>
+        <translation>次の出 %1</translation>
+    </message>
+    <message>
+        <source>star</source>
+        <translation>恒星</translation>
+    </message>
+    <message>
+        <source>moon</source>
+        <translation>衛星</translation>
+    </message>
+    <message>
+        <source>planet</source>
+        <translation>惑星</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>北</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>東</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>西</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>南</translation>
+    </message>
+</context>
+<context>
+    <name>TPlaceDialog</name>
+    <message>
+        <source>place</source>
+        <translation>場所</translation>
+    </message>
+    <message>
+        <source>a city, town or time zone; Enter takes the first match</source>
+        <translation>都市・町・タイムゾーン。Enter で最初の候補を選択</translation>
+    </message>
+    <message>
+        <source>search a city, town or time zone</source>
+        <translation>都市・町・タイムゾーンを検索</translation>
+    </message>
+    <message>
+        <source>&amp;search:</source>
+        <translation>検索(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>cities</source>
+        <translation>都市</translation>
+    </message>
+    <message>
+        <source>&amp;cities:</source>
+        <translation>都市(&amp;C)：</translation>
+    </message>
+    <message>
+        <source>l&amp;atitude (degrees, north positive)</source>
+        <translation>緯度(&amp;A)（度、北が正）</translation>
+    </message>
+    <message>
+        <source>l&amp;ongitude (degrees, east positive)</source>
+        <translation>経度(&amp;O)（度、東が正）</translation>
+    </message>
+    <message>
+        <source>&amp;default place</source>
+        <translation>既定の場所(&amp;D)</translation>
+    </message>
+    <message>
+        <source>not a place yet</source>
+        <translation>まだ場所ではありません</translation>
+    </message>
+    <message>
+        <source>No city, town or time zone matches "%1": type %2.</source>
+        <translation>「%1」に合う都市・町・タイムゾーンはありません。%2 を入力してください。</translation>
+    </message>
+    <message>
+        <source>"%1" is not %2.</source>
+        <translation>「%1」は %2 ではありません。</translation>
+    </message>
+</context>
+<context>
+    <name>TSkyList</name>
+    <message>
+        <source>what is up</source>
+        <translation>今見える天体</translation>
+    </message>
+    <message>
+        <source>&amp;filter:</source>
+        <translation>絞り込み(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>filter the list by name or constellation</source>
+        <translation>名前か星座で一覧を絞り込む</translation>
+    </message>
+    <message>
+        <source>stars and constellations above the horizon</source>
+        <translation>地平線より上の星と星座</translation>
+    </message>
+</context>
+<context>
+    <name>TSkyListModel</name>
+    <message>
+        <source>%1 (constellation)</source>
+        <translation>%1（星座）</translation>
+    </message>
+    <message>
+        <source>hip</source>
+        <translation>HIP</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>magnitude</source>
+        <translation>等級</translation>
+    </message>
+    <message>
+        <source>altitude</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>azimuth</source>
+        <translation>方位角</translation>
+    </message>
+</context>
+<context>
+    <name>TTonight</name>
+    <message>
+        <source>tonight</source>
+        <translation>今夜</translation>
+    </message>
+    <message>
+        <source>The night of %1 to %2 at %3; times on the clocks of %4 (%5)</source>
+        <translation>%1 から %2 にかけての夜、%3。時刻は %4（%5）の時計による</translation>
+    </message>
+    <message>
+        <source>the Sun and the twilights</source>
+        <translation>太陽と薄明</translation>
+    </message>
+    <message>
+        <source>evening</source>
+        <translation>夕方</translation>
+    </message>
+    <message>
+        <source>morning</source>
+        <translation>明け方</translation>
+    </message>
+    <message>
+        <source>sunset, sunrise</source>
+        <translation>日の入り・日の出</translation>
+    </message>
+    <message>
+        <source>civil twilight ends, begins</source>
+        <translation>常用薄明の終わり・始まり</translation>
+    </message>
+    <message>
+        <source>nautical twilight</source>
+        <translation>航海薄明</translation>
+    </message>
+    <message>
+        <source>astronomical twilight</source>
+        <translation>天文薄明</translation>
+    </message>
+    <message>
+        <source>not that dark</source>
+        <translation>そこまで暗くならない</translation>
+    </message>
+    <message>
+        <source>dark all night</source>
+        <translation>一晩中暗い</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>the Moon and the planets tonight</source>
+        <translation>今夜の月と惑星</translation>
+    </message>
+    <message>
+        <source>rises</source>
+        <translation>出</translation>
+    </message>
+    <message>
+        <source>highest</source>
+        <translation>南中</translation>
+    </message>
+    <message>
+        <source>sets</source>
+        <translation>入り</translation>
+    </message>
+    <message>
+        <source>after dark</source>
+        <translation>暗くなってから</translation>
+    </message>
+    <message>
+        <source>never rises</source>
+        <translation>昇らない</translation>
+    </message>
+    <message>
+        <source>never sets</source>
+        <translation>沈まない</translation>
+    </message>
+    <message>
+        <source>%1 at %2°</source>
+        <translation>%1 高度 %2°</translation>
+    </message>
+    <message>
+        <source>visible %1–%2</source>
+        <translation>見える %1–%2</translation>
+    </message>
+    <message>
+        <source>not up after dark</source>
+        <translation>暗い間は昇っていない</translation>
+    </message>
+    <message>
+        <source>Rising, culmination and setting from noon to noon.</source>
+        <translation>出・南中・入りは正午から正午まで。</translation>
+    </message>
+    <message>
+        <source>Dark enough for the planets (the Sun below −12°) from %1 to %2.</source>
+        <translation>惑星が見えるほど暗い（太陽が −12° より下）のは %1 から %2 まで。</translation>
+    </message>
+    <message>
+        <source>The Sun stays above −12°: no dark night.</source>
+        <translation>太陽は −12° より下がらず、暗い夜になりません。</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,988 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>CivilTime</name>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation><numerusform>%n час</numerusform><numerusform>%n часа</numerusform><numerusform>%n часов</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation><numerusform>%n минута</numerusform><numerusform>%n минуты</numerusform><numerusform>%n минут</numerusform></translation>
+    </message>
+    <message>
+        <source>%1 does not exist in %2: the clocks jump ahead %3, from %4 to %5 that day; choose %6 or earlier, or %5 or later</source>
+        <translation>%1 не существует в %2: в этот день часы переводятся вперёд на %3, с %4 на %5; выберите %6 или раньше либо %5 или позже</translation>
+    </message>
+    <message>
+        <source>%1 does not exist in %2: the clocks jump ahead %3, from %4 to %5; choose %6 or earlier, or %5 or later</source>
+        <translation>%1 не существует в %2: часы переводятся вперёд на %3, с %4 на %5; выберите %6 или раньше либо %5 или позже</translation>
+    </message>
+    <message>
+        <source>%1 happens twice in %2: first at %3 (%4 UTC), then at %5 (%6 UTC); give the time in UTC to choose one</source>
+        <translation>%1 наступает в %2 дважды: сначала при %3 (%4 UTC), затем при %5 (%6 UTC); укажите время в UTC, чтобы выбрать</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>--screenshot %1: the file must be a .png file</source>
+        <translation>--screenshot %1: файл должен быть файлом .png</translation>
+    </message>
+    <message>
+        <source>--screenshot %1: %2 is not a folder that can be written to</source>
+        <translation>--screenshot %1: %2 — не папка, доступная для записи</translation>
+    </message>
+    <message>
+        <source>--screenshot %1: the file exists and cannot be written</source>
+        <translation>--screenshot %1: файл существует, и записать его нельзя</translation>
+    </message>
+    <message>
+        <source>--kit %1: the file must be a .pdf or .svg file</source>
+        <translation>--kit %1: файл должен быть файлом .pdf или .svg</translation>
+    </message>
+    <message>
+        <source>--kit %1: %2 is not a folder that can be written to</source>
+        <translation>--kit %1: %2 — не папка, доступная для записи</translation>
+    </message>
+    <message>
+        <source>--kit %1: the file exists and cannot be written</source>
+        <translation>--kit %1: файл существует, и записать его нельзя</translation>
+    </message>
+    <message>
+        <source>A planisphere: a turning star chart for any date, hour and latitude.</source>
+        <translation>Планисфера: подвижная карта звёздного неба для любой даты, часа и широты.</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>Показывает эту справку и завершает работу.</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>Показывает версию и завершает работу.</translation>
+    </message>
+    <message>
+        <source>The latitude in degrees, negative south, or with N or S (33.9S).</source>
+        <translation>Широта в градусах, к югу отрицательная, или с N или S (33.9S).</translation>
+    </message>
+    <message>
+        <source>The longitude in degrees, negative west, or with E or W (151.2E).</source>
+        <translation>Долгота в градусах, к западу отрицательная, или с E или W (151.2E).</translation>
+    </message>
+    <message>
+        <source>A city or town, the largest of that name, or with its country to tell namesakes apart ("Sydney, Canada" or "Sydney, CA"), or a time zone (Europe/Lisbon): its latitude, longitude and zone. Case and accents do not matter (Zurich, tromso).</source>
+        <translation>Город или посёлок (крупнейший с таким названием или с указанием страны, чтобы различить одноимённые: "Sydney, Canada" или "Sydney, CA") либо часовой пояс (Europe/Lisbon): его широта, долгота и пояс. Регистр и диакритика не важны (Zurich, tromso).</translation>
+    </message>
+    <message>
+        <source>Draws the window as it shows once the title panel has gone into a PNG file, shows nothing and ends.</source>
+        <translation>Рисует окно таким, каким оно становится после исчезновения заставки, в файл PNG, ничего не показывает и завершает работу.</translation>
+    </message>
+    <message>
+        <source>The time zone times are read and told in: an IANA name of the system's database (Europe/Berlin), a city (Berlin: its zone) or an offset from UTC, east positive (UTC+3, UTC-05:30). Without it the place's zone, else the system's. Given with no place, the chart's longitude is that of the zone's reference city in the zone table (Europe/Berlin: Berlin, 13.37 E), else the zone's standard offset at 15 degrees an hour.</source>
+        <translation>Часовой пояс, в котором читается и указывается время: имя IANA из базы данных системы (Europe/Berlin), город (Berlin: его пояс) или смещение от UTC, к востоку положительное (UTC+3, UTC-05:30). Без него — пояс места, иначе системный. Если место не задано, долгота карты — долгота опорного города пояса в таблице поясов (Europe/Berlin: Берлин, 13.37 E), иначе стандартное смещение пояса по 15 градусов на час.</translation>
+    </message>
+    <message>
+        <source>Shows the sky of this civil date and time in the zone: "YYYY-MM-DD HH:MM".</source>
+        <translation>Показывает небо в эту гражданскую дату и время в поясе: "YYYY-MM-DD HH:MM".</translation>
+    </message>
+    <message>
+        <source>Shows the sky of the present moment.</source>
+        <translation>Показывает небо текущего момента.</translation>
+    </message>
+    <message>
+        <source>Prints the stars of magnitude 4.5 or brighter above the horizon at the place and moment (--at or --now; now without either), brightest first, and ends.</source>
+        <translation>Выводит звёзды величины 4.5 и ярче над горизонтом в этом месте и в этот момент (--at или --now; без них — сейчас), сначала самые яркие, и завершает работу.</translation>
+    </message>
+    <message>
+        <source>Prints where the Sun, the Moon and the planets stand at the place and moment (--at or --now; now without either), their magnitudes and when they rise, culminate and set that day, and the day's twilights, and ends.</source>
+        <translation>Выводит положение Солнца, Луны и планет в этом месте и в этот момент (--at или --now; без них — сейчас), их звёздные величины, время восхода, кульминации и захода в этот день и сумерки дня, и завершает работу.</translation>
+    </message>
+    <message>
+        <source>Shows the window and every window it opens in night colours, red on black, for this run.</source>
+        <translation>Показывает окно и все открываемые им окна в ночных цветах, красным по чёрному, на этот запуск.</translation>
+    </message>
+    <message>
+        <source>Writes the printed planisphere, its star wheel and holder for the place and the year of the moment, into a PDF or SVG file, shows nothing and ends.</source>
+        <translation>Записывает планисферу для печати — звёздный круг и накладку — для этого места и года момента в файл PDF или SVG, ничего не показывает и завершает работу.</translation>
+    </message>
+    <message>
+        <source>The language of the window, the kit and the messages for this run: %1 (without it, the one chosen in the Sky menu, else the system's).</source>
+        <translation>Язык окна, планисферы для печати и сообщений на этот запуск: %1 (без него — выбранный в меню «Небо», иначе системный).</translation>
+    </message>
+    <message>
+        <source>The kit's paper: a4 or letter (without it, the locale's).</source>
+        <translation>Бумага для планисферы: a4 или letter (без него — по региональным настройкам).</translation>
+    </message>
+    <message>
+        <source>%1 (see --help)</source>
+        <translation>%1 (см. --help)</translation>
+    </message>
+    <message>
+        <source>%1: the program takes no file or other argument (see --help)</source>
+        <translation>%1: программа не принимает файлов и других аргументов (см. --help)</translation>
+    </message>
+    <message>
+        <source>--place %1: no such city or time zone; expected %2</source>
+        <translation>--place %1: нет такого города или часового пояса; ожидается %2</translation>
+    </message>
+    <message>
+        <source>--%1 %2: expected %3</source>
+        <translation>--%1 %2: ожидается %3</translation>
+    </message>
+    <message>
+        <source>--zone %1: %2</source>
+        <translation>--zone %1: %2</translation>
+    </message>
+    <message>
+        <source>--language %1: expected one of %2</source>
+        <translation>--language %1: ожидается один из %2</translation>
+    </message>
+    <message>
+        <source>--at and --now: give one moment, not both</source>
+        <translation>--at и --now: укажите один момент, а не оба</translation>
+    </message>
+    <message>
+        <source>--almanac and --%1: --almanac prints the Sun, the Moon and the planets and shows no window; give one</source>
+        <translation>--almanac и --%1: --almanac выводит Солнце, Луну и планеты и не показывает окна; укажите одно</translation>
+    </message>
+    <message>
+        <source>--paper %1: the paper is for --kit, which is not given</source>
+        <translation>--paper %1: бумага нужна для --kit, который не указан</translation>
+    </message>
+    <message>
+        <source>--kit and --%1: --kit writes the kit in print colours and shows no window; give one</source>
+        <translation>--kit и --%1: --kit записывает планисферу в цветах печати и не показывает окна; укажите одно</translation>
+    </message>
+    <message>
+        <source>--paper %1: expected a4 or letter</source>
+        <translation>--paper %1: ожидается a4 или letter</translation>
+    </message>
+    <message>
+        <source>--list and --%1: --list prints the stars and shows no window; give one</source>
+        <translation>--list и --%1: --list выводит звёзды и не показывает окна; укажите одно</translation>
+    </message>
+    <message>
+        <source>--screenshot %1: the name is not UTF-8 text and would be written as another; give a name in UTF-8</source>
+        <translation>--screenshot %1: имя — не текст в UTF-8 и было бы записано под другим; укажите имя в UTF-8</translation>
+    </message>
+</context>
+<context>
+    <name>DayOfSky</name>
+    <message>
+        <source>sunset %1</source>
+        <translation>закат %1</translation>
+    </message>
+    <message>
+        <source>dusk %1</source>
+        <translation>конец сумерек %1</translation>
+    </message>
+    <message>
+        <source>dawn %1</source>
+        <translation>начало рассвета %1</translation>
+    </message>
+    <message>
+        <source>sunrise %1</source>
+        <translation>восход %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>never rises</source>
+        <translation>не восходит</translation>
+    </message>
+    <message>
+        <source>rises %1</source>
+        <translation>восходит %1</translation>
+    </message>
+    <message>
+        <source>highest %1 at %2</source>
+        <translation>выше всего %1 на %2</translation>
+    </message>
+    <message>
+        <source>sets %1</source>
+        <translation>заходит %1</translation>
+    </message>
+    <message>
+        <source>never sets</source>
+        <translation>не заходит</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>день</translation>
+    </message>
+    <message>
+        <source>civil twilight</source>
+        <translation>гражданские сумерки</translation>
+    </message>
+    <message>
+        <source>nautical twilight</source>
+        <translation>навигационные сумерки</translation>
+    </message>
+    <message>
+        <source>astronomical twilight</source>
+        <translation>астрономические сумерки</translation>
+    </message>
+    <message>
+        <source>night</source>
+        <translation>ночь</translation>
+    </message>
+    <message>
+        <source>the Sun does not set</source>
+        <translation>Солнце не заходит</translation>
+    </message>
+    <message>
+        <source>the Sun does not rise</source>
+        <translation>Солнце не восходит</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>today %1</source>
+        <translation>сегодня %1</translation>
+    </message>
+    <message>
+        <source>tomorrow %1</source>
+        <translation>завтра %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>новолуние</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>полнолуние</translation>
+    </message>
+    <message>
+        <source>waxing crescent</source>
+        <translation>растущий серп</translation>
+    </message>
+    <message>
+        <source>waning crescent</source>
+        <translation>убывающий серп</translation>
+    </message>
+    <message>
+        <source>first quarter</source>
+        <translation>первая четверть</translation>
+    </message>
+    <message>
+        <source>last quarter</source>
+        <translation>последняя четверть</translation>
+    </message>
+    <message>
+        <source>waxing gibbous</source>
+        <translation>растущая Луна</translation>
+    </message>
+    <message>
+        <source>waning gibbous</source>
+        <translation>убывающая Луна</translation>
+    </message>
+    <message>
+        <source>%1, %2% lit</source>
+        <extracomment>The Moon's phase and lit fraction: "waxing crescent, 23% lit".</extracomment>
+        <translation>%1, освещено %2 %</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Солнце</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>Луна</translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation>Меркурий</translation>
+    </message>
+    <message>
+        <source>Venus</source>
+        <translation>Венера</translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <translation>Марс</translation>
+    </message>
+    <message>
+        <source>Jupiter</source>
+        <translation>Юпитер</translation>
+    </message>
+    <message>
+        <source>Saturn</source>
+        <translation>Сатурн</translation>
+    </message>
+    <message>
+        <source>Uranus</source>
+        <translation>Уран</translation>
+    </message>
+    <message>
+        <source>Neptune</source>
+        <translation>Нептун</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>С</translation>
+    </message>
+    <message>
+        <source>NNE</source>
+        <translation>ССВ</translation>
+    </message>
+    <message>
+        <source>NE</source>
+        <translation>СВ</translation>
+    </message>
+    <message>
+        <source>ENE</source>
+        <translation>ВСВ</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>В</translation>
+    </message>
+    <message>
+        <source>ESE</source>
+        <translation>ВЮВ</translation>
+    </message>
+    <message>
+        <source>SE</source>
+        <translation>ЮВ</translation>
+    </message>
+    <message>
+        <source>SSE</source>
+        <translation>ЮЮВ</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>Ю</translation>
+    </message>
+    <message>
+        <source>SSW</source>
+        <translation>ЮЮЗ</translation>
+    </message>
+    <message>
+        <source>SW</source>
+        <translation>ЮЗ</translation>
+    </message>
+    <message>
+        <source>WSW</source>
+        <translation>ЗЮЗ</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>З</translation>
+    </message>
+    <message>
+        <source>WNW</source>
+        <translation>ЗСЗ</translation>
+    </message>
+    <message>
+        <source>NW</source>
+        <translation>СЗ</translation>
+    </message>
+    <message>
+        <source>NNW</source>
+        <translation>ССЗ</translation>
+    </message>
+</context>
+<context>
+    <name>Failures</name>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>недостаточно памяти</translation>
+    </message>
+    <message>
+        <source>That could not be done: %1. The window is as it was before.</source>
+        <translation>Это не удалось: %1. Окно осталось прежним.</translation>
+    </message>
+</context>
+<context>
+    <name>Kit</name>
+    <message>
+        <source>d MMMM</source>
+        <extracomment>The format of a day of the year in the kit's instructions (Qt's date format: "d MMMM" is "29 March").</extracomment>
+        <translation>d MMMM</translation>
+    </message>
+    <message>
+        <source>your place</source>
+        <translation>ваше место</translation>
+    </message>
+    <message>
+        <source>1. Print at actual size (no “fit to page”): the wheel's outer circle is 179.6 mm across.</source>
+        <translation>1. Печатайте в натуральную величину (без «по размеру страницы»): внешний круг диска — 179,6 мм.</translation>
+    </message>
+    <message>
+        <source>2. Cut the wheel out along its outer circle. Glue it on thin card if you like.</source>
+        <translation>2. Вырежьте диск по внешнему кругу. При желании наклейте его на тонкий картон.</translation>
+    </message>
+    <message>
+        <source>3. Pierce both pivots (the crosses at the centres) for a paper fastener.</source>
+        <translation>3. Проколите обе оси (кресты в центрах) для скрепки-гвоздика.</translation>
+    </message>
+    <message>
+        <source>4. The date ring marks local mean midnight at the start of each day.</source>
+        <translation>4. Кольцо дат отмечает местную среднюю полночь в начале каждого дня.</translation>
+    </message>
+    <message>
+        <source>    The thick bar outside it is the stretch of the year on summer time, with a line across the ring
+    where the clocks change.</source>
+        <extracomment>Each line break starts a printed line; a line too long for the page is broken again.</extracomment>
+        <translation>    Толстая полоса снаружи — часть года на летнем времени; линия поперёк кольца
+    отмечает перевод часов.</translation>
+    </message>
+    <message>
+        <source>    %1 keeps no summer time in %2.</source>
+        <translation>    В %1 в %2 году нет летнего времени.</translation>
+    </message>
+    <message>
+        <source>1. Cut the holder out along its outer circle, then cut out the sky window along its outline, leaving
+    the small disc round the pivot and the bridge that holds it (the window goes round them).</source>
+        <translation>1. Вырежьте накладку по внешнему кругу, затем окно неба по его контуру, оставив
+    маленький кружок вокруг оси и перемычку, которая его держит (окно огибает их).</translation>
+    </message>
+    <message>
+        <source>2. Lay the holder on the wheel, pivots on each other, and join them with a paper fastener.</source>
+        <translation>2. Положите накладку на диск, ось на ось, и скрепите их скрепкой-гвоздиком.</translation>
+    </message>
+    <message>
+        <source>3. Turn the wheel until the date stands against the hour on the holder's rim: the window shows the sky
+    at that date and hour, held overhead with the letters toward the directions they name.</source>
+        <translation>3. Поворачивайте диск, пока дата не встанет напротив часа на краю накладки: окно покажет небо
+    в эту дату и час, если держать карту над головой буквами к названным ими сторонам.</translation>
+    </message>
+    <message>
+        <source>4. The hours are the clocks of %1 (UTC%2) at this longitude: they stand %3 min behind local mean time.</source>
+        <translation>4. Часы — время %1 (UTC%2) на этой долготе: оно отстаёт от местного среднего времени на %3 мин.</translation>
+    </message>
+    <message>
+        <source>4. The hours are the clocks of %1 (UTC%2) at this longitude: they stand %3 min ahead of local mean time.</source>
+        <translation>4. Часы — время %1 (UTC%2) на этой долготе: оно опережает местное среднее время на %3 мин.</translation>
+    </message>
+    <message>
+        <source>until %1</source>
+        <translation>до %1</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>с %1</translation>
+    </message>
+    <message>
+        <source>%1–%2</source>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>    On summer time (%1 %2, the bar round the wheel's dates) read the inner, slanted hours.</source>
+        <translation>    В летнее время (%1 %2, полоса вокруг дат диска) читайте внутренние, наклонные часы.</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> и </translation>
+    </message>
+    <message>
+        <source>Quorvel planisphere: the star wheel (page 1 of 2)</source>
+        <translation>Планисфера Quorvel: звёздный диск (страница 1 из 2)</translation>
+    </message>
+    <message>
+        <source>Quorvel planisphere: the holder (page 2 of 2)</source>
+        <translation>Планисфера Quorvel: накладка (страница 2 из 2)</translation>
+    </message>
+    <message>
+        <source>%1: the file must be a .pdf or .svg file</source>
+        <translation>%1: файл должен быть файлом .pdf или .svg</translation>
+    </message>
+    <message>
+        <source>%1: the file cannot be written: %2</source>
+        <translation>%1: файл не удаётся записать: %2</translation>
+    </message>
+    <message>
+        <source>Quorvel planisphere for %1, %2</source>
+        <translation>Планисфера Quorvel для %1, %2</translation>
+    </message>
+    <message>
+        <source>The star wheel above, the holder below, at actual size.</source>
+        <translation>Вверху звёздный диск, внизу накладка, в натуральную величину.</translation>
+    </message>
+</context>
+<context>
+    <name>KitPrinting</name>
+    <message>
+        <source>Quorvel planisphere</source>
+        <translation>Планисфера Quorvel</translation>
+    </message>
+    <message>
+        <source>export kit</source>
+        <translation>экспорт планисферы для печати</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>the picture cannot be made</source>
+        <translation>изображение не удаётся создать</translation>
+    </message>
+    <message>
+        <source>--screenshot %1: the file cannot be written: %2</source>
+        <translation>--screenshot %1: файл не удаётся записать: %2</translation>
+    </message>
+    <message>
+        <source>--screenshot FILE.png draws the window into a file and --list prints the stars without one</source>
+        <translation>--screenshot FILE.png рисует окно в файл, а --list выводит звёзды без дисплея</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1</source>
+        <translation>дисплей Wayland %1</translation>
+    </message>
+    <message>
+        <source>the X display %1</source>
+        <translation>дисплей X %1</translation>
+    </message>
+    <message>
+        <source>the display</source>
+        <translation>дисплей</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached; %2</source>
+        <translation>%1 недоступен; %2</translation>
+    </message>
+    <message>
+        <source>the output could not be written: %1</source>
+        <translation>вывод не удалось записать: %1</translation>
+    </message>
+    <message>
+        <source>no display found (DISPLAY and WAYLAND_DISPLAY are unset); %1</source>
+        <translation>дисплей не найден (DISPLAY и WAYLAND_DISPLAY не заданы); %1</translation>
+    </message>
+</context>
+<context>
+    <name>SkyState</name>
+    <message>
+        <source>sidereal time %1:%2</source>
+        <translation>звёздное время %1:%2</translation>
+    </message>
+    <message>
+        <source>The sky at %1, %2 (Sky → date and time… sets an instant)</source>
+        <translation>Небо в месте %1, %2 (Небо → дата и время… задаёт момент)</translation>
+    </message>
+    <message>
+        <source>The sky of %1 at %2, %3</source>
+        <translation>Небо %1 в месте %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>TDateTimeDialog</name>
+    <message>
+        <source>date and time</source>
+        <translation>дата и время</translation>
+    </message>
+    <message>
+        <source>&amp;now</source>
+        <translation>&amp;сейчас</translation>
+    </message>
+    <message>
+        <source>&amp;date</source>
+        <translation>&amp;дата</translation>
+    </message>
+    <message>
+        <source>&amp;time</source>
+        <translation>&amp;время</translation>
+    </message>
+    <message>
+        <source>time &amp;zone</source>
+        <translation>часовой &amp;пояс</translation>
+    </message>
+    <message>
+        <source>"%1": %2; or choose one of the list.</source>
+        <translation>«%1»: %2; или выберите из списка.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1 happens twice in %2. Which one?</source>
+        <translation>%1 наступает в %2 дважды. Какое из двух?</translation>
+    </message>
+    <message>
+        <source>the first, %1</source>
+        <translation>первое, %1</translation>
+    </message>
+    <message>
+        <source>the second, %1</source>
+        <translation>второе, %1</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>move 1 degree at a time</source>
+        <translation>повернуть на 1°</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>закрыть</translation>
+    </message>
+    <message>
+        <source>&amp;print…</source>
+        <translation>&amp;печать…</translation>
+    </message>
+    <message>
+        <source>&amp;export kit…</source>
+        <translation>&amp;экспорт планисферы…</translation>
+    </message>
+    <message>
+        <source>&amp;Sky</source>
+        <translation>&amp;Небо</translation>
+    </message>
+    <message>
+        <source>&amp;place…</source>
+        <translation>&amp;место…</translation>
+    </message>
+    <message>
+        <source>&amp;date and time…</source>
+        <translation>&amp;дата и время…</translation>
+    </message>
+    <message>
+        <source>&amp;now</source>
+        <translation>&amp;сейчас</translation>
+    </message>
+    <message>
+        <source>&amp;follow the clock</source>
+        <translation>следовать за &amp;часами</translation>
+    </message>
+    <message>
+        <source>&amp;what is up…</source>
+        <translation>что &amp;видно…</translation>
+    </message>
+    <message>
+        <source>night &amp;colours</source>
+        <translation>&amp;ночные цвета</translation>
+    </message>
+    <message>
+        <source>&amp;tonight…</source>
+        <translation>&amp;этой ночью…</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>about</source>
+        <translation>о программе</translation>
+    </message>
+    <message>
+        <source>&amp;language</source>
+        <translation>&amp;язык</translation>
+    </message>
+    <message>
+        <source>the system's</source>
+        <translation>системный</translation>
+    </message>
+    <message>
+        <source>Quorvel will speak %1 from its next start.</source>
+        <translation>Со следующего запуска Quorvel будет говорить на языке: %1.</translation>
+    </message>
+    <message>
+        <source>by the Quorvel team</source>
+        <translation>от команды Quorvel</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>день</translation>
+    </message>
+    <message>
+        <source>civil twilight</source>
+        <translation>гражданские сумерки</translation>
+    </message>
+    <message>
+        <source>nautical twilight</source>
+        <translation>навигационные сумерки</translation>
+    </message>
+    <message>
+        <source>astronomical twilight</source>
+        <translation>астрономические сумерки</translation>
+    </message>
+    <message>
+        <source>night</source>
+        <translation>ночь</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>The read-back, how dark it is, and the night's times: "…; night (sunset 17:24, dusk 19:15, …)".</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1; %2 (%3)</source>
+        <translation>%1; %2 (%3)</translation>
+    </message>
+    <message>
+        <source>The window shows your choice, but it could not be kept for the next start: %1.</source>
+        <translation>Окно показывает ваш выбор, но сохранить его до следующего запуска не удалось: %1.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Сведения</translation>
+    </message>
+    <message>
+        <source>%1 (c) 2026 The Quorvel team</source>
+        <translation>%1 (c) 2026 команда Quorvel</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>alt %1°, az %2° %3</source>
+        <translation>выс. %1°, аз. %2° %3</translation>
+    </message>
+    <message>
+        <source>magnitude %1</source>
+        <translation>звёздная величина %1</translation>
+    </message>
+    <message>
+        <source>below the horizon (%1)</source>
+        <translation>под горизонтом (%1)</translation>
+    </message>
+    <message>
+        <source>rises next %1</source>
+        <translation>следующий восход %1</translation>
+    </message>
+    <message>
+        <source>star</source>
+        <translation>звезда</translation>
+    </message>
+    <message>
+        <source>moon</source>
+        <translation>луна</translation>
+    </message>
+    <message>
+        <source>planet</source>
+        <translation>планета</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>С</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>В</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>З</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>Ю</translation>
+    </message>
+</context>
+<context>
+    <name>TPlaceDialog</name>
+    <message>
+        <source>place</source>
+        <translation>место</translation>
+    </message>
+    <message>
+        <source>a city, town or time zone; Enter takes the first match</source>
+        <translation>город, посёлок или часовой пояс; Enter выбирает первое совпадение</translation>
+    </message>
+    <message>
+        <source>search a city, town or time zone</source>
+        <translation>поиск города, посёлка или часового пояса</translation>
+    </message>
+    <message>
+        <source>&amp;search:</source>
+        <translation>&amp;поиск:</translation>
+    </message>
+    <message>
+        <source>cities</source>
+        <translation>города</translation>
+    </message>
+    <message>
+        <source>&amp;cities:</source>
+        <translation>&amp;города:</translation>
+    </message>
+    <message>
+        <source>l&amp;atitude (degrees, north positive)</source>
+        <translation>&amp;широта (градусы, север положительный)</translation>
+    </message>
+    <message>
+        <source>l&amp;ongitude (degrees, east positive)</source>
+        <translation>д&amp;олгота (градусы, восток положительный)</translation>
+    </message>
+    <message>
+        <source>&amp;default place</source>
+        <translation>место по &amp;умолчанию</translation>
+    </message>
+    <message>
+        <source>not a place yet</source>
+        <translation>пока не место</translation>
+    </message>
+    <message>
+        <source>No city, town or time zone matches "%1": type %2.</source>
+        <translation>Ни один город, посёлок или часовой пояс не подходит к «%1»: введите %2.</translation>
+    </message>
+    <message>
+        <source>"%1" is not %2.</source>
+        <translation>«%1» — не %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TSkyList</name>
+    <message>
+        <source>what is up</source>
+        <translation>что видно</translation>
+    </message>
+    <message>
+        <source>&amp;filter:</source>
+        <translation>&amp;фильтр:</translation>
+    </message>
+    <message>
+        <source>filter the list by name or constellation</source>
+        <translation>фильтр списка по имени или созвездию</translation>
+    </message>
+    <message>
+        <source>stars and constellations above the horizon</source>
+        <translation>звёзды и созвездия над горизонтом</translation>
+    </message>
+</context>
+<context>
+    <name>TSkyListModel</name>
+    <message>
+        <source>%1 (constellation)</source>
+        <translation>%1 (созвездие)</translation>
+    </message>
+    <message>
+        <source>hip</source>
+        <translation>HIP</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>имя</translation>
+    </message>
+    <message>
+        <source>magnitude</source>
+        <translation>величина</translation>
+    </message>
+    <message>
+        <source>altitude</source>
+        <translation>высота</translation>
+    </message>
+    <message>
+        <source>azimuth</source>
+        <translation>азимут</translation>
+    </message>
+</context>
+<context>
+    <name>TTonight</name>
+    <message>
+        <source>tonight</source>
+        <translation>этой ночью</translation>
+    </message>
+    <message>
+        <source>The night of %1 to %2 at %3; times on the clocks of %4 (%5)</source>
+        <translation>Ночь с %1 на %2, %3; время по часам %4 (%5)</translation>
+    </message>
+    <message>
+        <source>the Sun and the twilights</source>
+        <translation>Солнце и сумерки</translation>
+    </message>
+    <message>
+        <source>evening</source>
+        <translation>вечер</translation>
+    </message>
+    <message>
+        <source>morning</source>
+        <translation>утро</translation>
+    </message>
+    <message>
+        <source>sunset, sunrise</source>
+        <translation>закат, восход</translation>
+    </message>
+    <message>
+        <source>civil twilight ends, begins</source>
+        <translation>конец, начало гражданских сумерек</translation>
+    </message>
+    <message>
+        <source>nautical twilight</source>
+        <translation>навигационные сумерки</translation>
+    </message>
+    <message>
+        <source>astronomical twilight</source>
+        <translation>астрономические сумерки</translation>
+    </message>
+    <message>
+        <source>not that dark</source>
+        <translation>не так темно</translation>
+    </message>
+    <message>
+        <source>dark all night</source>
+        <translation>темно всю ночь</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>the Moon and the planets tonight</source>
+        <translation>Луна и планеты этой ночью</translation>
+    </message>
+    <message>
+        <source>rises</source>
+        <translation>восход</translation>
+    </message>
+    <message>
+        <source>highest</source>
+        <translation>кульминация</translation>
+    </message>
+    <message>
+        <source>sets</source>
+        <translation>заход</translation>
+    </message>
+    <message>
+        <source>after dark</source>
+        <translation>в темноте</translation>
+    </message>
+    <message>
+        <source>never rises</source>
+        <translation>не восходит</translation>
+    </message>
+    <message>
+        <source>never sets</source>
+        <translation>не заходит</translation>
+    </message>
+    <message>
+        <source>%1 at %2°</source>
+        <translation>%1 на %2°</translation>
+    </message>
+    <message>
+        <source>visible %1–%2</source>
+        <translation>видна %1–%2</translation>
+    </message>
+    <message>
+        <source>not up after dark</source>
+        <translation>не над горизонтом в темноте</translation>
+    </message>
+    <message>
+        <source>Rising, culmination and setting from noon to noon.</source>
+        <translation>Восход, кульминация и заход с полудня до полудня.</translation>
+    </message>
+    <message>
+        <source>Dark enough for the planets (the Sun below −12°) from %1 to %2.</source>
+        <translation>Достаточно темно для планет (Солнце ниже −12°) с %1 до %2.</translation>
+    </message>
+    <message>
+        <source>The Sun stays above −12°: no dark night.</source>
+        <translation>Солнце остаётся выше −12°: тёмной ночи нет.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,985 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>CivilTime</name>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation><numerusform>%n 小时</numerusform></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation><numerusform>%n 分钟</numerusform></translation>
+    </message>
+    <message>
+        <source>%1 does not exist in %2: the clocks jump ahead %3, from %4 to %5 that day; choose %6 or earlier, or %5 or later</source>
+        <translation>%1 在 %2 中不存在：当天时钟拨快 %3，从 %4 跳到 %5；请选择 %6 或更早，或 %5 或更晚</translation>
+    </message>
+    <message>
+        <source>%1 does not exist in %2: the clocks jump ahead %3, from %4 to %5; choose %6 or earlier, or %5 or later</source>
+        <translation>%1 在 %2 中不存在：时钟拨快 %3，从 %4 跳到 %5；请选择 %6 或更早，或 %5 或更晚</translation>
+    </message>
+    <message>
+        <source>%1 happens twice in %2: first at %3 (%4 UTC), then at %5 (%6 UTC); give the time in UTC to choose one</source>
+        <translation>%1 在 %2 中出现两次：第一次在 %3（%4 UTC），第二次在 %5（%6 UTC）；请用 UTC 时间指定其一</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>--screenshot %1: the file must be a .png file</source>
+        <translation>--screenshot %1：文件必须是 .png 文件</translation>
+    </message>
+    <message>
+        <source>--screenshot %1: %2 is not a folder that can be written to</source>
+        <translation>--screenshot %1：%2 不是可写入的文件夹</translation>
+    </message>
+    <message>
+        <source>--screenshot %1: the file exists and cannot be written</source>
+        <translation>--screenshot %1：文件已存在且无法写入</translation>
+    </message>
+    <message>
+        <source>--kit %1: the file must be a .pdf or .svg file</source>
+        <translation>--kit %1：文件必须是 .pdf 或 .svg 文件</translation>
+    </message>
+    <message>
+        <source>--kit %1: %2 is not a folder that can be written to</source>
+        <translation>--kit %1：%2 不是可写入的文件夹</translation>
+    </message>
+    <message>
+        <source>--kit %1: the file exists and cannot be written</source>
+        <translation>--kit %1：文件已存在且无法写入</translation>
+    </message>
+    <message>
+        <source>A planisphere: a turning star chart for any date, hour and latitude.</source>
+        <translation>活动星图：可转动的星图，适用于任何日期、时刻和纬度。</translation>
+    </message>
+    <message>
+        <source>Shows this help and ends.</source>
+        <translation>显示此帮助并退出。</translation>
+    </message>
+    <message>
+        <source>Shows the version and ends.</source>
+        <translation>显示版本并退出。</translation>
+    </message>
+    <message>
+        <source>The latitude in degrees, negative south, or with N or S (33.9S).</source>
+        <translation>纬度（度），南纬为负，或带 N 或 S（33.9S）。</translation>
+    </message>
+    <message>
+        <source>The longitude in degrees, negative west, or with E or W (151.2E).</source>
+        <translation>经度（度），西经为负，或带 E 或 W（151.2E）。</translation>
+    </message>
+    <message>
+        <source>A city or town, the largest of that name, or with its country to tell namesakes apart ("Sydney, Canada" or "Sydney, CA"), or a time zone (Europe/Lisbon): its latitude, longitude and zone. Case and accents do not matter (Zurich, tromso).</source>
+        <translation>城市或城镇（同名时取最大者，或加上国家以区分同名地点："Sydney, Canada" 或 "Sydney, CA"），或时区（Europe/Lisbon）：取其纬度、经度和时区。大小写和重音符号无关紧要（Zurich、tromso）。</translation>
+    </message>
+    <message>
+        <source>Draws the window as it shows once the title panel has gone into a PNG file, shows nothing and ends.</source>
+        <translation>将标题面板消失后的窗口绘制到 PNG 文件中，不显示任何内容并退出。</translation>
+    </message>
+    <message>
+        <source>The time zone times are read and told in: an IANA name of the system's database (Europe/Berlin), a city (Berlin: its zone) or an offset from UTC, east positive (UTC+3, UTC-05:30). Without it the place's zone, else the system's. Given with no place, the chart's longitude is that of the zone's reference city in the zone table (Europe/Berlin: Berlin, 13.37 E), else the zone's standard offset at 15 degrees an hour.</source>
+        <translation>读取和显示时间所用的时区：系统数据库中的 IANA 名称（Europe/Berlin）、城市（Berlin：该城市的时区）或相对 UTC 的偏移，东为正（UTC+3、UTC-05:30）。省略时用地点的时区，否则用系统的。未给出地点时，星图的经度取时区表中该时区参考城市的经度（Europe/Berlin：柏林，13.37 E），否则按每小时 15 度取该时区的标准偏移。</translation>
+    </message>
+    <message>
+        <source>Shows the sky of this civil date and time in the zone: "YYYY-MM-DD HH:MM".</source>
+        <translation>显示该时区中此日期和时刻的星空："YYYY-MM-DD HH:MM"。</translation>
+    </message>
+    <message>
+        <source>Shows the sky of the present moment.</source>
+        <translation>显示此刻的星空。</translation>
+    </message>
+    <message>
+        <source>Prints the stars of magnitude 4.5 or brighter above the horizon at the place and moment (--at or --now; now without either), brightest first, and ends.</source>
+        <translation>输出该地点、该时刻（--at 或 --now；都未给出时为现在）地平线以上亮于或等于 4.5 等的恒星，最亮的在前，然后退出。</translation>
+    </message>
+    <message>
+        <source>Prints where the Sun, the Moon and the planets stand at the place and moment (--at or --now; now without either), their magnitudes and when they rise, culminate and set that day, and the day's twilights, and ends.</source>
+        <translation>输出该地点、该时刻（--at 或 --now；都未给出时为现在）太阳、月亮和行星的位置、星等，当天的升起、中天和落下时刻以及当天的晨昏蒙影，然后退出。</translation>
+    </message>
+    <message>
+        <source>Shows the window and every window it opens in night colours, red on black, for this run.</source>
+        <translation>本次运行中以夜间配色（黑底红字）显示窗口及其打开的所有窗口。</translation>
+    </message>
+    <message>
+        <source>Writes the printed planisphere, its star wheel and holder for the place and the year of the moment, into a PDF or SVG file, shows nothing and ends.</source>
+        <translation>将该地点和该时刻年份的可打印活动星图（星盘和外盘）写入 PDF 或 SVG 文件，不显示任何内容并退出。</translation>
+    </message>
+    <message>
+        <source>The language of the window, the kit and the messages for this run: %1 (without it, the one chosen in the Sky menu, else the system's).</source>
+        <translation>本次运行中窗口、打印星图和消息所用的语言：%1（省略时用“星空”菜单中选择的语言，否则用系统语言）。</translation>
+    </message>
+    <message>
+        <source>The kit's paper: a4 or letter (without it, the locale's).</source>
+        <translation>打印星图的纸张：a4 或 letter（省略时按区域设置）。</translation>
+    </message>
+    <message>
+        <source>%1 (see --help)</source>
+        <translation>%1（参见 --help）</translation>
+    </message>
+    <message>
+        <source>%1: the program takes no file or other argument (see --help)</source>
+        <translation>%1：本程序不接受文件或其他参数（参见 --help）</translation>
+    </message>
+    <message>
+        <source>--place %1: no such city or time zone; expected %2</source>
+        <translation>--place %1：没有这样的城市或时区；应为 %2</translation>
+    </message>
+    <message>
+        <source>--%1 %2: expected %3</source>
+        <translation>--%1 %2：应为 %3</translation>
+    </message>
+    <message>
+        <source>--zone %1: %2</source>
+        <translation>--zone %1：%2</translation>
+    </message>
+    <message>
+        <source>--language %1: expected one of %2</source>
+        <translation>--language %1：应为 %2 之一</translation>
+    </message>
+    <message>
+        <source>--at and --now: give one moment, not both</source>
+        <translation>--at 和 --now：只能给出一个时刻，不能同时给出</translation>
+    </message>
+    <message>
+        <source>--almanac and --%1: --almanac prints the Sun, the Moon and the planets and shows no window; give one</source>
+        <translation>--almanac 和 --%1：--almanac 输出太阳、月亮和行星，不显示窗口；只能给出其一</translation>
+    </message>
+    <message>
+        <source>--paper %1: the paper is for --kit, which is not given</source>
+        <translation>--paper %1：纸张用于 --kit，但未给出 --kit</translation>
+    </message>
+    <message>
+        <source>--kit and --%1: --kit writes the kit in print colours and shows no window; give one</source>
+        <translation>--kit 和 --%1：--kit 以打印配色写出星图，不显示窗口；只能给出其一</translation>
+    </message>
+    <message>
+        <source>--paper %1: expected a4 or letter</source>
+        <translation>--paper %1：应为 a4 或 letter</translation>
+    </message>
+    <message>
+        <source>--list and --%1: --list prints the stars and shows no window; give one</source>
+        <translation>--list 和 --%1：--list 输出恒星，不显示窗口；只能给出其一</translation>
+    </message>
+    <message>
+        <source>--screenshot %1: the name is not UTF-8 text and would be written as another; give a name in UTF-8</source>
+        <translation>--screenshot %1：该名称不是 UTF-8 文本，会以另一个名称写入；请给出 UTF-8 名称</translation>
+    </message>
+</context>
+<context>
+    <name>DayOfSky</name>
+    <message>
+        <source>sunset %1</source>
+        <translation>日落 %1</translation>
+    </message>
+    <message>
+        <source>dusk %1</source>
+        <translation>天黑 %1</translation>
+    </message>
+    <message>
+        <source>dawn %1</source>
+        <translation>天亮 %1</translation>
+    </message>
+    <message>
+        <source>sunrise %1</source>
+        <translation>日出 %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>，</translation>
+    </message>
+    <message>
+        <source>never rises</source>
+        <translation>不升起</translation>
+    </message>
+    <message>
+        <source>rises %1</source>
+        <translation>升起 %1</translation>
+    </message>
+    <message>
+        <source>highest %1 at %2</source>
+        <translation>最高 %1，高度 %2</translation>
+    </message>
+    <message>
+        <source>sets %1</source>
+        <translation>落下 %1</translation>
+    </message>
+    <message>
+        <source>never sets</source>
+        <translation>不落下</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>白天</translation>
+    </message>
+    <message>
+        <source>civil twilight</source>
+        <translation>民用晨昏蒙影</translation>
+    </message>
+    <message>
+        <source>nautical twilight</source>
+        <translation>航海晨昏蒙影</translation>
+    </message>
+    <message>
+        <source>astronomical twilight</source>
+        <translation>天文晨昏蒙影</translation>
+    </message>
+    <message>
+        <source>night</source>
+        <translation>夜晚</translation>
+    </message>
+    <message>
+        <source>the Sun does not set</source>
+        <translation>太阳不落</translation>
+    </message>
+    <message>
+        <source>the Sun does not rise</source>
+        <translation>太阳不升</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1；%2</translation>
+    </message>
+    <message>
+        <source>today %1</source>
+        <translation>今天 %1</translation>
+    </message>
+    <message>
+        <source>tomorrow %1</source>
+        <translation>明天 %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>新月</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>满月</translation>
+    </message>
+    <message>
+        <source>waxing crescent</source>
+        <translation>蛾眉月</translation>
+    </message>
+    <message>
+        <source>waning crescent</source>
+        <translation>残月</translation>
+    </message>
+    <message>
+        <source>first quarter</source>
+        <translation>上弦月</translation>
+    </message>
+    <message>
+        <source>last quarter</source>
+        <translation>下弦月</translation>
+    </message>
+    <message>
+        <source>waxing gibbous</source>
+        <translation>盈凸月</translation>
+    </message>
+    <message>
+        <source>waning gibbous</source>
+        <translation>亏凸月</translation>
+    </message>
+    <message>
+        <source>%1, %2% lit</source>
+        <extracomment>The Moon's phase and lit fraction: "waxing crescent, 23% lit".</extracomment>
+        <translation>%1，照亮 %2%</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>太阳</translation>
+    </message>
+    <message>
+        <source>Moon</source>
+        <translation>月亮</translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation>水星</translation>
+    </message>
+    <message>
+        <source>Venus</source>
+        <translation>金星</translation>
+    </message>
+    <message>
+        <source>Mars</source>
+        <translation>火星</translation>
+    </message>
+    <message>
+        <source>Jupiter</source>
+        <translation>木星</translation>
+    </message>
+    <message>
+        <source>Saturn</source>
+        <translation>土星</translation>
+    </message>
+    <message>
+        <source>Uranus</source>
+        <translation>天王星</translation>
+    </message>
+    <message>
+        <source>Neptune</source>
+        <translation>海王星</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>北</translation>
+    </message>
+    <message>
+        <source>NNE</source>
+        <translation>北东北</translation>
+    </message>
+    <message>
+        <source>NE</source>
+        <translation>东北</translation>
+    </message>
+    <message>
+        <source>ENE</source>
+        <translation>东东北</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>东</translation>
+    </message>
+    <message>
+        <source>ESE</source>
+        <translation>东东南</translation>
+    </message>
+    <message>
+        <source>SE</source>
+        <translation>东南</translation>
+    </message>
+    <message>
+        <source>SSE</source>
+        <translation>南东南</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>南</translation>
+    </message>
+    <message>
+        <source>SSW</source>
+        <translation>南西南</translation>
+    </message>
+    <message>
+        <source>SW</source>
+        <translation>西南</translation>
+    </message>
+    <message>
+        <source>WSW</source>
+        <translation>西西南</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>西</translation>
+    </message>
+    <message>
+        <source>WNW</source>
+        <translation>西西北</translation>
+    </message>
+    <message>
+        <source>NW</source>
+        <translation>西北</translation>
+    </message>
+    <message>
+        <source>NNW</source>
+        <translation>北西北</translation>
+    </message>
+</context>
+<context>
+    <name>Failures</name>
+    <message>
+        <source>there is not enough memory</source>
+        <translation>内存不足</translation>
+    </message>
+    <message>
+        <source>That could not be done: %1. The window is as it was before.</source>
+        <translation>无法完成：%1。窗口保持原样。</translation>
+    </message>
+</context>
+<context>
+    <name>Kit</name>
+    <message>
+        <source>d MMMM</source>
+        <extracomment>The format of a day of the year in the kit's instructions (Qt's date format: "d MMMM" is "29 March").</extracomment>
+        <translation>M月d日</translation>
+    </message>
+    <message>
+        <source>your place</source>
+        <translation>您的地点</translation>
+    </message>
+    <message>
+        <source>1. Print at actual size (no “fit to page”): the wheel's outer circle is 179.6 mm across.</source>
+        <translation>1. 按实际尺寸打印（不要“适合页面”）：星盘外圆直径为 179.6 毫米。</translation>
+    </message>
+    <message>
+        <source>2. Cut the wheel out along its outer circle. Glue it on thin card if you like.</source>
+        <translation>2. 沿外圆剪下星盘。可以贴在薄卡纸上。</translation>
+    </message>
+    <message>
+        <source>3. Pierce both pivots (the crosses at the centres) for a paper fastener.</source>
+        <translation>3. 在两个轴心（中心的十字）处打孔，以便穿入双脚钉。</translation>
+    </message>
+    <message>
+        <source>4. The date ring marks local mean midnight at the start of each day.</source>
+        <translation>4. 日期环标出每天开始时的地方平时午夜。</translation>
+    </message>
+    <message>
+        <source>    The thick bar outside it is the stretch of the year on summer time, with a line across the ring
+    where the clocks change.</source>
+        <extracomment>Each line break starts a printed line; a line too long for the page is broken again.</extracomment>
+        <translation>    外侧的粗条表示一年中实行夏令时的时段，时钟调整之日有一条横跨日期环的线。</translation>
+    </message>
+    <message>
+        <source>    %1 keeps no summer time in %2.</source>
+        <translation>    %1 在 %2 年不实行夏令时。</translation>
+    </message>
+    <message>
+        <source>1. Cut the holder out along its outer circle, then cut out the sky window along its outline, leaving
+    the small disc round the pivot and the bridge that holds it (the window goes round them).</source>
+        <translation>1. 沿外圆剪下外盘，再沿轮廓剪出天空窗口，保留轴心周围的小圆片和连接它的桥（窗口绕开它们）。</translation>
+    </message>
+    <message>
+        <source>2. Lay the holder on the wheel, pivots on each other, and join them with a paper fastener.</source>
+        <translation>2. 将外盘叠在星盘上，轴心对齐，用双脚钉固定。</translation>
+    </message>
+    <message>
+        <source>3. Turn the wheel until the date stands against the hour on the holder's rim: the window shows the sky
+    at that date and hour, held overhead with the letters toward the directions they name.</source>
+        <translation>3. 转动星盘，使日期对准外盘边缘上的时刻：窗口即显示该日期和时刻的星空。将星图举过头顶，使字母朝向它们所示的方向。</translation>
+    </message>
+    <message>
+        <source>4. The hours are the clocks of %1 (UTC%2) at this longitude: they stand %3 min behind local mean time.</source>
+        <translation>4. 时刻为该经度上 %1（UTC%2）的时钟时间：比地方平时慢 %3 分钟。</translation>
+    </message>
+    <message>
+        <source>4. The hours are the clocks of %1 (UTC%2) at this longitude: they stand %3 min ahead of local mean time.</source>
+        <translation>4. 时刻为该经度上 %1（UTC%2）的时钟时间：比地方平时快 %3 分钟。</translation>
+    </message>
+    <message>
+        <source>until %1</source>
+        <translation>至 %1</translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation>自 %1 起</translation>
+    </message>
+    <message>
+        <source>%1–%2</source>
+        <translation>%1至%2</translation>
+    </message>
+    <message>
+        <source>    On summer time (%1 %2, the bar round the wheel's dates) read the inner, slanted hours.</source>
+        <translation>    夏令时期间（%2 年 %1，星盘日期外侧的粗条）请读内侧倾斜的时刻。</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>Quorvel planisphere: the star wheel (page 1 of 2)</source>
+        <translation>Quorvel 活动星图：星盘（第 1 页，共 2 页）</translation>
+    </message>
+    <message>
+        <source>Quorvel planisphere: the holder (page 2 of 2)</source>
+        <translation>Quorvel 活动星图：外盘（第 2 页，共 2 页）</translation>
+    </message>
+    <message>
+        <source>%1: the file must be a .pdf or .svg file</source>
+        <translation>%1：文件必须是 .pdf 或 .svg 文件</translation>
+    </message>
+    <message>
+        <source>%1: the file cannot be written: %2</source>
+        <translation>%1：无法写入文件：%2</translation>
+    </message>
+    <message>
+        <source>Quorvel planisphere for %1, %2</source>
+        <translation>%1 的 Quorvel 活动星图，%2</translation>
+    </message>
+    <message>
+        <source>The star wheel above, the holder below, at actual size.</source>
+        <translation>上为星盘，下为外盘，实际尺寸。</translation>
+    </message>
+</context>
+<context>
+    <name>KitPrinting</name>
+    <message>
+        <source>Quorvel planisphere</source>
+        <translation>Quorvel 活动星图</translation>
+    </message>
+    <message>
+        <source>export kit</source>
+        <translation>导出打印星图</translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>the picture cannot be made</source>
+        <translation>无法生成图片</translation>
+    </message>
+    <message>
+        <source>--screenshot %1: the file cannot be written: %2</source>
+        <translation>--screenshot %1：无法写入文件：%2</translation>
+    </message>
+    <message>
+        <source>--screenshot FILE.png draws the window into a file and --list prints the stars without one</source>
+        <translation>--screenshot FILE.png 将窗口绘制到文件中，--list 无需显示器即可输出恒星</translation>
+    </message>
+    <message>
+        <source>the Wayland display %1</source>
+        <translation>Wayland 显示 %1</translation>
+    </message>
+    <message>
+        <source>the X display %1</source>
+        <translation>X 显示 %1</translation>
+    </message>
+    <message>
+        <source>the display</source>
+        <translation>显示器</translation>
+    </message>
+    <message>
+        <source>%1 cannot be reached; %2</source>
+        <translation>无法连接%1；%2</translation>
+    </message>
+    <message>
+        <source>the output could not be written: %1</source>
+        <translation>无法写入输出：%1</translation>
+    </message>
+    <message>
+        <source>no display found (DISPLAY and WAYLAND_DISPLAY are unset); %1</source>
+        <translation>未找到显示器（DISPLAY 和 WAYLAND_DISPLAY 均未设置）；%1</translation>
+    </message>
+</context>
+<context>
+    <name>SkyState</name>
+    <message>
+        <source>sidereal time %1:%2</source>
+        <translation>恒星时 %1:%2</translation>
+    </message>
+    <message>
+        <source>The sky at %1, %2 (Sky → date and time… sets an instant)</source>
+        <translation>%1 的星空，%2（星空 → 日期和时间… 可设定时刻）</translation>
+    </message>
+    <message>
+        <source>The sky of %1 at %2, %3</source>
+        <translation>%1 %2 的星空，%3</translation>
+    </message>
+</context>
+<context>
+    <name>TDateTimeDialog</name>
+    <message>
+        <source>date and time</source>
+        <translation>日期和时间</translation>
+    </message>
+    <message>
+        <source>&amp;now</source>
+        <translation>现在(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;date</source>
+        <translation>日期(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;time</source>
+        <translation>时间(&amp;T)</translation>
+    </message>
+    <message>
+        <source>time &amp;zone</source>
+        <translation>时区(&amp;Z)</translation>
+    </message>
+    <message>
+        <source>"%1": %2; or choose one of the list.</source>
+        <translation>“%1”：%2；或从列表中选择一个。</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <translation>%1。</translation>
+    </message>
+    <message>
+        <source>%1 happens twice in %2. Which one?</source>
+        <translation>%1 在 %2 出现两次。是哪一个？</translation>
+    </message>
+    <message>
+        <source>the first, %1</source>
+        <translation>第一次，%1</translation>
+    </message>
+    <message>
+        <source>the second, %1</source>
+        <translation>第二次，%1</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>move 1 degree at a time</source>
+        <translation>每次转动 1 度</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>&amp;print…</source>
+        <translation>打印(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>&amp;export kit…</source>
+        <translation>导出打印星图(&amp;E)…</translation>
+    </message>
+    <message>
+        <source>&amp;Sky</source>
+        <translation>星空(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;place…</source>
+        <translation>地点(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>&amp;date and time…</source>
+        <translation>日期和时间(&amp;D)…</translation>
+    </message>
+    <message>
+        <source>&amp;now</source>
+        <translation>现在(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;follow the clock</source>
+        <translation>跟随时钟(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;what is up…</source>
+        <translation>当前可见天体(&amp;W)…</translation>
+    </message>
+    <message>
+        <source>night &amp;colours</source>
+        <translation>夜间配色(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;tonight…</source>
+        <translation>今夜(&amp;T)…</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>about</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>&amp;language</source>
+        <translation>语言(&amp;L)</translation>
+    </message>
+    <message>
+        <source>the system's</source>
+        <translation>系统语言</translation>
+    </message>
+    <message>
+        <source>Quorvel will speak %1 from its next start.</source>
+        <translation>Quorvel 将在下次启动时使用%1。</translation>
+    </message>
+    <message>
+        <source>by the Quorvel team</source>
+        <translation>Quorvel 团队出品</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>白天</translation>
+    </message>
+    <message>
+        <source>civil twilight</source>
+        <translation>民用晨昏蒙影</translation>
+    </message>
+    <message>
+        <source>nautical twilight</source>
+        <translation>航海晨昏蒙影</translation>
+    </message>
+    <message>
+        <source>astronomical twilight</source>
+        <translation>天文晨昏蒙影</translation>
+    </message>
+    <message>
+        <source>night</source>
+        <translation>夜晚</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>The read-back, how dark it is, and the night's times: "…; night (sunset 17:24, dusk 19:15, …)".</extracomment>
+        <translation>%1；%2</translation>
+    </message>
+    <message>
+        <source>%1; %2 (%3)</source>
+        <translation>%1；%2（%3）</translation>
+    </message>
+    <message>
+        <source>The window shows your choice, but it could not be kept for the next start: %1.</source>
+        <translation>窗口显示了您的选择，但无法保存到下次启动：%1。</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>%1 (c) 2026 The Quorvel team</source>
+        <translation>%1 (c) 2026 Quorvel 团队</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>alt %1°, az %2° %3</source>
+        <translation>高度 %1°，方位 %2° %3</translation>
+    </message>
+    <message>
+        <source>magnitude %1</source>
+        <translation>星等 %1</translation>
+    </message>
+    <message>
+        <source>below the horizon (%1)</source>
+        <translation>地平线以下（%1）</translation>
+    </message>
+    <message>
+        <source>rises next %1</source>
+        <translation>下次升起 %1</translation>
+    </message>
+    <message>
+        <source>star</source>
+        <translation>恒星</translation>
+    </message>
+    <message>
+        <source>moon</source>
+        <translation>卫星</translation>
+    </message>
+    <message>
+        <source>planet</source>
+        <translation>行星</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>北</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>东</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>西</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>南</translation>
+    </message>
+</context>
+<context>
+    <name>TPlaceDialog</name>
+    <message>
+        <source>place</source>
+        <translation>地点</translation>
+    </message>
+    <message>
+        <source>a city, town or time zone; Enter takes the first match</source>
+        <translation>城市、城镇或时区；按 Enter 选取第一个匹配项</translation>
+    </message>
+    <message>
+        <source>search a city, town or time zone</source>
+        <translation>搜索城市、城镇或时区</translation>
+    </message>
+    <message>
+        <source>&amp;search:</source>
+        <translation>搜索(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>cities</source>
+        <translation>城市</translation>
+    </message>
+    <message>
+        <source>&amp;cities:</source>
+        <translation>城市(&amp;C)：</translation>
+    </message>
+    <message>
+        <source>l&amp;atitude (degrees, north positive)</source>
+        <translation>纬度(&amp;A)（度，北为正）</translation>
+    </message>
+    <message>
+        <source>l&amp;ongitude (degrees, east positive)</source>
+        <translation>经度(&amp;O)（度，东为正）</translation>
+    </message>
+    <message>
+        <source>&amp;default place</source>
+        <translation>默认地点(&amp;D)</translation>
+    </message>
+    <message>
+        <source>not a place yet</source>
+        <translation>尚不是地点</translation>
+    </message>
+    <message>
+        <source>No city, town or time zone matches "%1": type %2.</source>
+        <translation>没有与“%1”匹配的城市、城镇或时区：请输入%2。</translation>
+    </message>
+    <message>
+        <source>"%1" is not %2.</source>
+        <translation>“%1”不是%2。</translation>
+    </message>
+</context>
+<context>
+    <name>TSkyList</name>
+    <message>
+        <source>what is up</source>
+        <translation>当前可见天体</translation>
+    </message>
+    <message>
+        <source>&amp;filter:</source>
+        <translation>筛选(&amp;F)：</translation>
+    </message>
+    <message>
+        <source>filter the list by name or constellation</source>
+        <translation>按名称或星座筛选列表</translation>
+    </message>
+    <message>
+        <source>stars and constellations above the horizon</source>
+        <translation>地平线以上的恒星和星座</translation>
+    </message>
+</context>
+<context>
+    <name>TSkyListModel</name>
+    <message>
+        <source>%1 (constellation)</source>
+        <translation>%1（星座）</translation>
+    </message>
+    <message>
+        <source>hip</source>
+        <translation>HIP</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>magnitude</source>
+        <translation>星等</translation>
+    </message>
+    <message>
+        <source>altitude</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>azimuth</source>
+        <translation>方位角</translation>
+    </message>
+</context>
+<context>
+    <name>TTonight</name>
+    <message>
+        <source>tonight</source>
+        <translation>今夜</translation>
+    </message>
+    <message>
+        <source>The night of %1 to %2 at %3; times on the clocks of %4 (%5)</source>
+        <translation>%1 至 %2 的夜晚，%3；时间按 %4（%5）的时钟</translation>
+    </message>
+    <message>
+        <source>the Sun and the twilights</source>
+        <translation>太阳和晨昏蒙影</translation>
+    </message>
+    <message>
+        <source>evening</source>
+        <translation>傍晚</translation>
+    </message>
+    <message>
+        <source>morning</source>
+        <translation>清晨</translation>
+    </message>
+    <message>
+        <source>sunset, sunrise</source>
+        <translation>日落、日出</translation>
+    </message>
+    <message>
+        <source>civil twilight ends, begins</source>
+        <translation>民用晨昏蒙影结束、开始</translation>
+    </message>
+    <message>
+        <source>nautical twilight</source>
+        <translation>航海晨昏蒙影</translation>
+    </message>
+    <message>
+        <source>astronomical twilight</source>
+        <translation>天文晨昏蒙影</translation>
+    </message>
+    <message>
+        <source>not that dark</source>
+        <translation>不会那么暗</translation>
+    </message>
+    <message>
+        <source>dark all night</source>
+        <translation>整夜黑暗</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>the Moon and the planets tonight</source>
+        <translation>今夜的月亮和行星</translation>
+    </message>
+    <message>
+        <source>rises</source>
+        <translation>升起</translation>
+    </message>
+    <message>
+        <source>highest</source>
+        <translation>中天</translation>
+    </message>
+    <message>
+        <source>sets</source>
+        <translation>落下</translation>
+    </message>
+    <message>
+        <source>after dark</source>
+        <translation>天黑后</translation>
+    </message>
+    <message>
+        <source>never rises</source>
+        <translation>不升起</translation>
+    </message>
+    <message>
+        <source>never sets</source>
+        <translation>不落下</translation>
+    </message>
+    <message>
+        <source>%1 at %2°</source>
+        <translation>%1，高度 %2°</translation>
+    </message>
+    <message>
+        <source>visible %1–%2</source>
+        <translation>可见 %1–%2</translation>
+    </message>
+    <message>
+        <source>not up after dark</source>
+        <translation>天黑后不在空中</translation>
+    </message>
+    <message>
+        <source>Rising, culmination and setting from noon to noon.</source>
+        <translation>升起、中天和落下时间为正午至次日正午。</translation>
+    </message>
+    <message>
+        <source>Dark enough for the planets (the Sun below −12°) from %1 to %2.</source>
+        <translation>足以观看行星的黑暗时段（太阳低于 −12°）：%1 至 %2。</translation>
+    </message>
+    <message>
+        <source>The Sun stays above −12°: no dark night.</source>
+        <translation>太阳始终高于 −12°：没有黑夜。</translation>
+    </message>
+</context>
+</TS>

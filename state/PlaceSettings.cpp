@@ -192,10 +192,12 @@ QString SuggestPlaces(const QString &text)
         names += name + ", " + CountryName(std::string(city.country));
     }
     return names.join(QStringLiteral(" or "));
-    QString CoordinateText(double degrees, sky::Axis axis)
-    {
-        // The compass letters of the sky's directions, in the language.
-        const char *letter = axis == sky::Axis::Latitude ? (degrees < 0 ? "S" : "N") : (degrees < 0 ? "W" : "E");
-        return QStringLiteral("%1\u00b0 %2")
-            .arg(TextLocale().toString(std::fabs(degrees), 'f', 2), QCoreApplication::translate("DayOfSky", letter));
-    }
+}
+
+QString CoordinateText(double degrees, sky::Axis axis)
+{
+    // The compass letters of the sky's directions, in the language.
+    const char *letter = axis == sky::Axis::Latitude ? (degrees < 0 ? "S" : "N") : (degrees < 0 ? "W" : "E");
+    return QStringLiteral("%1\u00b0 %2")
+        .arg(TextLocale().toString(std::fabs(degrees), 'f', 2), QCoreApplication::translate("DayOfSky", letter));
+}

@@ -608,6 +608,8 @@ void TestKit::clocksOfTheYearAsTheZoneDataHasThem()
         QVERIFY2(marked, qPrintable(local.toString(Qt::ISODate)));
     }
     QCOMPARE(clocks.summer.empty(), changes == 0);
+}
+
 // Near the date line a zone's clocks run almost a day from the sun at its
 // longitude: the holder tells the difference within half a day, as the
 // clock's face shows it (Apia's UTC+13 at 171.8 W is 27 minutes ahead, not
@@ -812,6 +814,8 @@ void TestKit::everyHourOnTheHolder()
     QVERIFY2(missing.isEmpty(), qPrintable("no label for " + missing.join(", ")));
     for (const char *letter : {"N", "S", "E", "W"})
         QVERIFY2(shows(letter), letter);
+}
+
 void TestKit::deepSkyOnTheWheelUnlessLeftOut()
 {
     const KitPlace &helsinki = kPlaces[0];

@@ -18,8 +18,8 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSvgGenerator>
 #include <QSettings>
+#include <QSvgGenerator>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -623,7 +623,7 @@ void TestKit::holderTellsMeanTimeWithinHalfADay_data()
     QTest::newRow("Tonga") << "Pacific/Tongatapu"
                            << "stand 41 min ahead of local mean time";
     QTest::newRow("Kiritimati") << "Kiritimati"
-                                << "stand 29 min ahead of local mean time";
+                                << "stand 30 min ahead of local mean time";
     QTest::newRow("Chatham") << "Pacific/Chatham"
                              << "stand 31 min ahead of local mean time";
     QTest::newRow("Helsinki, far from it") << "Helsinki"

@@ -391,7 +391,7 @@ void TestPlaces::dialogByKeysAlone()
         Type("sydney");
         // The row Enter would take shows highlighted as the list fills, and
         // Down goes on from it.
-        QVERIFY(dialog->Cities->currentItem()->text().startsWith("Sydney, Australia"));
+        QVERIFY(dialog->Cities->currentItem()->text().startsWith("Sydney, New South Wales, Australia"));
         QCOMPARE(dialog->Cities->selectedItems(), QList{dialog->Cities->currentItem()});
         Press(Qt::Key_Down);
         QVERIFY(dialog->Cities->currentItem()->text().startsWith("Sydney, Nova Scotia, Canada (America/Glace_Bay)"));

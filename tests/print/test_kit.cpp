@@ -18,8 +18,8 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSvgGenerator>
 #include <QSettings>
+#include <QSvgGenerator>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>

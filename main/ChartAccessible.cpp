@@ -1,10 +1,13 @@
 #include "ChartAccessible.h"
 
+#include "DayOfSky.h"
+#include "Language.h"
 #include "Observer.h"
 #include "PlaceSettings.h"
 #include "quorvel1.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
 #include <QSlider>
@@ -13,6 +16,11 @@
 #include <unordered_map>
 
 namespace {
+
+QString Said(const char *text)
+{
+    return QCoreApplication::translate("ChartAccessible", text);
+}
 
 // The hour mark a date is read against: the evening's.
 constexpr double kReadingHour = -3; // 9PM
@@ -154,12 +162,22 @@ private:
 QString HeightAndDirection(double altitude, double azimuth)
 {
     if (altitude >= 80)
-        return QStringLiteral("overhead");
-    static const char *const directions[] = {"north", "north-east", "east", "south-east",
-                                             "south", "south-west", "west", "north-west"};
-    const char *direction = directions[int(std::lround(azimuth / 45)) % 8];
-    const char *height = altitude < 20 ? "low" : altitude < 50 ? "halfway up" : "high";
-    return QStringLiteral("%1 in the %2").arg(QLatin1String(height), QLatin1String(direction));
+        return QCoreApplication::translate("ChartAccessible", "overhead");
+    // Where, with its preposition, for the language to join to how high.
+    static const char *const directions[] = {QT_TRANSLATE_NOOP("ChartAccessible", "in the north"),
+                                             QT_TRANSLATE_NOOP("ChartAccessible", "in the north-east"),
+                                             QT_TRANSLATE_NOOP("ChartAccessible", "in the east"),
+                                             QT_TRANSLATE_NOOP("ChartAccessible", "in the south-east"),
+                                             QT_TRANSLATE_NOOP("ChartAccessible", "in the south"),
+                                             QT_TRANSLATE_NOOP("ChartAccessible", "in the south-west"),
+                                             QT_TRANSLATE_NOOP("ChartAccessible", "in the west"),
+                                             QT_TRANSLATE_NOOP("ChartAccessible", "in the north-west")};
+    const QString direction = Said(directions[int(std::lround(azimuth / 45)) % 8]);
+    //: How high a star or planet stands, then where: "low in the south-east".
+    return (altitude < 20   ? QCoreApplication::translate("ChartAccessible", "low %1")
+            : altitude < 50 ? QCoreApplication::translate("ChartAccessible", "halfway up %1")
+                            : QCoreApplication::translate("ChartAccessible", "high %1"))
+        .arg(direction);
 }
 
 QString MomentInWords(const TForm1 &form)
@@ -171,8 +189,12 @@ QString MomentInWords(const TForm1 &form)
     // The ring is the mean year's: read it on a year of 365 days.
     const double day = sky::DayOfYearAtHour(double(form.TimeAngle()), kReadingHour);
     const QDate date = QDate(2025, 1, 1).addDays(std::min(364, int(std::floor(day)) - 1));
-    const QString said = QStringLiteral("%1, 9 PM").arg(QLocale(QLocale::English).toString(date, "d MMMM"));
-    return chosen.isEmpty() ? said : QStringLiteral("%1 at %2").arg(said, chosen);
+    //: The day and month a screen reader says for a turn of the chart, as a date format ("15 February").
+    const QString dayAndMonth = TextLocale().toString(date, QCoreApplication::translate("ChartAccessible", "d MMMM"));
+    //: The date against the chart's 9PM mark: "15 February, 9 PM".
+    const QString said = QCoreApplication::translate("ChartAccessible", "%1, 9 PM").arg(dayAndMonth);
+    //: The date and hour, then the place chosen: "15 February, 9 PM at Berlin".
+    return chosen.isEmpty() ? said : QCoreApplication::translate("ChartAccessible", "%1 at %2").arg(said, chosen);
 }
 
 QStringList WhatIsUpInWords(const TForm1 &form)
@@ -184,8 +206,9 @@ QStringList WhatIsUpInWords(const TForm1 &form)
             const sky::Horizontal &at = moment->bodies[i].at;
             // The two a naked eye cannot see are left out.
             if (at.altitude > 0 && body != sky::Body::Uranus && body != sky::Body::Neptune)
-                said << QStringLiteral("%1, %2").arg(QString::fromUtf8(sky::BodyName(body)),
-                                                     HeightAndDirection(at.altitude, at.azimuth));
+                //: What is up and where: "Jupiter, high in the south".
+                said << QCoreApplication::translate("ChartAccessible", "%1, %2")
+                            .arg(BodyText(body), HeightAndDirection(at.altitude, at.azimuth));
         }
     const sky::Catalogue &catalogue = sky::BuiltInCatalogue();
     std::size_t named = 0;
@@ -196,8 +219,8 @@ QStringList WhatIsUpInWords(const TForm1 &form)
             continue;
         if (named++ == kStarsNamed)
             break;
-        said << QStringLiteral("%1, %2").arg(QString::fromStdString(up.star->name),
-                                             HeightAndDirection(up.at.altitude, up.at.azimuth));
+        said << QCoreApplication::translate("ChartAccessible", "%1, %2")
+                    .arg(QString::fromStdString(up.star->name), HeightAndDirection(up.at.altitude, up.at.azimuth));
     }
     return said;
 }

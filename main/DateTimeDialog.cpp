@@ -74,8 +74,8 @@ TDateTimeDialog::TDateTimeDialog(const QDateTime &shown, const QTimeZone &zone, 
     Zone->setInsertPolicy(QComboBox::NoInsert);
     for (const QByteArray &id : QTimeZone::availableTimeZoneIds())
         Zone->addItem(QString::fromUtf8(id));
-    Zone->lineEdit()->setAccessibleName("time zone");
-    Zone->view()->setAccessibleName("time zones");
+    Zone->lineEdit()->setAccessibleName(tr("time zone"));
+    Zone->view()->setAccessibleName(tr("time zones"));
     // How a name other than a zone's own is read ("Berlin: the time zone of
     // Berlin, Europe/Berlin").
     ZoneNote = new QLabel;

@@ -68,7 +68,7 @@ void ExportKitWithDialog(QWidget *parent, const TSkyState &state)
     }
     TMessageBox box(QMessageBox::Information, QCoreApplication::translate("KitPrinting", "export kit"),
                     QCoreApplication::translate("KitPrinting", "The kit is written to %1. Print it at actual size, "
-                                                               "with no \u201cfit to page\u201d.")
+                                                               "with no “fit to page”.")
                         .arg(Echoed(QDir::toNativeSeparators(path))),
                     parent);
     box.setObjectName("KitWritten");

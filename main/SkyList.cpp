@@ -210,7 +210,7 @@ TSkyList::TSkyList(QWidget *parent) : QWidget(parent, Qt::Window)
     Filter->setClearButtonEnabled(true);
     // The clear button is Qt's own and unnamed: a screen reader hears what it does.
     for (QToolButton *clear : Filter->findChildren<QToolButton *>())
-        clear->setAccessibleName("clear the filter");
+        clear->setAccessibleName(tr("clear the filter"));
     Filter->installEventFilter(this);
     filterLabel->setBuddy(Filter);
     connect(Filter, &QLineEdit::textChanged, Sorted, &QSortFilterProxyModel::setFilterFixedString);

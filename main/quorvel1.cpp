@@ -253,18 +253,20 @@ TForm1::TForm1(QWidget *parent)
 
 void TForm1::NameForScreenReaders()
 {
-    RotateImage1->setAccessibleName("sky chart");
-    Button1->setAccessibleDescription("turns the chart one degree: four minutes later, or a day earlier at the "
-                                      "same hour");
-    TrackBar1->setAccessibleName("turn of the chart");
-    Shape1->setAccessibleName("sky window");
-    StarRing1->setAccessibleName("ring of the chosen star");
-    BodyLayer1->setAccessibleName("the Sun, the Moon and the planets");
+    RotateImage1->setAccessibleName(tr("sky chart"));
+    Button1->setAccessibleDescription(tr("turns the chart one degree: four minutes later, or a day earlier at the "
+                                         "same hour"));
+    TrackBar1->setAccessibleName(tr("turn of the chart"));
+    Shape1->setAccessibleName(tr("sky window"));
+    StarRing1->setAccessibleName(tr("ring of the chosen star"));
+    BodyLayer1->setAccessibleName(tr("the Sun, the Moon and the planets"));
     ProPanel1->setAccessibleName(QStringLiteral("%1 %2").arg(kProgramCaption, RxLabel1->Caption()));
-    Image1->setAccessibleName("the chart in small");
-    menuBar()->setAccessibleName("menu bar");
+    Image1->setAccessibleName(tr("the chart in small"));
+    menuBar()->setAccessibleName(tr("menu bar"));
     for (QMenu *menu : {File1, Sky1, Help1})
         menu->setAccessibleName(menu->title().remove('&'));
+    //: The Sky menu's submenu, as a screen reader names it.
+    language1->setAccessibleName(tr("language"));
 }
 
 QAction *TForm1::AddMenuItem(QMenu *menu, const char *name, const QString &caption, void (TForm1::*handler)(),
@@ -874,7 +876,7 @@ void TForm1::about1Click()
 
 void TForm1::credits1Click()
 {
-    TMessageBox box(QMessageBox::Information, "credits and licences", CreditsText(), this);
+    TMessageBox box(QMessageBox::Information, tr("credits and licences"), CreditsText(), this);
     box.setObjectName("CreditsBox");
     box.setTextFormat(Qt::PlainText);
     box.exec();

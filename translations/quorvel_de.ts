@@ -2,14 +2,92 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>ChartAccessible</name>
+    <message>
+        <source>overhead</source>
+        <translation>fast im Zenit</translation>
+    </message>
+    <message>
+        <source>in the north</source>
+        <translation>im Norden</translation>
+    </message>
+    <message>
+        <source>in the north-east</source>
+        <translation>im Nordosten</translation>
+    </message>
+    <message>
+        <source>in the east</source>
+        <translation>im Osten</translation>
+    </message>
+    <message>
+        <source>in the south-east</source>
+        <translation>im Südosten</translation>
+    </message>
+    <message>
+        <source>in the south</source>
+        <translation>im Süden</translation>
+    </message>
+    <message>
+        <source>in the south-west</source>
+        <translation>im Südwesten</translation>
+    </message>
+    <message>
+        <source>in the west</source>
+        <translation>im Westen</translation>
+    </message>
+    <message>
+        <source>in the north-west</source>
+        <translation>im Nordwesten</translation>
+    </message>
+    <message>
+        <source>low %1</source>
+        <extracomment>How high a star or planet stands, then where: &quot;low in the south-east&quot;.</extracomment>
+        <translation>tief %1</translation>
+    </message>
+    <message>
+        <source>halfway up %1</source>
+        <translation>auf halber Höhe %1</translation>
+    </message>
+    <message>
+        <source>high %1</source>
+        <translation>hoch %1</translation>
+    </message>
+    <message>
+        <source>d MMMM</source>
+        <extracomment>The day and month a screen reader says for a turn of the chart, as a date format (&quot;15 February&quot;).</extracomment>
+        <translation>d. MMMM</translation>
+    </message>
+    <message>
+        <source>%1, 9 PM</source>
+        <extracomment>The date against the chart&apos;s 9PM mark: &quot;15 February, 9 PM&quot;.</extracomment>
+        <translation>%1, 21 Uhr</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <extracomment>The date and hour, then the place chosen: &quot;15 February, 9 PM at Berlin&quot;.</extracomment>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>What is up and where: &quot;Jupiter, high in the south&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>CivilTime</name>
     <message numerus="yes">
         <source>%n hour(s)</source>
-        <translation><numerusform>%n Stunde</numerusform><numerusform>%n Stunden</numerusform></translation>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation><numerusform>%n Minute</numerusform><numerusform>%n Minuten</numerusform></translation>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 does not exist in %2: the clocks jump ahead %3, from %4 to %5 that day; choose %6 or earlier, or %5 or later</source>
@@ -26,30 +104,6 @@
 </context>
 <context>
     <name>CommandLine</name>
-    <message>
-        <source>--screenshot %1: the file must be a .png file</source>
-        <translation>--screenshot %1: die Datei muss eine .png-Datei sein</translation>
-    </message>
-    <message>
-        <source>--screenshot %1: %2 is not a folder that can be written to</source>
-        <translation>--screenshot %1: %2 ist kein Ordner, in den geschrieben werden kann</translation>
-    </message>
-    <message>
-        <source>--screenshot %1: the file exists and cannot be written</source>
-        <translation>--screenshot %1: die Datei existiert und kann nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>--kit %1: the file must be a .pdf or .svg file</source>
-        <translation>--kit %1: die Datei muss eine .pdf- oder .svg-Datei sein</translation>
-    </message>
-    <message>
-        <source>--kit %1: %2 is not a folder that can be written to</source>
-        <translation>--kit %1: %2 ist kein Ordner, in den geschrieben werden kann</translation>
-    </message>
-    <message>
-        <source>--kit %1: the file exists and cannot be written</source>
-        <translation>--kit %1: die Datei existiert und kann nicht geschrieben werden</translation>
-    </message>
     <message>
         <source>A planisphere: a turning star chart for any date, hour and latitude.</source>
         <translation>Eine drehbare Sternkarte für jedes Datum, jede Uhrzeit und jede geografische Breite.</translation>
@@ -71,52 +125,20 @@
         <translation>Die geografische Länge in Grad, westlich negativ, oder mit E oder W (151.2E).</translation>
     </message>
     <message>
-        <source>A city or town, the largest of that name, or with its country to tell namesakes apart ("Sydney, Canada" or "Sydney, CA"), or a time zone (Europe/Lisbon): its latitude, longitude and zone. Case and accents do not matter (Zurich, tromso).</source>
-        <translation>Eine Stadt oder ein Ort, der größte dieses Namens oder mit seinem Land, um gleichnamige zu unterscheiden ("Sydney, Canada" oder "Sydney, CA"), oder eine Zeitzone (Europe/Lisbon): deren Breite, Länge und Zone. Groß- und Kleinschreibung und Akzente spielen keine Rolle (Zurich, tromso).</translation>
+        <source>A city or town, the largest of that name, or with its country to tell namesakes apart (&quot;Sydney, Canada&quot; or &quot;Sydney, CA&quot;), or a time zone (Europe/Lisbon): its latitude, longitude and zone. Case and accents do not matter (Zurich, tromso).</source>
+        <translation>Eine Stadt oder ein Ort, der größte dieses Namens oder mit seinem Land, um gleichnamige zu unterscheiden (&quot;Sydney, Canada&quot; oder &quot;Sydney, CA&quot;), oder eine Zeitzone (Europe/Lisbon): deren Breite, Länge und Zone. Groß- und Kleinschreibung und Akzente spielen keine Rolle (Zurich, tromso).</translation>
     </message>
     <message>
         <source>Draws the window as it shows once the title panel has gone into a PNG file, shows nothing and ends.</source>
         <translation>Zeichnet das Fenster, wie es nach dem Verschwinden der Titeltafel aussieht, in eine PNG-Datei, zeigt nichts an und beendet sich.</translation>
     </message>
     <message>
-        <source>The time zone times are read and told in: an IANA name of the system's database (Europe/Berlin), a city (Berlin: its zone) or an offset from UTC, east positive (UTC+3, UTC-05:30). Without it the place's zone, else the system's. Given with no place, the chart's longitude is that of the zone's reference city in the zone table (Europe/Berlin: Berlin, 13.37 E), else the zone's standard offset at 15 degrees an hour.</source>
+        <source>The time zone times are read and told in: an IANA name of the system&apos;s database (Europe/Berlin), a city (Berlin: its zone) or an offset from UTC, east positive (UTC+3, UTC-05:30). Without it the place&apos;s zone, else the system&apos;s. Given with no place, the chart&apos;s longitude is that of the zone&apos;s reference city in the zone table (Europe/Berlin: Berlin, 13.37 E), else the zone&apos;s standard offset at 15 degrees an hour.</source>
         <translation>Die Zeitzone, in der Zeiten gelesen und angegeben werden: ein IANA-Name aus der Datenbank des Systems (Europe/Berlin), eine Stadt (Berlin: deren Zone) oder ein Abstand zu UTC, östlich positiv (UTC+3, UTC-05:30). Ohne sie die Zone des Ortes, sonst die des Systems. Ohne Ort ist die Länge der Karte die der Bezugsstadt der Zone in der Zonentabelle (Europe/Berlin: Berlin, 13.37 E), sonst der Standardabstand der Zone zu 15 Grad je Stunde.</translation>
     </message>
     <message>
-        <source>Shows the sky of this civil date and time in the zone: "YYYY-MM-DD HH:MM".</source>
-        <translation>Zeigt den Himmel zu diesem bürgerlichen Datum und dieser Uhrzeit in der Zone: "YYYY-MM-DD HH:MM".</translation>
-    </message>
-    <message>
-        <source>Shows the sky of the present moment.</source>
-        <translation>Zeigt den Himmel des jetzigen Augenblicks.</translation>
-    </message>
-    <message>
-        <source>Prints the stars of magnitude 4.5 or brighter above the horizon at the place and moment (--at or --now; now without either), brightest first, and ends.</source>
-        <translation>Gibt die Sterne der Größe 4.5 oder heller über dem Horizont an Ort und Zeitpunkt aus (--at oder --now; ohne beide jetzt), die hellsten zuerst, und beendet sich.</translation>
-    </message>
-    <message>
-        <source>Prints where the Sun, the Moon and the planets stand at the place and moment (--at or --now; now without either), their magnitudes and when they rise, culminate and set that day, and the day's twilights, and ends.</source>
-        <translation>Gibt aus, wo Sonne, Mond und Planeten an Ort und Zeitpunkt stehen (--at oder --now; ohne beide jetzt), ihre Helligkeiten, wann sie an diesem Tag auf- und untergehen und kulminieren, und die Dämmerungen des Tages, und beendet sich.</translation>
-    </message>
-    <message>
-        <source>Shows the window and every window it opens in night colours, red on black, for this run.</source>
-        <translation>Zeigt das Fenster und jedes von ihm geöffnete Fenster für diesen Lauf in Nachtfarben, rot auf schwarz.</translation>
-    </message>
-    <message>
-        <source>Writes the printed planisphere, its star wheel and holder for the place and the year of the moment, into a PDF or SVG file, shows nothing and ends.</source>
-        <translation>Schreibt die Druckvorlage der Sternkarte, Sternscheibe und Deckscheibe für den Ort und das Jahr des Zeitpunkts, in eine PDF- oder SVG-Datei, zeigt nichts an und beendet sich.</translation>
-    </message>
-    <message>
-        <source>The language of the window, the kit and the messages for this run: %1 (without it, the one chosen in the Sky menu, else the system's).</source>
+        <source>The language of the window, the kit and the messages for this run: %1 (without it, the one chosen in the Sky menu, else the system&apos;s).</source>
         <translation>Die Sprache von Fenster, Bastelbogen und Meldungen für diesen Lauf: %1 (ohne sie die im Menü Himmel gewählte, sonst die des Systems).</translation>
-    </message>
-    <message>
-        <source>The kit's paper: a4 or letter (without it, the locale's).</source>
-        <translation>Das Papier des Bastelbogens: a4 oder letter (ohne Angabe das des Gebietsschemas).</translation>
-    </message>
-    <message>
-        <source>%1 (see --help)</source>
-        <translation>%1 (siehe --help)</translation>
     </message>
     <message>
         <source>%1: the program takes no file or other argument (see --help)</source>
@@ -163,8 +185,47 @@
         <translation>--list und --%1: --list gibt die Sterne aus und zeigt kein Fenster; eines angeben</translation>
     </message>
     <message>
-        <source>--screenshot %1: the name is not UTF-8 text and would be written as another; give a name in UTF-8</source>
-        <translation>--screenshot %1: der Name ist kein UTF-8-Text und würde unter einem anderen geschrieben; einen Namen in UTF-8 angeben</translation>
+        <source>%1 %2: the file must be a .%3 file</source>
+        <translation>%1 %2: die Datei muss eine .%3-Datei sein</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 is not a folder that can be written to</source>
+        <translation>%1 %2: %3 ist kein Ordner, in den geschrieben werden kann</translation>
+    </message>
+    <message>
+        <source>%1 %2: the file exists and cannot be written</source>
+        <translation>%1 %2: die Datei existiert und kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>; did you mean %1?</source>
+        <translation>; meinten Sie %1?</translation>
+    </message>
+    <message>
+        <source>\x%1</source>
+        <translation>\x%1</translation>
+    </message>
+</context>
+<context>
+    <name>Credits</name>
+    <message>
+        <source>Places: GeoNames geographical database, www.geonames.org, under the Creative Commons Attribution 4.0 licence (CC BY 4.0).</source>
+        <translation>Orte: geografische Datenbank GeoNames, www.geonames.org, unter der Lizenz Creative Commons Namensnennung 4.0 (CC BY 4.0).</translation>
+    </message>
+    <message>
+        <source>Stars: XHIP, An Extended Hipparcos Compilation (Anderson &amp; Francis 2012), as packaged with the constellation figures, names and boundaries in the data of d3-celestial 0.7.35, © 2015 Olaf Frohn, under the BSD 3-Clause licence (BSD-3-Clause).</source>
+        <translation>Sterne: XHIP, An Extended Hipparcos Compilation (Anderson &amp; Francis 2012), wie sie mit den Sternbildfiguren, -namen und -grenzen in den Daten von d3-celestial 0.7.35 zusammengestellt ist, © 2015 Olaf Frohn, unter der BSD-3-Clause-Lizenz (BSD-3-Clause).</translation>
+    </message>
+    <message>
+        <source>The Sun, Moon and planets: ERFA, the IAU&apos;s SOFA routines as a library, under the BSD 3-Clause licence (BSD-3-Clause); libnova, under the GNU Lesser General Public License 2.0 or later (LGPL-2.0-or-later).</source>
+        <translation>Sonne, Mond und Planeten: ERFA, die SOFA-Routinen der IAU als Bibliothek, unter der BSD-3-Clause-Lizenz (BSD-3-Clause); libnova, unter der GNU Lesser General Public License 2.0 oder später (LGPL-2.0-or-later).</translation>
+    </message>
+    <message>
+        <source>Qt 6, the toolkit, under the GNU Lesser General Public License 3 (LGPL-3.0-only).</source>
+        <translation>Qt 6, das Toolkit, unter der GNU Lesser General Public License 3 (LGPL-3.0-only).</translation>
+    </message>
+    <message>
+        <source>Liberation Sans 2.1.5, the font, under the SIL Open Font License 1.1 (OFL-1.1).</source>
+        <translation>Liberation Sans 2.1.5, die Schrift, unter der SIL Open Font License 1.1 (OFL-1.1).</translation>
     </message>
 </context>
 <context>
@@ -208,38 +269,6 @@
     <message>
         <source>never sets</source>
         <translation>geht nie unter</translation>
-    </message>
-    <message>
-        <source>day</source>
-        <translation>Tag</translation>
-    </message>
-    <message>
-        <source>civil twilight</source>
-        <translation>bürgerliche Dämmerung</translation>
-    </message>
-    <message>
-        <source>nautical twilight</source>
-        <translation>nautische Dämmerung</translation>
-    </message>
-    <message>
-        <source>astronomical twilight</source>
-        <translation>astronomische Dämmerung</translation>
-    </message>
-    <message>
-        <source>night</source>
-        <translation>Nacht</translation>
-    </message>
-    <message>
-        <source>the Sun does not set</source>
-        <translation>die Sonne geht nicht unter</translation>
-    </message>
-    <message>
-        <source>the Sun does not rise</source>
-        <translation>die Sonne geht nicht auf</translation>
-    </message>
-    <message>
-        <source>%1; %2</source>
-        <translation>%1; %2</translation>
     </message>
     <message>
         <source>today %1</source>
@@ -287,7 +316,7 @@
     </message>
     <message>
         <source>%1, %2% lit</source>
-        <extracomment>The Moon's phase and lit fraction: "waxing crescent, 23% lit".</extracomment>
+        <extracomment>The Moon&apos;s phase and lit fraction: &quot;waxing crescent, 23% lit&quot;.</extracomment>
         <translation>%1, %2 % beleuchtet</translation>
     </message>
     <message>
@@ -406,7 +435,7 @@
     <name>Kit</name>
     <message>
         <source>d MMMM</source>
-        <extracomment>The format of a day of the year in the kit's instructions (Qt's date format: "d MMMM" is "29 March").</extracomment>
+        <extracomment>The format of a day of the year in the kit&apos;s instructions (Qt&apos;s date format: &quot;d MMMM&quot; is &quot;29 March&quot;).</extracomment>
         <translation>d. MMMM</translation>
     </message>
     <message>
@@ -414,7 +443,7 @@
         <translation>Ihr Ort</translation>
     </message>
     <message>
-        <source>1. Print at actual size (no “fit to page”): the wheel's outer circle is 179.6 mm across.</source>
+        <source>1. Print at actual size (no “fit to page”): the wheel&apos;s outer circle is 179.6 mm across.</source>
         <translation>1. In Originalgröße drucken (nicht „an Seite anpassen“): der äußere Kreis der Scheibe misst 179,6 mm.</translation>
     </message>
     <message>
@@ -430,17 +459,6 @@
         <translation>4. Der Datumsring markiert die mittlere Ortsmitternacht zu Beginn jedes Tages.</translation>
     </message>
     <message>
-        <source>    The thick bar outside it is the stretch of the year on summer time, with a line across the ring
-    where the clocks change.</source>
-        <extracomment>Each line break starts a printed line; a line too long for the page is broken again.</extracomment>
-        <translation>    Der dicke Balken außen ist die Zeit des Jahres mit Sommerzeit, mit einem Strich quer über den Ring
-    dort, wo die Uhren umgestellt werden.</translation>
-    </message>
-    <message>
-        <source>    %1 keeps no summer time in %2.</source>
-        <translation>    %1 hat %2 keine Sommerzeit.</translation>
-    </message>
-    <message>
         <source>1. Cut the holder out along its outer circle, then cut out the sky window along its outline, leaving
     the small disc round the pivot and the bridge that holds it (the window goes round them).</source>
         <translation>1. Die Deckscheibe entlang ihres äußeren Kreises ausschneiden, dann das Himmelsfenster entlang seines Umrisses;
@@ -451,18 +469,10 @@
         <translation>2. Die Deckscheibe auf die Sternscheibe legen, Drehpunkt auf Drehpunkt, und mit einer Musterbeutelklammer verbinden.</translation>
     </message>
     <message>
-        <source>3. Turn the wheel until the date stands against the hour on the holder's rim: the window shows the sky
+        <source>3. Turn the wheel until the date stands against the hour on the holder&apos;s rim: the window shows the sky
     at that date and hour, held overhead with the letters toward the directions they name.</source>
         <translation>3. Die Scheibe drehen, bis das Datum der Uhrzeit am Rand der Deckscheibe gegenübersteht: das Fenster zeigt den Himmel
     zu diesem Datum und dieser Uhrzeit, über den Kopf gehalten, die Buchstaben zu den Richtungen, die sie nennen.</translation>
-    </message>
-    <message>
-        <source>4. The hours are the clocks of %1 (UTC%2) at this longitude: they stand %3 min behind local mean time.</source>
-        <translation>4. Die Stunden sind die Uhrzeit von %1 (UTC%2) an dieser Länge: sie gehen %3 min hinter der mittleren Ortszeit.</translation>
-    </message>
-    <message>
-        <source>4. The hours are the clocks of %1 (UTC%2) at this longitude: they stand %3 min ahead of local mean time.</source>
-        <translation>4. Die Stunden sind die Uhrzeit von %1 (UTC%2) an dieser Länge: sie gehen %3 min vor der mittleren Ortszeit.</translation>
     </message>
     <message>
         <source>until %1</source>
@@ -477,10 +487,6 @@
         <translation>%1–%2</translation>
     </message>
     <message>
-        <source>    On summer time (%1 %2, the bar round the wheel's dates) read the inner, slanted hours.</source>
-        <translation>    Während der Sommerzeit (%1 %2, der Balken um die Daten der Scheibe) die inneren, schrägen Stunden lesen.</translation>
-    </message>
-    <message>
         <source> and </source>
         <translation> und </translation>
     </message>
@@ -493,20 +499,39 @@
         <translation>Quorvel-Sternkarte: die Deckscheibe (Seite 2 von 2)</translation>
     </message>
     <message>
-        <source>%1: the file must be a .pdf or .svg file</source>
-        <translation>%1: die Datei muss eine .pdf- oder .svg-Datei sein</translation>
-    </message>
-    <message>
-        <source>%1: the file cannot be written: %2</source>
-        <translation>%1: die Datei kann nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
         <source>Quorvel planisphere for %1, %2</source>
         <translation>Quorvel-Sternkarte für %1, %2</translation>
     </message>
     <message>
         <source>The star wheel above, the holder below, at actual size.</source>
         <translation>Oben die Sternscheibe, unten die Deckscheibe, in Originalgröße.</translation>
+    </message>
+    <message>
+        <source>    The thick bar outside it is the stretch of the year on %1, with a line across the ring
+    where the clocks change.</source>
+        <extracomment>Each line break starts a printed line; a line too long for the page is broken again.</extracomment>
+        <translation>    Der dicke Balken außen ist der Teil des Jahres, in dem %1 gilt, mit einem Strich quer über den Ring
+    dort, wo die Uhren umgestellt werden.</translation>
+    </message>
+    <message>
+        <source>    %1 keeps %2 all through %3.</source>
+        <translation>    %1 bleibt das ganze Jahr %3 bei %2.</translation>
+    </message>
+    <message>
+        <source>4. The hours are the clocks of %1 (%2) at this longitude: they stand %3 min behind local mean time.</source>
+        <translation>4. Die Stunden sind die Uhrzeit von %1 (%2) an dieser Länge: sie gehen %3 min hinter der mittleren Ortszeit.</translation>
+    </message>
+    <message>
+        <source>4. The hours are the clocks of %1 (%2) at this longitude: they stand %3 min ahead of local mean time.</source>
+        <translation>4. Die Stunden sind die Uhrzeit von %1 (%2) an dieser Länge: sie gehen %3 min vor der mittleren Ortszeit.</translation>
+    </message>
+    <message>
+        <source>    On %1 (%2 %3, the bar round the wheel&apos;s dates) read the inner, slanted hours.</source>
+        <translation>    Solange %1 gilt (%2 %3, der Balken um die Daten der Scheibe), die inneren, schrägen Stunden lesen.</translation>
+    </message>
+    <message>
+        <source>the file must be a .pdf or .svg file</source>
+        <translation>die Datei muss eine .pdf- oder .svg-Datei sein</translation>
     </message>
 </context>
 <context>
@@ -518,6 +543,10 @@
     <message>
         <source>export kit</source>
         <translation>Bastelbogen exportieren</translation>
+    </message>
+    <message>
+        <source>The kit is written to %1. Print it at actual size, with no “fit to page”.</source>
+        <translation>Der Bastelbogen ist in %1 geschrieben. Drucken Sie ihn in Originalgröße, ohne „An Seite anpassen“.</translation>
     </message>
 </context>
 <context>
@@ -597,8 +626,8 @@
         <translation>&amp;Zeitzone</translation>
     </message>
     <message>
-        <source>"%1": %2; or choose one of the list.</source>
-        <translation>"%1": %2; oder eine aus der Liste wählen.</translation>
+        <source>&quot;%1&quot;: %2; or choose one of the list.</source>
+        <translation>&quot;%1&quot;: %2; oder eine aus der Liste wählen.</translation>
     </message>
     <message>
         <source>%1.</source>
@@ -615,6 +644,14 @@
     <message>
         <source>the second, %1</source>
         <translation>die zweite, %1</translation>
+    </message>
+    <message>
+        <source>time zone</source>
+        <translation>Zeitzone</translation>
+    </message>
+    <message>
+        <source>time zones</source>
+        <translation>Zeitzonen</translation>
     </message>
 </context>
 <context>
@@ -684,7 +721,7 @@
         <translation>&amp;Sprache</translation>
     </message>
     <message>
-        <source>the system's</source>
+        <source>the system&apos;s</source>
         <translation>die des Systems</translation>
     </message>
     <message>
@@ -717,7 +754,7 @@
     </message>
     <message>
         <source>%1; %2</source>
-        <extracomment>The read-back, how dark it is, and the night's times: "…; night (sunset 17:24, dusk 19:15, …)".</extracomment>
+        <extracomment>The read-back, how dark it is, and the night&apos;s times: &quot;…; night (sunset 17:24, dusk 19:15, …)&quot;.</extracomment>
         <translation>%1; %2</translation>
     </message>
     <message>
@@ -784,6 +821,55 @@
         <source>S</source>
         <translation>S</translation>
     </message>
+    <message>
+        <source>deep s&amp;ky</source>
+        <translation>Deep S&amp;ky</translation>
+    </message>
+    <message>
+        <source>&amp;credits and licences…</source>
+        <translation>&amp;Quellen und Lizenzen…</translation>
+    </message>
+    <message>
+        <source>sky chart</source>
+        <translation>Sternkarte</translation>
+    </message>
+    <message>
+        <source>turns the chart one degree: four minutes later, or a day earlier at the same hour</source>
+        <translation>dreht die Karte um ein Grad: vier Minuten später oder einen Tag früher zur selben Stunde</translation>
+    </message>
+    <message>
+        <source>turn of the chart</source>
+        <translation>Drehung der Karte</translation>
+    </message>
+    <message>
+        <source>sky window</source>
+        <translation>Himmelsfenster</translation>
+    </message>
+    <message>
+        <source>ring of the chosen star</source>
+        <translation>Ring des gewählten Sterns</translation>
+    </message>
+    <message>
+        <source>the Sun, the Moon and the planets</source>
+        <translation>Sonne, Mond und Planeten</translation>
+    </message>
+    <message>
+        <source>the chart in small</source>
+        <translation>die Karte im Kleinen</translation>
+    </message>
+    <message>
+        <source>menu bar</source>
+        <translation>Menüleiste</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <extracomment>The Sky menu&apos;s submenu, as a screen reader names it.</extracomment>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>credits and licences</source>
+        <translation>Quellen und Lizenzen</translation>
+    </message>
 </context>
 <context>
     <name>TPlaceDialog</name>
@@ -828,12 +914,16 @@
         <translation>noch kein Ort</translation>
     </message>
     <message>
-        <source>No city, town or time zone matches "%1": type %2.</source>
-        <translation>Keine Stadt, kein Ort und keine Zeitzone passt zu "%1": geben Sie %2 ein.</translation>
+        <source>No city, town or time zone matches &quot;%1&quot;: type %2.</source>
+        <translation>Keine Stadt, kein Ort und keine Zeitzone passt zu &quot;%1&quot;: geben Sie %2 ein.</translation>
     </message>
     <message>
-        <source>"%1" is not %2.</source>
-        <translation>"%1" ist nicht %2.</translation>
+        <source>&quot;%1&quot; is not %2.</source>
+        <translation>&quot;%1&quot; ist nicht %2.</translation>
+    </message>
+    <message>
+        <source>No city, town or time zone matches &quot;%1&quot;: did you mean %2? Else type %3.</source>
+        <translation>Keine Stadt, kein Ort und keine Zeitzone passt zu &quot;%1&quot;: meinten Sie %2? Sonst geben Sie %3 ein.</translation>
     </message>
 </context>
 <context>
@@ -853,6 +943,10 @@
     <message>
         <source>stars and constellations above the horizon</source>
         <translation>Sterne und Sternbilder über dem Horizont</translation>
+    </message>
+    <message>
+        <source>clear the filter</source>
+        <translation>Filter leeren</translation>
     </message>
 </context>
 <context>

@@ -2,14 +2,92 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>ChartAccessible</name>
+    <message>
+        <source>overhead</source>
+        <translation>casi en el cenit</translation>
+    </message>
+    <message>
+        <source>in the north</source>
+        <translation>al norte</translation>
+    </message>
+    <message>
+        <source>in the north-east</source>
+        <translation>al noreste</translation>
+    </message>
+    <message>
+        <source>in the east</source>
+        <translation>al este</translation>
+    </message>
+    <message>
+        <source>in the south-east</source>
+        <translation>al sureste</translation>
+    </message>
+    <message>
+        <source>in the south</source>
+        <translation>al sur</translation>
+    </message>
+    <message>
+        <source>in the south-west</source>
+        <translation>al suroeste</translation>
+    </message>
+    <message>
+        <source>in the west</source>
+        <translation>al oeste</translation>
+    </message>
+    <message>
+        <source>in the north-west</source>
+        <translation>al noroeste</translation>
+    </message>
+    <message>
+        <source>low %1</source>
+        <extracomment>How high a star or planet stands, then where: &quot;low in the south-east&quot;.</extracomment>
+        <translation>bajo %1</translation>
+    </message>
+    <message>
+        <source>halfway up %1</source>
+        <translation>a media altura %1</translation>
+    </message>
+    <message>
+        <source>high %1</source>
+        <translation>alto %1</translation>
+    </message>
+    <message>
+        <source>d MMMM</source>
+        <extracomment>The day and month a screen reader says for a turn of the chart, as a date format (&quot;15 February&quot;).</extracomment>
+        <translation>d &apos;de&apos; MMMM</translation>
+    </message>
+    <message>
+        <source>%1, 9 PM</source>
+        <extracomment>The date against the chart&apos;s 9PM mark: &quot;15 February, 9 PM&quot;.</extracomment>
+        <translation>%1, 21:00</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <extracomment>The date and hour, then the place chosen: &quot;15 February, 9 PM at Berlin&quot;.</extracomment>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>What is up and where: &quot;Jupiter, high in the south&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>CivilTime</name>
     <message numerus="yes">
         <source>%n hour(s)</source>
-        <translation><numerusform>%n hora</numerusform><numerusform>%n horas</numerusform></translation>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation><numerusform>%n minuto</numerusform><numerusform>%n minutos</numerusform></translation>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 does not exist in %2: the clocks jump ahead %3, from %4 to %5 that day; choose %6 or earlier, or %5 or later</source>
@@ -26,30 +104,6 @@
 </context>
 <context>
     <name>CommandLine</name>
-    <message>
-        <source>--screenshot %1: the file must be a .png file</source>
-        <translation>--screenshot %1: el archivo debe ser un archivo .png</translation>
-    </message>
-    <message>
-        <source>--screenshot %1: %2 is not a folder that can be written to</source>
-        <translation>--screenshot %1: %2 no es una carpeta en la que se pueda escribir</translation>
-    </message>
-    <message>
-        <source>--screenshot %1: the file exists and cannot be written</source>
-        <translation>--screenshot %1: el archivo existe y no se puede escribir</translation>
-    </message>
-    <message>
-        <source>--kit %1: the file must be a .pdf or .svg file</source>
-        <translation>--kit %1: el archivo debe ser un archivo .pdf o .svg</translation>
-    </message>
-    <message>
-        <source>--kit %1: %2 is not a folder that can be written to</source>
-        <translation>--kit %1: %2 no es una carpeta en la que se pueda escribir</translation>
-    </message>
-    <message>
-        <source>--kit %1: the file exists and cannot be written</source>
-        <translation>--kit %1: el archivo existe y no se puede escribir</translation>
-    </message>
     <message>
         <source>A planisphere: a turning star chart for any date, hour and latitude.</source>
         <translation>Un planisferio: una carta celeste giratoria para cualquier fecha, hora y latitud.</translation>
@@ -71,52 +125,20 @@
         <translation>La longitud en grados, negativa al oeste, o con E o W (151.2E).</translation>
     </message>
     <message>
-        <source>A city or town, the largest of that name, or with its country to tell namesakes apart ("Sydney, Canada" or "Sydney, CA"), or a time zone (Europe/Lisbon): its latitude, longitude and zone. Case and accents do not matter (Zurich, tromso).</source>
-        <translation>Una ciudad o pueblo, el mayor de ese nombre, o con su país para distinguir homónimos ("Sydney, Canada" o "Sydney, CA"), o una zona horaria (Europe/Lisbon): su latitud, longitud y zona. Mayúsculas y acentos no importan (Zurich, tromso).</translation>
+        <source>A city or town, the largest of that name, or with its country to tell namesakes apart (&quot;Sydney, Canada&quot; or &quot;Sydney, CA&quot;), or a time zone (Europe/Lisbon): its latitude, longitude and zone. Case and accents do not matter (Zurich, tromso).</source>
+        <translation>Una ciudad o pueblo, el mayor de ese nombre, o con su país para distinguir homónimos (&quot;Sydney, Canada&quot; o &quot;Sydney, CA&quot;), o una zona horaria (Europe/Lisbon): su latitud, longitud y zona. Mayúsculas y acentos no importan (Zurich, tromso).</translation>
     </message>
     <message>
         <source>Draws the window as it shows once the title panel has gone into a PNG file, shows nothing and ends.</source>
         <translation>Dibuja la ventana tal como se ve una vez desaparecido el panel del título en un archivo PNG, no muestra nada y termina.</translation>
     </message>
     <message>
-        <source>The time zone times are read and told in: an IANA name of the system's database (Europe/Berlin), a city (Berlin: its zone) or an offset from UTC, east positive (UTC+3, UTC-05:30). Without it the place's zone, else the system's. Given with no place, the chart's longitude is that of the zone's reference city in the zone table (Europe/Berlin: Berlin, 13.37 E), else the zone's standard offset at 15 degrees an hour.</source>
+        <source>The time zone times are read and told in: an IANA name of the system&apos;s database (Europe/Berlin), a city (Berlin: its zone) or an offset from UTC, east positive (UTC+3, UTC-05:30). Without it the place&apos;s zone, else the system&apos;s. Given with no place, the chart&apos;s longitude is that of the zone&apos;s reference city in the zone table (Europe/Berlin: Berlin, 13.37 E), else the zone&apos;s standard offset at 15 degrees an hour.</source>
         <translation>La zona horaria en que se leen y dan las horas: un nombre IANA de la base de datos del sistema (Europe/Berlin), una ciudad (Berlin: su zona) o una diferencia con UTC, positiva al este (UTC+3, UTC-05:30). Sin ella, la zona del lugar; si no, la del sistema. Dada sin lugar, la longitud de la carta es la de la ciudad de referencia de la zona en la tabla de zonas (Europe/Berlin: Berlín, 13.37 E); si no, la diferencia estándar de la zona a 15 grados por hora.</translation>
     </message>
     <message>
-        <source>Shows the sky of this civil date and time in the zone: "YYYY-MM-DD HH:MM".</source>
-        <translation>Muestra el cielo en esta fecha y hora civiles de la zona: "YYYY-MM-DD HH:MM".</translation>
-    </message>
-    <message>
-        <source>Shows the sky of the present moment.</source>
-        <translation>Muestra el cielo del momento presente.</translation>
-    </message>
-    <message>
-        <source>Prints the stars of magnitude 4.5 or brighter above the horizon at the place and moment (--at or --now; now without either), brightest first, and ends.</source>
-        <translation>Imprime las estrellas de magnitud 4.5 o más brillantes sobre el horizonte en el lugar y el momento (--at o --now; ahora sin ninguno), las más brillantes primero, y termina.</translation>
-    </message>
-    <message>
-        <source>Prints where the Sun, the Moon and the planets stand at the place and moment (--at or --now; now without either), their magnitudes and when they rise, culminate and set that day, and the day's twilights, and ends.</source>
-        <translation>Imprime dónde están el Sol, la Luna y los planetas en el lugar y el momento (--at o --now; ahora sin ninguno), sus magnitudes y cuándo salen, culminan y se ponen ese día, y los crepúsculos del día, y termina.</translation>
-    </message>
-    <message>
-        <source>Shows the window and every window it opens in night colours, red on black, for this run.</source>
-        <translation>Muestra la ventana y todas las que abre en colores nocturnos, rojo sobre negro, en esta ejecución.</translation>
-    </message>
-    <message>
-        <source>Writes the printed planisphere, its star wheel and holder for the place and the year of the moment, into a PDF or SVG file, shows nothing and ends.</source>
-        <translation>Escribe el planisferio para imprimir, su disco de estrellas y su soporte, para el lugar y el año del momento, en un archivo PDF o SVG, no muestra nada y termina.</translation>
-    </message>
-    <message>
-        <source>The language of the window, the kit and the messages for this run: %1 (without it, the one chosen in the Sky menu, else the system's).</source>
+        <source>The language of the window, the kit and the messages for this run: %1 (without it, the one chosen in the Sky menu, else the system&apos;s).</source>
         <translation>El idioma de la ventana, del planisferio para imprimir y de los mensajes en esta ejecución: %1 (sin él, el elegido en el menú Cielo; si no, el del sistema).</translation>
-    </message>
-    <message>
-        <source>The kit's paper: a4 or letter (without it, the locale's).</source>
-        <translation>El papel del planisferio para imprimir: a4 o letter (sin él, el de la configuración regional).</translation>
-    </message>
-    <message>
-        <source>%1 (see --help)</source>
-        <translation>%1 (véase --help)</translation>
     </message>
     <message>
         <source>%1: the program takes no file or other argument (see --help)</source>
@@ -163,8 +185,47 @@
         <translation>--list y --%1: --list imprime las estrellas y no muestra ventana; indica solo uno</translation>
     </message>
     <message>
-        <source>--screenshot %1: the name is not UTF-8 text and would be written as another; give a name in UTF-8</source>
-        <translation>--screenshot %1: el nombre no es texto UTF-8 y se escribiría con otro; indica un nombre en UTF-8</translation>
+        <source>%1 %2: the file must be a .%3 file</source>
+        <translation>%1 %2: el archivo debe ser un archivo .%3</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 is not a folder that can be written to</source>
+        <translation>%1 %2: %3 no es una carpeta en la que se pueda escribir</translation>
+    </message>
+    <message>
+        <source>%1 %2: the file exists and cannot be written</source>
+        <translation>%1 %2: el archivo existe y no se puede escribir</translation>
+    </message>
+    <message>
+        <source>; did you mean %1?</source>
+        <translation>; ¿quiso decir %1?</translation>
+    </message>
+    <message>
+        <source>\x%1</source>
+        <translation>\x%1</translation>
+    </message>
+</context>
+<context>
+    <name>Credits</name>
+    <message>
+        <source>Places: GeoNames geographical database, www.geonames.org, under the Creative Commons Attribution 4.0 licence (CC BY 4.0).</source>
+        <translation>Lugares: base de datos geográfica GeoNames, www.geonames.org, bajo la licencia Creative Commons Atribución 4.0 (CC BY 4.0).</translation>
+    </message>
+    <message>
+        <source>Stars: XHIP, An Extended Hipparcos Compilation (Anderson &amp; Francis 2012), as packaged with the constellation figures, names and boundaries in the data of d3-celestial 0.7.35, © 2015 Olaf Frohn, under the BSD 3-Clause licence (BSD-3-Clause).</source>
+        <translation>Estrellas: XHIP, An Extended Hipparcos Compilation (Anderson &amp; Francis 2012), tal como se distribuye con las figuras, los nombres y los límites de las constelaciones en los datos de d3-celestial 0.7.35, © 2015 Olaf Frohn, bajo la licencia BSD de 3 cláusulas (BSD-3-Clause).</translation>
+    </message>
+    <message>
+        <source>The Sun, Moon and planets: ERFA, the IAU&apos;s SOFA routines as a library, under the BSD 3-Clause licence (BSD-3-Clause); libnova, under the GNU Lesser General Public License 2.0 or later (LGPL-2.0-or-later).</source>
+        <translation>El Sol, la Luna y los planetas: ERFA, las rutinas SOFA de la UAI como biblioteca, bajo la licencia BSD de 3 cláusulas (BSD-3-Clause); libnova, bajo la GNU Lesser General Public License 2.0 o posterior (LGPL-2.0-or-later).</translation>
+    </message>
+    <message>
+        <source>Qt 6, the toolkit, under the GNU Lesser General Public License 3 (LGPL-3.0-only).</source>
+        <translation>Qt 6, el kit de herramientas gráficas, bajo la GNU Lesser General Public License 3 (LGPL-3.0-only).</translation>
+    </message>
+    <message>
+        <source>Liberation Sans 2.1.5, the font, under the SIL Open Font License 1.1 (OFL-1.1).</source>
+        <translation>Liberation Sans 2.1.5, la tipografía, bajo la SIL Open Font License 1.1 (OFL-1.1).</translation>
     </message>
 </context>
 <context>
@@ -208,38 +269,6 @@
     <message>
         <source>never sets</source>
         <translation>no se pone</translation>
-    </message>
-    <message>
-        <source>day</source>
-        <translation>día</translation>
-    </message>
-    <message>
-        <source>civil twilight</source>
-        <translation>crepúsculo civil</translation>
-    </message>
-    <message>
-        <source>nautical twilight</source>
-        <translation>crepúsculo náutico</translation>
-    </message>
-    <message>
-        <source>astronomical twilight</source>
-        <translation>crepúsculo astronómico</translation>
-    </message>
-    <message>
-        <source>night</source>
-        <translation>noche</translation>
-    </message>
-    <message>
-        <source>the Sun does not set</source>
-        <translation>el Sol no se pone</translation>
-    </message>
-    <message>
-        <source>the Sun does not rise</source>
-        <translation>el Sol no sale</translation>
-    </message>
-    <message>
-        <source>%1; %2</source>
-        <translation>%1; %2</translation>
     </message>
     <message>
         <source>today %1</source>
@@ -287,7 +316,7 @@
     </message>
     <message>
         <source>%1, %2% lit</source>
-        <extracomment>The Moon's phase and lit fraction: "waxing crescent, 23% lit".</extracomment>
+        <extracomment>The Moon&apos;s phase and lit fraction: &quot;waxing crescent, 23% lit&quot;.</extracomment>
         <translation>%1, iluminada al %2 %</translation>
     </message>
     <message>
@@ -406,15 +435,15 @@
     <name>Kit</name>
     <message>
         <source>d MMMM</source>
-        <extracomment>The format of a day of the year in the kit's instructions (Qt's date format: "d MMMM" is "29 March").</extracomment>
-        <translation>d 'de' MMMM</translation>
+        <extracomment>The format of a day of the year in the kit&apos;s instructions (Qt&apos;s date format: &quot;d MMMM&quot; is &quot;29 March&quot;).</extracomment>
+        <translation>d &apos;de&apos; MMMM</translation>
     </message>
     <message>
         <source>your place</source>
         <translation>su lugar</translation>
     </message>
     <message>
-        <source>1. Print at actual size (no “fit to page”): the wheel's outer circle is 179.6 mm across.</source>
+        <source>1. Print at actual size (no “fit to page”): the wheel&apos;s outer circle is 179.6 mm across.</source>
         <translation>1. Imprima a tamaño real (sin «ajustar a la página»): el círculo exterior del disco mide 179,6 mm.</translation>
     </message>
     <message>
@@ -430,17 +459,6 @@
         <translation>4. El anillo de fechas marca la medianoche media local al comienzo de cada día.</translation>
     </message>
     <message>
-        <source>    The thick bar outside it is the stretch of the year on summer time, with a line across the ring
-    where the clocks change.</source>
-        <extracomment>Each line break starts a printed line; a line too long for the page is broken again.</extracomment>
-        <translation>    La barra gruesa exterior es el tramo del año en horario de verano, con una línea a través del anillo
-    donde cambian los relojes.</translation>
-    </message>
-    <message>
-        <source>    %1 keeps no summer time in %2.</source>
-        <translation>    %1 no tiene horario de verano en %2.</translation>
-    </message>
-    <message>
         <source>1. Cut the holder out along its outer circle, then cut out the sky window along its outline, leaving
     the small disc round the pivot and the bridge that holds it (the window goes round them).</source>
         <translation>1. Recorte el soporte por su círculo exterior y luego la ventana del cielo por su contorno, dejando
@@ -451,18 +469,10 @@
         <translation>2. Coloque el soporte sobre el disco, eje sobre eje, y únalos con un encuadernador.</translation>
     </message>
     <message>
-        <source>3. Turn the wheel until the date stands against the hour on the holder's rim: the window shows the sky
+        <source>3. Turn the wheel until the date stands against the hour on the holder&apos;s rim: the window shows the sky
     at that date and hour, held overhead with the letters toward the directions they name.</source>
         <translation>3. Gire el disco hasta que la fecha quede frente a la hora en el borde del soporte: la ventana muestra el cielo
     en esa fecha y hora, sostenido sobre la cabeza con las letras hacia las direcciones que indican.</translation>
-    </message>
-    <message>
-        <source>4. The hours are the clocks of %1 (UTC%2) at this longitude: they stand %3 min behind local mean time.</source>
-        <translation>4. Las horas son las de los relojes de %1 (UTC%2) en esta longitud: van %3 min por detrás de la hora media local.</translation>
-    </message>
-    <message>
-        <source>4. The hours are the clocks of %1 (UTC%2) at this longitude: they stand %3 min ahead of local mean time.</source>
-        <translation>4. Las horas son las de los relojes de %1 (UTC%2) en esta longitud: van %3 min por delante de la hora media local.</translation>
     </message>
     <message>
         <source>until %1</source>
@@ -477,10 +487,6 @@
         <translation>%1–%2</translation>
     </message>
     <message>
-        <source>    On summer time (%1 %2, the bar round the wheel's dates) read the inner, slanted hours.</source>
-        <translation>    En horario de verano (%1 %2, la barra alrededor de las fechas del disco) lea las horas interiores, inclinadas.</translation>
-    </message>
-    <message>
         <source> and </source>
         <translation> y </translation>
     </message>
@@ -493,20 +499,39 @@
         <translation>Planisferio Quorvel: el soporte (página 2 de 2)</translation>
     </message>
     <message>
-        <source>%1: the file must be a .pdf or .svg file</source>
-        <translation>%1: el archivo debe ser un archivo .pdf o .svg</translation>
-    </message>
-    <message>
-        <source>%1: the file cannot be written: %2</source>
-        <translation>%1: no se puede escribir el archivo: %2</translation>
-    </message>
-    <message>
         <source>Quorvel planisphere for %1, %2</source>
         <translation>Planisferio Quorvel para %1, %2</translation>
     </message>
     <message>
         <source>The star wheel above, the holder below, at actual size.</source>
         <translation>El disco de estrellas arriba, el soporte abajo, a tamaño real.</translation>
+    </message>
+    <message>
+        <source>    The thick bar outside it is the stretch of the year on %1, with a line across the ring
+    where the clocks change.</source>
+        <extracomment>Each line break starts a printed line; a line too long for the page is broken again.</extracomment>
+        <translation>    La barra gruesa exterior es el tramo del año en %1, con una línea a través del anillo
+    donde cambian los relojes.</translation>
+    </message>
+    <message>
+        <source>    %1 keeps %2 all through %3.</source>
+        <translation>    %1 se mantiene en %2 durante todo %3.</translation>
+    </message>
+    <message>
+        <source>4. The hours are the clocks of %1 (%2) at this longitude: they stand %3 min behind local mean time.</source>
+        <translation>4. Las horas son las de los relojes de %1 (%2) en esta longitud: van %3 min por detrás de la hora media local.</translation>
+    </message>
+    <message>
+        <source>4. The hours are the clocks of %1 (%2) at this longitude: they stand %3 min ahead of local mean time.</source>
+        <translation>4. Las horas son las de los relojes de %1 (%2) en esta longitud: van %3 min por delante de la hora media local.</translation>
+    </message>
+    <message>
+        <source>    On %1 (%2 %3, the bar round the wheel&apos;s dates) read the inner, slanted hours.</source>
+        <translation>    En %1 (%2 %3, la barra alrededor de las fechas del disco) lea las horas interiores, inclinadas.</translation>
+    </message>
+    <message>
+        <source>the file must be a .pdf or .svg file</source>
+        <translation>el archivo debe ser un archivo .pdf o .svg</translation>
     </message>
 </context>
 <context>
@@ -518,6 +543,10 @@
     <message>
         <source>export kit</source>
         <translation>exportar planisferio para imprimir</translation>
+    </message>
+    <message>
+        <source>The kit is written to %1. Print it at actual size, with no “fit to page”.</source>
+        <translation>El planisferio se ha escrito en %1. Imprímalo a tamaño real, sin «ajustar a la página».</translation>
     </message>
 </context>
 <context>
@@ -597,8 +626,8 @@
         <translation>&amp;zona horaria</translation>
     </message>
     <message>
-        <source>"%1": %2; or choose one of the list.</source>
-        <translation>"%1": %2; o elige una de la lista.</translation>
+        <source>&quot;%1&quot;: %2; or choose one of the list.</source>
+        <translation>&quot;%1&quot;: %2; o elige una de la lista.</translation>
     </message>
     <message>
         <source>%1.</source>
@@ -615,6 +644,14 @@
     <message>
         <source>the second, %1</source>
         <translation>la segunda, %1</translation>
+    </message>
+    <message>
+        <source>time zone</source>
+        <translation>zona horaria</translation>
+    </message>
+    <message>
+        <source>time zones</source>
+        <translation>zonas horarias</translation>
     </message>
 </context>
 <context>
@@ -684,7 +721,7 @@
         <translation>&amp;idioma</translation>
     </message>
     <message>
-        <source>the system's</source>
+        <source>the system&apos;s</source>
         <translation>el del sistema</translation>
     </message>
     <message>
@@ -717,7 +754,7 @@
     </message>
     <message>
         <source>%1; %2</source>
-        <extracomment>The read-back, how dark it is, and the night's times: "…; night (sunset 17:24, dusk 19:15, …)".</extracomment>
+        <extracomment>The read-back, how dark it is, and the night&apos;s times: &quot;…; night (sunset 17:24, dusk 19:15, …)&quot;.</extracomment>
         <translation>%1; %2</translation>
     </message>
     <message>
@@ -784,6 +821,55 @@
         <source>S</source>
         <translation>S</translation>
     </message>
+    <message>
+        <source>deep s&amp;ky</source>
+        <translation>cielo &amp;profundo</translation>
+    </message>
+    <message>
+        <source>&amp;credits and licences…</source>
+        <translation>&amp;créditos y licencias…</translation>
+    </message>
+    <message>
+        <source>sky chart</source>
+        <translation>carta celeste</translation>
+    </message>
+    <message>
+        <source>turns the chart one degree: four minutes later, or a day earlier at the same hour</source>
+        <translation>gira la carta un grado: cuatro minutos más tarde, o un día antes a la misma hora</translation>
+    </message>
+    <message>
+        <source>turn of the chart</source>
+        <translation>giro de la carta</translation>
+    </message>
+    <message>
+        <source>sky window</source>
+        <translation>ventana del cielo</translation>
+    </message>
+    <message>
+        <source>ring of the chosen star</source>
+        <translation>anillo de la estrella elegida</translation>
+    </message>
+    <message>
+        <source>the Sun, the Moon and the planets</source>
+        <translation>el Sol, la Luna y los planetas</translation>
+    </message>
+    <message>
+        <source>the chart in small</source>
+        <translation>la carta en pequeño</translation>
+    </message>
+    <message>
+        <source>menu bar</source>
+        <translation>barra de menús</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <extracomment>The Sky menu&apos;s submenu, as a screen reader names it.</extracomment>
+        <translation>idioma</translation>
+    </message>
+    <message>
+        <source>credits and licences</source>
+        <translation>créditos y licencias</translation>
+    </message>
 </context>
 <context>
     <name>TPlaceDialog</name>
@@ -828,12 +914,16 @@
         <translation>todavía no es un lugar</translation>
     </message>
     <message>
-        <source>No city, town or time zone matches "%1": type %2.</source>
-        <translation>Ninguna ciudad, pueblo o zona horaria coincide con "%1": escriba %2.</translation>
+        <source>No city, town or time zone matches &quot;%1&quot;: type %2.</source>
+        <translation>Ninguna ciudad, pueblo o zona horaria coincide con &quot;%1&quot;: escriba %2.</translation>
     </message>
     <message>
-        <source>"%1" is not %2.</source>
-        <translation>"%1" no es %2.</translation>
+        <source>&quot;%1&quot; is not %2.</source>
+        <translation>&quot;%1&quot; no es %2.</translation>
+    </message>
+    <message>
+        <source>No city, town or time zone matches &quot;%1&quot;: did you mean %2? Else type %3.</source>
+        <translation>Ninguna ciudad, pueblo o zona horaria coincide con &quot;%1&quot;: ¿quiso decir %2? Si no, escriba %3.</translation>
     </message>
 </context>
 <context>
@@ -853,6 +943,10 @@
     <message>
         <source>stars and constellations above the horizon</source>
         <translation>estrellas y constelaciones sobre el horizonte</translation>
+    </message>
+    <message>
+        <source>clear the filter</source>
+        <translation>borrar el filtro</translation>
     </message>
 </context>
 <context>

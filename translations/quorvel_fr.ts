@@ -2,14 +2,92 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>ChartAccessible</name>
+    <message>
+        <source>overhead</source>
+        <translation>presque au zénith</translation>
+    </message>
+    <message>
+        <source>in the north</source>
+        <translation>au nord</translation>
+    </message>
+    <message>
+        <source>in the north-east</source>
+        <translation>au nord-est</translation>
+    </message>
+    <message>
+        <source>in the east</source>
+        <translation>à l’est</translation>
+    </message>
+    <message>
+        <source>in the south-east</source>
+        <translation>au sud-est</translation>
+    </message>
+    <message>
+        <source>in the south</source>
+        <translation>au sud</translation>
+    </message>
+    <message>
+        <source>in the south-west</source>
+        <translation>au sud-ouest</translation>
+    </message>
+    <message>
+        <source>in the west</source>
+        <translation>à l’ouest</translation>
+    </message>
+    <message>
+        <source>in the north-west</source>
+        <translation>au nord-ouest</translation>
+    </message>
+    <message>
+        <source>low %1</source>
+        <extracomment>How high a star or planet stands, then where: &quot;low in the south-east&quot;.</extracomment>
+        <translation>bas %1</translation>
+    </message>
+    <message>
+        <source>halfway up %1</source>
+        <translation>à mi-hauteur %1</translation>
+    </message>
+    <message>
+        <source>high %1</source>
+        <translation>haut %1</translation>
+    </message>
+    <message>
+        <source>d MMMM</source>
+        <extracomment>The day and month a screen reader says for a turn of the chart, as a date format (&quot;15 February&quot;).</extracomment>
+        <translation>d MMMM</translation>
+    </message>
+    <message>
+        <source>%1, 9 PM</source>
+        <extracomment>The date against the chart&apos;s 9PM mark: &quot;15 February, 9 PM&quot;.</extracomment>
+        <translation>%1, 21 h</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <extracomment>The date and hour, then the place chosen: &quot;15 February, 9 PM at Berlin&quot;.</extracomment>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>What is up and where: &quot;Jupiter, high in the south&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>CivilTime</name>
     <message numerus="yes">
         <source>%n hour(s)</source>
-        <translation><numerusform>%n heure</numerusform><numerusform>%n heures</numerusform></translation>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation><numerusform>%n minute</numerusform><numerusform>%n minutes</numerusform></translation>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 does not exist in %2: the clocks jump ahead %3, from %4 to %5 that day; choose %6 or earlier, or %5 or later</source>
@@ -26,30 +104,6 @@
 </context>
 <context>
     <name>CommandLine</name>
-    <message>
-        <source>--screenshot %1: the file must be a .png file</source>
-        <translation>--screenshot %1 : le fichier doit être un fichier .png</translation>
-    </message>
-    <message>
-        <source>--screenshot %1: %2 is not a folder that can be written to</source>
-        <translation>--screenshot %1 : %2 n’est pas un dossier où l’on peut écrire</translation>
-    </message>
-    <message>
-        <source>--screenshot %1: the file exists and cannot be written</source>
-        <translation>--screenshot %1 : le fichier existe et ne peut pas être écrit</translation>
-    </message>
-    <message>
-        <source>--kit %1: the file must be a .pdf or .svg file</source>
-        <translation>--kit %1 : le fichier doit être un fichier .pdf ou .svg</translation>
-    </message>
-    <message>
-        <source>--kit %1: %2 is not a folder that can be written to</source>
-        <translation>--kit %1 : %2 n’est pas un dossier où l’on peut écrire</translation>
-    </message>
-    <message>
-        <source>--kit %1: the file exists and cannot be written</source>
-        <translation>--kit %1 : le fichier existe et ne peut pas être écrit</translation>
-    </message>
     <message>
         <source>A planisphere: a turning star chart for any date, hour and latitude.</source>
         <translation>Un planisphère : une carte du ciel tournante pour toute date, toute heure et toute latitude.</translation>
@@ -71,52 +125,20 @@
         <translation>La longitude en degrés, négative à l’ouest, ou avec E ou W (151.2E).</translation>
     </message>
     <message>
-        <source>A city or town, the largest of that name, or with its country to tell namesakes apart ("Sydney, Canada" or "Sydney, CA"), or a time zone (Europe/Lisbon): its latitude, longitude and zone. Case and accents do not matter (Zurich, tromso).</source>
-        <translation>Une ville ou un bourg, le plus grand de ce nom, ou avec son pays pour distinguer les homonymes ("Sydney, Canada" ou "Sydney, CA"), ou un fuseau horaire (Europe/Lisbon) : sa latitude, sa longitude et son fuseau. Majuscules et accents n’importent pas (Zurich, tromso).</translation>
+        <source>A city or town, the largest of that name, or with its country to tell namesakes apart (&quot;Sydney, Canada&quot; or &quot;Sydney, CA&quot;), or a time zone (Europe/Lisbon): its latitude, longitude and zone. Case and accents do not matter (Zurich, tromso).</source>
+        <translation>Une ville ou un bourg, le plus grand de ce nom, ou avec son pays pour distinguer les homonymes (&quot;Sydney, Canada&quot; ou &quot;Sydney, CA&quot;), ou un fuseau horaire (Europe/Lisbon) : sa latitude, sa longitude et son fuseau. Majuscules et accents n’importent pas (Zurich, tromso).</translation>
     </message>
     <message>
         <source>Draws the window as it shows once the title panel has gone into a PNG file, shows nothing and ends.</source>
         <translation>Dessine la fenêtre telle qu’elle apparaît une fois le panneau de titre disparu dans un fichier PNG, n’affiche rien et termine.</translation>
     </message>
     <message>
-        <source>The time zone times are read and told in: an IANA name of the system's database (Europe/Berlin), a city (Berlin: its zone) or an offset from UTC, east positive (UTC+3, UTC-05:30). Without it the place's zone, else the system's. Given with no place, the chart's longitude is that of the zone's reference city in the zone table (Europe/Berlin: Berlin, 13.37 E), else the zone's standard offset at 15 degrees an hour.</source>
+        <source>The time zone times are read and told in: an IANA name of the system&apos;s database (Europe/Berlin), a city (Berlin: its zone) or an offset from UTC, east positive (UTC+3, UTC-05:30). Without it the place&apos;s zone, else the system&apos;s. Given with no place, the chart&apos;s longitude is that of the zone&apos;s reference city in the zone table (Europe/Berlin: Berlin, 13.37 E), else the zone&apos;s standard offset at 15 degrees an hour.</source>
         <translation>Le fuseau horaire dans lequel les heures sont lues et données : un nom IANA de la base du système (Europe/Berlin), une ville (Berlin : son fuseau) ou un décalage par rapport à UTC, positif à l’est (UTC+3, UTC-05:30). Sans lui, le fuseau du lieu, sinon celui du système. Donné sans lieu, la longitude de la carte est celle de la ville de référence du fuseau dans la table des fuseaux (Europe/Berlin : Berlin, 13.37 E), sinon le décalage standard du fuseau à 15 degrés par heure.</translation>
     </message>
     <message>
-        <source>Shows the sky of this civil date and time in the zone: "YYYY-MM-DD HH:MM".</source>
-        <translation>Montre le ciel à cette date et cette heure civiles dans le fuseau : "YYYY-MM-DD HH:MM".</translation>
-    </message>
-    <message>
-        <source>Shows the sky of the present moment.</source>
-        <translation>Montre le ciel de l’instant présent.</translation>
-    </message>
-    <message>
-        <source>Prints the stars of magnitude 4.5 or brighter above the horizon at the place and moment (--at or --now; now without either), brightest first, and ends.</source>
-        <translation>Imprime les étoiles de magnitude 4.5 ou plus brillantes au-dessus de l’horizon au lieu et à l’instant (--at ou --now ; maintenant sans l’un ni l’autre), les plus brillantes d’abord, et termine.</translation>
-    </message>
-    <message>
-        <source>Prints where the Sun, the Moon and the planets stand at the place and moment (--at or --now; now without either), their magnitudes and when they rise, culminate and set that day, and the day's twilights, and ends.</source>
-        <translation>Imprime où se trouvent le Soleil, la Lune et les planètes au lieu et à l’instant (--at ou --now ; maintenant sans l’un ni l’autre), leurs magnitudes, quand ils se lèvent, culminent et se couchent ce jour-là, et les crépuscules du jour, et termine.</translation>
-    </message>
-    <message>
-        <source>Shows the window and every window it opens in night colours, red on black, for this run.</source>
-        <translation>Affiche la fenêtre et toutes celles qu’elle ouvre en couleurs de nuit, rouge sur noir, pour cette exécution.</translation>
-    </message>
-    <message>
-        <source>Writes the printed planisphere, its star wheel and holder for the place and the year of the moment, into a PDF or SVG file, shows nothing and ends.</source>
-        <translation>Écrit le planisphère à imprimer, son disque d’étoiles et son cache, pour le lieu et l’année de l’instant, dans un fichier PDF ou SVG, n’affiche rien et termine.</translation>
-    </message>
-    <message>
-        <source>The language of the window, the kit and the messages for this run: %1 (without it, the one chosen in the Sky menu, else the system's).</source>
+        <source>The language of the window, the kit and the messages for this run: %1 (without it, the one chosen in the Sky menu, else the system&apos;s).</source>
         <translation>La langue de la fenêtre, du planisphère à imprimer et des messages pour cette exécution : %1 (sans elle, celle choisie dans le menu Ciel, sinon celle du système).</translation>
-    </message>
-    <message>
-        <source>The kit's paper: a4 or letter (without it, the locale's).</source>
-        <translation>Le papier du planisphère à imprimer : a4 ou letter (sans lui, celui des paramètres régionaux).</translation>
-    </message>
-    <message>
-        <source>%1 (see --help)</source>
-        <translation>%1 (voir --help)</translation>
     </message>
     <message>
         <source>%1: the program takes no file or other argument (see --help)</source>
@@ -163,8 +185,47 @@
         <translation>--list et --%1 : --list imprime les étoiles et n’affiche pas de fenêtre ; donnez-en un seul</translation>
     </message>
     <message>
-        <source>--screenshot %1: the name is not UTF-8 text and would be written as another; give a name in UTF-8</source>
-        <translation>--screenshot %1 : le nom n’est pas du texte UTF-8 et serait écrit sous un autre ; donnez un nom en UTF-8</translation>
+        <source>%1 %2: the file must be a .%3 file</source>
+        <translation>%1 %2 : le fichier doit être un fichier .%3</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 is not a folder that can be written to</source>
+        <translation>%1 %2 : %3 n’est pas un dossier où l’on peut écrire</translation>
+    </message>
+    <message>
+        <source>%1 %2: the file exists and cannot be written</source>
+        <translation>%1 %2 : le fichier existe et ne peut pas être écrit</translation>
+    </message>
+    <message>
+        <source>; did you mean %1?</source>
+        <translation> ; vouliez-vous dire %1 ?</translation>
+    </message>
+    <message>
+        <source>\x%1</source>
+        <translation>\x%1</translation>
+    </message>
+</context>
+<context>
+    <name>Credits</name>
+    <message>
+        <source>Places: GeoNames geographical database, www.geonames.org, under the Creative Commons Attribution 4.0 licence (CC BY 4.0).</source>
+        <translation>Lieux : base de données géographique GeoNames, www.geonames.org, sous licence Creative Commons Attribution 4.0 (CC BY 4.0).</translation>
+    </message>
+    <message>
+        <source>Stars: XHIP, An Extended Hipparcos Compilation (Anderson &amp; Francis 2012), as packaged with the constellation figures, names and boundaries in the data of d3-celestial 0.7.35, © 2015 Olaf Frohn, under the BSD 3-Clause licence (BSD-3-Clause).</source>
+        <translation>Étoiles : XHIP, An Extended Hipparcos Compilation (Anderson &amp; Francis 2012), telle que fournie avec les figures, les noms et les limites des constellations dans les données de d3-celestial 0.7.35, © 2015 Olaf Frohn, sous licence BSD à 3 clauses (BSD-3-Clause).</translation>
+    </message>
+    <message>
+        <source>The Sun, Moon and planets: ERFA, the IAU&apos;s SOFA routines as a library, under the BSD 3-Clause licence (BSD-3-Clause); libnova, under the GNU Lesser General Public License 2.0 or later (LGPL-2.0-or-later).</source>
+        <translation>Le Soleil, la Lune et les planètes : ERFA, les routines SOFA de l’UAI sous forme de bibliothèque, sous licence BSD à 3 clauses (BSD-3-Clause) ; libnova, sous GNU Lesser General Public License 2.0 ou ultérieure (LGPL-2.0-or-later).</translation>
+    </message>
+    <message>
+        <source>Qt 6, the toolkit, under the GNU Lesser General Public License 3 (LGPL-3.0-only).</source>
+        <translation>Qt 6, la boîte à outils graphique, sous GNU Lesser General Public License 3 (LGPL-3.0-only).</translation>
+    </message>
+    <message>
+        <source>Liberation Sans 2.1.5, the font, under the SIL Open Font License 1.1 (OFL-1.1).</source>
+        <translation>Liberation Sans 2.1.5, la police, sous SIL Open Font License 1.1 (OFL-1.1).</translation>
     </message>
 </context>
 <context>
@@ -208,38 +269,6 @@
     <message>
         <source>never sets</source>
         <translation>ne se couche pas</translation>
-    </message>
-    <message>
-        <source>day</source>
-        <translation>jour</translation>
-    </message>
-    <message>
-        <source>civil twilight</source>
-        <translation>crépuscule civil</translation>
-    </message>
-    <message>
-        <source>nautical twilight</source>
-        <translation>crépuscule nautique</translation>
-    </message>
-    <message>
-        <source>astronomical twilight</source>
-        <translation>crépuscule astronomique</translation>
-    </message>
-    <message>
-        <source>night</source>
-        <translation>nuit</translation>
-    </message>
-    <message>
-        <source>the Sun does not set</source>
-        <translation>le Soleil ne se couche pas</translation>
-    </message>
-    <message>
-        <source>the Sun does not rise</source>
-        <translation>le Soleil ne se lève pas</translation>
-    </message>
-    <message>
-        <source>%1; %2</source>
-        <translation>%1 ; %2</translation>
     </message>
     <message>
         <source>today %1</source>
@@ -287,7 +316,7 @@
     </message>
     <message>
         <source>%1, %2% lit</source>
-        <extracomment>The Moon's phase and lit fraction: "waxing crescent, 23% lit".</extracomment>
+        <extracomment>The Moon&apos;s phase and lit fraction: &quot;waxing crescent, 23% lit&quot;.</extracomment>
         <translation>%1, éclairée à %2 %</translation>
     </message>
     <message>
@@ -406,7 +435,7 @@
     <name>Kit</name>
     <message>
         <source>d MMMM</source>
-        <extracomment>The format of a day of the year in the kit's instructions (Qt's date format: "d MMMM" is "29 March").</extracomment>
+        <extracomment>The format of a day of the year in the kit&apos;s instructions (Qt&apos;s date format: &quot;d MMMM&quot; is &quot;29 March&quot;).</extracomment>
         <translation>d MMMM</translation>
     </message>
     <message>
@@ -414,7 +443,7 @@
         <translation>votre lieu</translation>
     </message>
     <message>
-        <source>1. Print at actual size (no “fit to page”): the wheel's outer circle is 179.6 mm across.</source>
+        <source>1. Print at actual size (no “fit to page”): the wheel&apos;s outer circle is 179.6 mm across.</source>
         <translation>1. Imprimez en taille réelle (sans « ajuster à la page ») : le cercle extérieur du disque mesure 179,6 mm.</translation>
     </message>
     <message>
@@ -430,17 +459,6 @@
         <translation>4. L’anneau des dates marque le minuit moyen local au début de chaque jour.</translation>
     </message>
     <message>
-        <source>    The thick bar outside it is the stretch of the year on summer time, with a line across the ring
-    where the clocks change.</source>
-        <extracomment>Each line break starts a printed line; a line too long for the page is broken again.</extracomment>
-        <translation>    La barre épaisse à l’extérieur est la période de l’année à l’heure d’été, avec un trait en travers de l’anneau
-    là où les horloges changent.</translation>
-    </message>
-    <message>
-        <source>    %1 keeps no summer time in %2.</source>
-        <translation>    %1 n’a pas d’heure d’été en %2.</translation>
-    </message>
-    <message>
         <source>1. Cut the holder out along its outer circle, then cut out the sky window along its outline, leaving
     the small disc round the pivot and the bridge that holds it (the window goes round them).</source>
         <translation>1. Découpez le cache le long de son cercle extérieur, puis la fenêtre du ciel le long de son contour, en laissant
@@ -451,18 +469,10 @@
         <translation>2. Posez le cache sur le disque, pivot sur pivot, et assemblez-les avec une attache parisienne.</translation>
     </message>
     <message>
-        <source>3. Turn the wheel until the date stands against the hour on the holder's rim: the window shows the sky
+        <source>3. Turn the wheel until the date stands against the hour on the holder&apos;s rim: the window shows the sky
     at that date and hour, held overhead with the letters toward the directions they name.</source>
         <translation>3. Tournez le disque jusqu’à ce que la date soit en face de l’heure sur le bord du cache : la fenêtre montre le ciel
     à cette date et cette heure, tenu au-dessus de la tête, les lettres vers les directions qu’elles nomment.</translation>
-    </message>
-    <message>
-        <source>4. The hours are the clocks of %1 (UTC%2) at this longitude: they stand %3 min behind local mean time.</source>
-        <translation>4. Les heures sont celles des horloges de %1 (UTC%2) à cette longitude : elles retardent de %3 min sur le temps moyen local.</translation>
-    </message>
-    <message>
-        <source>4. The hours are the clocks of %1 (UTC%2) at this longitude: they stand %3 min ahead of local mean time.</source>
-        <translation>4. Les heures sont celles des horloges de %1 (UTC%2) à cette longitude : elles avancent de %3 min sur le temps moyen local.</translation>
     </message>
     <message>
         <source>until %1</source>
@@ -477,10 +487,6 @@
         <translation>%1–%2</translation>
     </message>
     <message>
-        <source>    On summer time (%1 %2, the bar round the wheel's dates) read the inner, slanted hours.</source>
-        <translation>    À l’heure d’été (%1 %2, la barre autour des dates du disque), lisez les heures intérieures, inclinées.</translation>
-    </message>
-    <message>
         <source> and </source>
         <translation> et </translation>
     </message>
@@ -493,20 +499,39 @@
         <translation>Planisphère Quorvel : le cache (page 2 sur 2)</translation>
     </message>
     <message>
-        <source>%1: the file must be a .pdf or .svg file</source>
-        <translation>%1 : le fichier doit être un fichier .pdf ou .svg</translation>
-    </message>
-    <message>
-        <source>%1: the file cannot be written: %2</source>
-        <translation>%1 : le fichier ne peut pas être écrit : %2</translation>
-    </message>
-    <message>
         <source>Quorvel planisphere for %1, %2</source>
         <translation>Planisphère Quorvel pour %1, %2</translation>
     </message>
     <message>
         <source>The star wheel above, the holder below, at actual size.</source>
         <translation>Le disque d’étoiles en haut, le cache en bas, en taille réelle.</translation>
+    </message>
+    <message>
+        <source>    The thick bar outside it is the stretch of the year on %1, with a line across the ring
+    where the clocks change.</source>
+        <extracomment>Each line break starts a printed line; a line too long for the page is broken again.</extracomment>
+        <translation>    La barre épaisse à l’extérieur est la période de l’année en %1, avec un trait en travers de l’anneau
+    là où les horloges changent.</translation>
+    </message>
+    <message>
+        <source>    %1 keeps %2 all through %3.</source>
+        <translation>    %1 reste en %2 toute l’année %3.</translation>
+    </message>
+    <message>
+        <source>4. The hours are the clocks of %1 (%2) at this longitude: they stand %3 min behind local mean time.</source>
+        <translation>4. Les heures sont celles des horloges de %1 (%2) à cette longitude : elles retardent de %3 min sur le temps moyen local.</translation>
+    </message>
+    <message>
+        <source>4. The hours are the clocks of %1 (%2) at this longitude: they stand %3 min ahead of local mean time.</source>
+        <translation>4. Les heures sont celles des horloges de %1 (%2) à cette longitude : elles avancent de %3 min sur le temps moyen local.</translation>
+    </message>
+    <message>
+        <source>    On %1 (%2 %3, the bar round the wheel&apos;s dates) read the inner, slanted hours.</source>
+        <translation>    En %1 (%2 %3, la barre autour des dates du disque), lisez les heures intérieures, inclinées.</translation>
+    </message>
+    <message>
+        <source>the file must be a .pdf or .svg file</source>
+        <translation>le fichier doit être un fichier .pdf ou .svg</translation>
     </message>
 </context>
 <context>
@@ -518,6 +543,10 @@
     <message>
         <source>export kit</source>
         <translation>exporter le planisphère à imprimer</translation>
+    </message>
+    <message>
+        <source>The kit is written to %1. Print it at actual size, with no “fit to page”.</source>
+        <translation>Le planisphère est écrit dans %1. Imprimez-le en taille réelle, sans «&#xa0;ajuster à la page&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -597,7 +626,7 @@
         <translation>&amp;fuseau horaire</translation>
     </message>
     <message>
-        <source>"%1": %2; or choose one of the list.</source>
+        <source>&quot;%1&quot;: %2; or choose one of the list.</source>
         <translation>« %1 » : %2 ; ou choisissez-en un dans la liste.</translation>
     </message>
     <message>
@@ -615,6 +644,14 @@
     <message>
         <source>the second, %1</source>
         <translation>la seconde, %1</translation>
+    </message>
+    <message>
+        <source>time zone</source>
+        <translation>fuseau horaire</translation>
+    </message>
+    <message>
+        <source>time zones</source>
+        <translation>fuseaux horaires</translation>
     </message>
 </context>
 <context>
@@ -684,7 +721,7 @@
         <translation>lan&amp;gue</translation>
     </message>
     <message>
-        <source>the system's</source>
+        <source>the system&apos;s</source>
         <translation>celle du système</translation>
     </message>
     <message>
@@ -717,7 +754,7 @@
     </message>
     <message>
         <source>%1; %2</source>
-        <extracomment>The read-back, how dark it is, and the night's times: "…; night (sunset 17:24, dusk 19:15, …)".</extracomment>
+        <extracomment>The read-back, how dark it is, and the night&apos;s times: &quot;…; night (sunset 17:24, dusk 19:15, …)&quot;.</extracomment>
         <translation>%1 ; %2</translation>
     </message>
     <message>
@@ -784,6 +821,55 @@
         <source>S</source>
         <translation>S</translation>
     </message>
+    <message>
+        <source>deep s&amp;ky</source>
+        <translation>ciel &amp;profond</translation>
+    </message>
+    <message>
+        <source>&amp;credits and licences…</source>
+        <translation>&amp;crédits et licences…</translation>
+    </message>
+    <message>
+        <source>sky chart</source>
+        <translation>carte du ciel</translation>
+    </message>
+    <message>
+        <source>turns the chart one degree: four minutes later, or a day earlier at the same hour</source>
+        <translation>tourne la carte d’un degré : quatre minutes plus tard, ou un jour plus tôt à la même heure</translation>
+    </message>
+    <message>
+        <source>turn of the chart</source>
+        <translation>rotation de la carte</translation>
+    </message>
+    <message>
+        <source>sky window</source>
+        <translation>fenêtre du ciel</translation>
+    </message>
+    <message>
+        <source>ring of the chosen star</source>
+        <translation>anneau de l’étoile choisie</translation>
+    </message>
+    <message>
+        <source>the Sun, the Moon and the planets</source>
+        <translation>le Soleil, la Lune et les planètes</translation>
+    </message>
+    <message>
+        <source>the chart in small</source>
+        <translation>la carte en petit</translation>
+    </message>
+    <message>
+        <source>menu bar</source>
+        <translation>barre de menus</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <extracomment>The Sky menu&apos;s submenu, as a screen reader names it.</extracomment>
+        <translation>langue</translation>
+    </message>
+    <message>
+        <source>credits and licences</source>
+        <translation>crédits et licences</translation>
+    </message>
 </context>
 <context>
     <name>TPlaceDialog</name>
@@ -828,12 +914,16 @@
         <translation>pas encore un lieu</translation>
     </message>
     <message>
-        <source>No city, town or time zone matches "%1": type %2.</source>
+        <source>No city, town or time zone matches &quot;%1&quot;: type %2.</source>
         <translation>Aucune ville, aucun bourg ni fuseau horaire ne correspond à « %1 » : tapez %2.</translation>
     </message>
     <message>
-        <source>"%1" is not %2.</source>
+        <source>&quot;%1&quot; is not %2.</source>
         <translation>« %1 » n’est pas %2.</translation>
+    </message>
+    <message>
+        <source>No city, town or time zone matches &quot;%1&quot;: did you mean %2? Else type %3.</source>
+        <translation>Aucune ville, aucun bourg ni fuseau horaire ne correspond à « %1 » : vouliez-vous dire %2 ? Sinon, tapez %3.</translation>
     </message>
 </context>
 <context>
@@ -853,6 +943,10 @@
     <message>
         <source>stars and constellations above the horizon</source>
         <translation>étoiles et constellations au-dessus de l’horizon</translation>
+    </message>
+    <message>
+        <source>clear the filter</source>
+        <translation>effacer le filtre</translation>
     </message>
 </context>
 <context>

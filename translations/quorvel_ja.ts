@@ -2,14 +2,90 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>ChartAccessible</name>
+    <message>
+        <source>overhead</source>
+        <translation>ほぼ天頂</translation>
+    </message>
+    <message>
+        <source>in the north</source>
+        <translation>北</translation>
+    </message>
+    <message>
+        <source>in the north-east</source>
+        <translation>北東</translation>
+    </message>
+    <message>
+        <source>in the east</source>
+        <translation>東</translation>
+    </message>
+    <message>
+        <source>in the south-east</source>
+        <translation>南東</translation>
+    </message>
+    <message>
+        <source>in the south</source>
+        <translation>南</translation>
+    </message>
+    <message>
+        <source>in the south-west</source>
+        <translation>南西</translation>
+    </message>
+    <message>
+        <source>in the west</source>
+        <translation>西</translation>
+    </message>
+    <message>
+        <source>in the north-west</source>
+        <translation>北西</translation>
+    </message>
+    <message>
+        <source>low %1</source>
+        <extracomment>How high a star or planet stands, then where: &quot;low in the south-east&quot;.</extracomment>
+        <translation>%1の低い空</translation>
+    </message>
+    <message>
+        <source>halfway up %1</source>
+        <translation>%1の中ほどの高さ</translation>
+    </message>
+    <message>
+        <source>high %1</source>
+        <translation>%1の高い空</translation>
+    </message>
+    <message>
+        <source>d MMMM</source>
+        <extracomment>The day and month a screen reader says for a turn of the chart, as a date format (&quot;15 February&quot;).</extracomment>
+        <translation>M月d日</translation>
+    </message>
+    <message>
+        <source>%1, 9 PM</source>
+        <extracomment>The date against the chart&apos;s 9PM mark: &quot;15 February, 9 PM&quot;.</extracomment>
+        <translation>%1 午後9時</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <extracomment>The date and hour, then the place chosen: &quot;15 February, 9 PM at Berlin&quot;.</extracomment>
+        <translation>%2、%1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>What is up and where: &quot;Jupiter, high in the south&quot;.</extracomment>
+        <translation>%1、%2</translation>
+    </message>
+</context>
+<context>
     <name>CivilTime</name>
     <message numerus="yes">
         <source>%n hour(s)</source>
-        <translation><numerusform>%n 時間</numerusform></translation>
+        <translation>
+            <numerusform>%n 時間</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation><numerusform>%n 分</numerusform></translation>
+        <translation>
+            <numerusform>%n 分</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 does not exist in %2: the clocks jump ahead %3, from %4 to %5 that day; choose %6 or earlier, or %5 or later</source>
@@ -26,30 +102,6 @@
 </context>
 <context>
     <name>CommandLine</name>
-    <message>
-        <source>--screenshot %1: the file must be a .png file</source>
-        <translation>--screenshot %1: ファイルは .png ファイルでなければなりません</translation>
-    </message>
-    <message>
-        <source>--screenshot %1: %2 is not a folder that can be written to</source>
-        <translation>--screenshot %1: %2 は書き込みできるフォルダーではありません</translation>
-    </message>
-    <message>
-        <source>--screenshot %1: the file exists and cannot be written</source>
-        <translation>--screenshot %1: ファイルが存在し、書き込めません</translation>
-    </message>
-    <message>
-        <source>--kit %1: the file must be a .pdf or .svg file</source>
-        <translation>--kit %1: ファイルは .pdf か .svg ファイルでなければなりません</translation>
-    </message>
-    <message>
-        <source>--kit %1: %2 is not a folder that can be written to</source>
-        <translation>--kit %1: %2 は書き込みできるフォルダーではありません</translation>
-    </message>
-    <message>
-        <source>--kit %1: the file exists and cannot be written</source>
-        <translation>--kit %1: ファイルが存在し、書き込めません</translation>
-    </message>
     <message>
         <source>A planisphere: a turning star chart for any date, hour and latitude.</source>
         <translation>星座早見盤：どの日付・時刻・緯度にも合わせられる回転星図。</translation>
@@ -71,52 +123,20 @@
         <translation>経度（度）。西は負、または E か W を付けて（151.2E）。</translation>
     </message>
     <message>
-        <source>A city or town, the largest of that name, or with its country to tell namesakes apart ("Sydney, Canada" or "Sydney, CA"), or a time zone (Europe/Lisbon): its latitude, longitude and zone. Case and accents do not matter (Zurich, tromso).</source>
-        <translation>都市や町（同名なら最大のもの。同名を区別するには国名を付けて "Sydney, Canada" や "Sydney, CA"）、またはタイムゾーン（Europe/Lisbon）：その緯度・経度・タイムゾーン。大文字小文字やアクセントは区別しません（Zurich、tromso）。</translation>
+        <source>A city or town, the largest of that name, or with its country to tell namesakes apart (&quot;Sydney, Canada&quot; or &quot;Sydney, CA&quot;), or a time zone (Europe/Lisbon): its latitude, longitude and zone. Case and accents do not matter (Zurich, tromso).</source>
+        <translation>都市や町（同名なら最大のもの。同名を区別するには国名を付けて &quot;Sydney, Canada&quot; や &quot;Sydney, CA&quot;）、またはタイムゾーン（Europe/Lisbon）：その緯度・経度・タイムゾーン。大文字小文字やアクセントは区別しません（Zurich、tromso）。</translation>
     </message>
     <message>
         <source>Draws the window as it shows once the title panel has gone into a PNG file, shows nothing and ends.</source>
         <translation>タイトル表示が消えた後のウィンドウを PNG ファイルに描き、何も表示せずに終了します。</translation>
     </message>
     <message>
-        <source>The time zone times are read and told in: an IANA name of the system's database (Europe/Berlin), a city (Berlin: its zone) or an offset from UTC, east positive (UTC+3, UTC-05:30). Without it the place's zone, else the system's. Given with no place, the chart's longitude is that of the zone's reference city in the zone table (Europe/Berlin: Berlin, 13.37 E), else the zone's standard offset at 15 degrees an hour.</source>
+        <source>The time zone times are read and told in: an IANA name of the system&apos;s database (Europe/Berlin), a city (Berlin: its zone) or an offset from UTC, east positive (UTC+3, UTC-05:30). Without it the place&apos;s zone, else the system&apos;s. Given with no place, the chart&apos;s longitude is that of the zone&apos;s reference city in the zone table (Europe/Berlin: Berlin, 13.37 E), else the zone&apos;s standard offset at 15 degrees an hour.</source>
         <translation>時刻を読み書きするタイムゾーン：システムのデータベースの IANA 名（Europe/Berlin）、都市（Berlin：その都市のタイムゾーン）、または UTC からの時差、東が正（UTC+3、UTC-05:30）。省略時は場所のタイムゾーン、それもなければシステムのもの。場所なしで指定すると、星図の経度はタイムゾーン表にあるそのゾーンの基準都市のもの（Europe/Berlin：ベルリン、13.37 E）、なければ 1 時間 15 度としたゾーンの標準時差になります。</translation>
     </message>
     <message>
-        <source>Shows the sky of this civil date and time in the zone: "YYYY-MM-DD HH:MM".</source>
-        <translation>タイムゾーンでのこの日付と時刻の空を表示します："YYYY-MM-DD HH:MM"。</translation>
-    </message>
-    <message>
-        <source>Shows the sky of the present moment.</source>
-        <translation>現在の空を表示します。</translation>
-    </message>
-    <message>
-        <source>Prints the stars of magnitude 4.5 or brighter above the horizon at the place and moment (--at or --now; now without either), brightest first, and ends.</source>
-        <translation>その場所と時刻（--at か --now。どちらもなければ現在）に地平線より上にある 4.5 等以上の明るい星を明るい順に出力して終了します。</translation>
-    </message>
-    <message>
-        <source>Prints where the Sun, the Moon and the planets stand at the place and moment (--at or --now; now without either), their magnitudes and when they rise, culminate and set that day, and the day's twilights, and ends.</source>
-        <translation>その場所と時刻（--at か --now。どちらもなければ現在）での太陽・月・惑星の位置、等級、その日の出・南中・入りの時刻と、その日の薄明を出力して終了します。</translation>
-    </message>
-    <message>
-        <source>Shows the window and every window it opens in night colours, red on black, for this run.</source>
-        <translation>このウィンドウと開くすべてのウィンドウを、今回の実行に限り夜間色（黒地に赤）で表示します。</translation>
-    </message>
-    <message>
-        <source>Writes the printed planisphere, its star wheel and holder for the place and the year of the moment, into a PDF or SVG file, shows nothing and ends.</source>
-        <translation>その場所と時刻の年の印刷用星座早見盤（星図盤とホルダー）を PDF または SVG ファイルに書き出し、何も表示せずに終了します。</translation>
-    </message>
-    <message>
-        <source>The language of the window, the kit and the messages for this run: %1 (without it, the one chosen in the Sky menu, else the system's).</source>
+        <source>The language of the window, the kit and the messages for this run: %1 (without it, the one chosen in the Sky menu, else the system&apos;s).</source>
         <translation>今回の実行でのウィンドウ・印刷用早見盤・メッセージの言語：%1（省略時は「空」メニューで選んだ言語、なければシステムの言語）。</translation>
-    </message>
-    <message>
-        <source>The kit's paper: a4 or letter (without it, the locale's).</source>
-        <translation>印刷用早見盤の用紙：a4 または letter（省略時はロケールの用紙）。</translation>
-    </message>
-    <message>
-        <source>%1 (see --help)</source>
-        <translation>%1（--help を参照）</translation>
     </message>
     <message>
         <source>%1: the program takes no file or other argument (see --help)</source>
@@ -163,8 +183,47 @@
         <translation>--list と --%1: --list は星を出力し、ウィンドウを表示しません。どちらか一つを指定してください</translation>
     </message>
     <message>
-        <source>--screenshot %1: the name is not UTF-8 text and would be written as another; give a name in UTF-8</source>
-        <translation>--screenshot %1: 名前が UTF-8 のテキストではないため、別の名前で書き込まれてしまいます。UTF-8 の名前を指定してください</translation>
+        <source>%1 %2: the file must be a .%3 file</source>
+        <translation>%1 %2: ファイルは .%3 ファイルでなければなりません</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 is not a folder that can be written to</source>
+        <translation>%1 %2: %3 は書き込みできるフォルダーではありません</translation>
+    </message>
+    <message>
+        <source>%1 %2: the file exists and cannot be written</source>
+        <translation>%1 %2: ファイルが存在し、書き込めません</translation>
+    </message>
+    <message>
+        <source>; did you mean %1?</source>
+        <translation>。もしかして %1 ですか?</translation>
+    </message>
+    <message>
+        <source>\x%1</source>
+        <translation>\x%1</translation>
+    </message>
+</context>
+<context>
+    <name>Credits</name>
+    <message>
+        <source>Places: GeoNames geographical database, www.geonames.org, under the Creative Commons Attribution 4.0 licence (CC BY 4.0).</source>
+        <translation>場所: 地理データベース GeoNames (www.geonames.org)、クリエイティブ・コモンズ 表示 4.0 ライセンス (CC BY 4.0)。</translation>
+    </message>
+    <message>
+        <source>Stars: XHIP, An Extended Hipparcos Compilation (Anderson &amp; Francis 2012), as packaged with the constellation figures, names and boundaries in the data of d3-celestial 0.7.35, © 2015 Olaf Frohn, under the BSD 3-Clause licence (BSD-3-Clause).</source>
+        <translation>恒星: XHIP, An Extended Hipparcos Compilation (Anderson &amp; Francis 2012)。d3-celestial 0.7.35 のデータに星座線・星座名・星座境界とともに収められたもの、© 2015 Olaf Frohn、BSD 3条項ライセンス (BSD-3-Clause)。</translation>
+    </message>
+    <message>
+        <source>The Sun, Moon and planets: ERFA, the IAU&apos;s SOFA routines as a library, under the BSD 3-Clause licence (BSD-3-Clause); libnova, under the GNU Lesser General Public License 2.0 or later (LGPL-2.0-or-later).</source>
+        <translation>太陽・月・惑星: ERFA (IAU の SOFA ルーチンのライブラリ版)、BSD 3条項ライセンス (BSD-3-Clause)。libnova、GNU Lesser General Public License 2.0 以降 (LGPL-2.0-or-later)。</translation>
+    </message>
+    <message>
+        <source>Qt 6, the toolkit, under the GNU Lesser General Public License 3 (LGPL-3.0-only).</source>
+        <translation>Qt 6 (ツールキット)、GNU Lesser General Public License 3 (LGPL-3.0-only)。</translation>
+    </message>
+    <message>
+        <source>Liberation Sans 2.1.5, the font, under the SIL Open Font License 1.1 (OFL-1.1).</source>
+        <translation>Liberation Sans 2.1.5 (フォント)、SIL Open Font License 1.1 (OFL-1.1)。</translation>
     </message>
 </context>
 <context>
@@ -208,38 +267,6 @@
     <message>
         <source>never sets</source>
         <translation>沈まない</translation>
-    </message>
-    <message>
-        <source>day</source>
-        <translation>昼</translation>
-    </message>
-    <message>
-        <source>civil twilight</source>
-        <translation>常用薄明</translation>
-    </message>
-    <message>
-        <source>nautical twilight</source>
-        <translation>航海薄明</translation>
-    </message>
-    <message>
-        <source>astronomical twilight</source>
-        <translation>天文薄明</translation>
-    </message>
-    <message>
-        <source>night</source>
-        <translation>夜</translation>
-    </message>
-    <message>
-        <source>the Sun does not set</source>
-        <translation>太陽は沈まない</translation>
-    </message>
-    <message>
-        <source>the Sun does not rise</source>
-        <translation>太陽は昇らない</translation>
-    </message>
-    <message>
-        <source>%1; %2</source>
-        <translation>%1。%2</translation>
     </message>
     <message>
         <source>today %1</source>
@@ -287,7 +314,7 @@
     </message>
     <message>
         <source>%1, %2% lit</source>
-        <extracomment>The Moon's phase and lit fraction: "waxing crescent, 23% lit".</extracomment>
+        <extracomment>The Moon&apos;s phase and lit fraction: &quot;waxing crescent, 23% lit&quot;.</extracomment>
         <translation>%1、輝面 %2%</translation>
     </message>
     <message>
@@ -406,7 +433,7 @@
     <name>Kit</name>
     <message>
         <source>d MMMM</source>
-        <extracomment>The format of a day of the year in the kit's instructions (Qt's date format: "d MMMM" is "29 March").</extracomment>
+        <extracomment>The format of a day of the year in the kit&apos;s instructions (Qt&apos;s date format: &quot;d MMMM&quot; is &quot;29 March&quot;).</extracomment>
         <translation>M月d日</translation>
     </message>
     <message>
@@ -414,7 +441,7 @@
         <translation>あなたの場所</translation>
     </message>
     <message>
-        <source>1. Print at actual size (no “fit to page”): the wheel's outer circle is 179.6 mm across.</source>
+        <source>1. Print at actual size (no “fit to page”): the wheel&apos;s outer circle is 179.6 mm across.</source>
         <translation>1. 実寸で印刷してください（「ページに合わせる」は使わない）。星図盤の外周の直径は 179.6 mm です。</translation>
     </message>
     <message>
@@ -430,16 +457,6 @@
         <translation>4. 日付の目盛りは各日の始まりの地方平均時の午前 0 時を示します。</translation>
     </message>
     <message>
-        <source>    The thick bar outside it is the stretch of the year on summer time, with a line across the ring
-    where the clocks change.</source>
-        <extracomment>Each line break starts a printed line; a line too long for the page is broken again.</extracomment>
-        <translation>    外側の太い帯は夏時間の期間で、時計が切り替わる日には目盛りを横切る線があります。</translation>
-    </message>
-    <message>
-        <source>    %1 keeps no summer time in %2.</source>
-        <translation>    %1 には %2 年の夏時間はありません。</translation>
-    </message>
-    <message>
         <source>1. Cut the holder out along its outer circle, then cut out the sky window along its outline, leaving
     the small disc round the pivot and the bridge that holds it (the window goes round them).</source>
         <translation>1. ホルダーを外周に沿って切り抜き、次に空の窓を輪郭に沿って切り抜きます。軸のまわりの小さな円とそれを支えるブリッジは残します（窓はそれらを避けて切ります）。</translation>
@@ -449,17 +466,9 @@
         <translation>2. ホルダーを星図盤に重ね、軸を合わせて割りピンで留めます。</translation>
     </message>
     <message>
-        <source>3. Turn the wheel until the date stands against the hour on the holder's rim: the window shows the sky
+        <source>3. Turn the wheel until the date stands against the hour on the holder&apos;s rim: the window shows the sky
     at that date and hour, held overhead with the letters toward the directions they name.</source>
         <translation>3. 日付がホルダーの縁の時刻に合うまで星図盤を回すと、窓にその日時の空が見えます。頭上にかざし、文字をそれぞれの方角に向けてください。</translation>
-    </message>
-    <message>
-        <source>4. The hours are the clocks of %1 (UTC%2) at this longitude: they stand %3 min behind local mean time.</source>
-        <translation>4. 時刻はこの経度における %1（UTC%2）の時計の時刻で、地方平均時より %3 分遅れています。</translation>
-    </message>
-    <message>
-        <source>4. The hours are the clocks of %1 (UTC%2) at this longitude: they stand %3 min ahead of local mean time.</source>
-        <translation>4. 時刻はこの経度における %1（UTC%2）の時計の時刻で、地方平均時より %3 分進んでいます。</translation>
     </message>
     <message>
         <source>until %1</source>
@@ -474,10 +483,6 @@
         <translation>%1～%2</translation>
     </message>
     <message>
-        <source>    On summer time (%1 %2, the bar round the wheel's dates) read the inner, slanted hours.</source>
-        <translation>    夏時間の間（%2 年 %1、星図盤の日付の外側の帯）は、内側の斜めの時刻を読んでください。</translation>
-    </message>
-    <message>
         <source> and </source>
         <translation>、</translation>
     </message>
@@ -490,20 +495,38 @@
         <translation>Quorvel 星座早見盤：ホルダー（2/2 ページ）</translation>
     </message>
     <message>
-        <source>%1: the file must be a .pdf or .svg file</source>
-        <translation>%1: ファイルは .pdf か .svg ファイルでなければなりません</translation>
-    </message>
-    <message>
-        <source>%1: the file cannot be written: %2</source>
-        <translation>%1: ファイルを書き込めません：%2</translation>
-    </message>
-    <message>
         <source>Quorvel planisphere for %1, %2</source>
         <translation>%1 の Quorvel 星座早見盤、%2</translation>
     </message>
     <message>
         <source>The star wheel above, the holder below, at actual size.</source>
         <translation>上が星図盤、下がホルダー、実寸。</translation>
+    </message>
+    <message>
+        <source>    The thick bar outside it is the stretch of the year on %1, with a line across the ring
+    where the clocks change.</source>
+        <extracomment>Each line break starts a printed line; a line too long for the page is broken again.</extracomment>
+        <translation>    外側の太い帯は %1 の期間で、時計が切り替わる日には目盛りを横切る線があります。</translation>
+    </message>
+    <message>
+        <source>    %1 keeps %2 all through %3.</source>
+        <translation>    %1 は %3 年を通して %2 です。</translation>
+    </message>
+    <message>
+        <source>4. The hours are the clocks of %1 (%2) at this longitude: they stand %3 min behind local mean time.</source>
+        <translation>4. 時刻はこの経度における %1（%2）の時計の時刻で、地方平均時より %3 分遅れています。</translation>
+    </message>
+    <message>
+        <source>4. The hours are the clocks of %1 (%2) at this longitude: they stand %3 min ahead of local mean time.</source>
+        <translation>4. 時刻はこの経度における %1（%2）の時計の時刻で、地方平均時より %3 分進んでいます。</translation>
+    </message>
+    <message>
+        <source>    On %1 (%2 %3, the bar round the wheel&apos;s dates) read the inner, slanted hours.</source>
+        <translation>    %1 の間（%3 年 %2、星図盤の日付の外側の帯）は、内側の斜めの時刻を読んでください。</translation>
+    </message>
+    <message>
+        <source>the file must be a .pdf or .svg file</source>
+        <translation>ファイルは .pdf か .svg ファイルでなければなりません</translation>
     </message>
 </context>
 <context>
@@ -515,6 +538,10 @@
     <message>
         <source>export kit</source>
         <translation>印刷用早見盤の書き出し</translation>
+    </message>
+    <message>
+        <source>The kit is written to %1. Print it at actual size, with no “fit to page”.</source>
+        <translation>早見盤を %1 に書き出しました。「ページに合わせる」を使わず、実寸で印刷してください。</translation>
     </message>
 </context>
 <context>
@@ -594,7 +621,7 @@
         <translation>タイムゾーン(&amp;Z)</translation>
     </message>
     <message>
-        <source>"%1": %2; or choose one of the list.</source>
+        <source>&quot;%1&quot;: %2; or choose one of the list.</source>
         <translation>「%1」：%2。または一覧から選んでください。</translation>
     </message>
     <message>
@@ -612,6 +639,14 @@
     <message>
         <source>the second, %1</source>
         <translation>2 回目、%1</translation>
+    </message>
+    <message>
+        <source>time zone</source>
+        <translation>タイムゾーン</translation>
+    </message>
+    <message>
+        <source>time zones</source>
+        <translation>タイムゾーン一覧</translation>
     </message>
 </context>
 <context>
@@ -681,7 +716,7 @@
         <translation>言語(&amp;L)</translation>
     </message>
     <message>
-        <source>the system's</source>
+        <source>the system&apos;s</source>
         <translation>システムの言語</translation>
     </message>
     <message>
@@ -714,7 +749,7 @@
     </message>
     <message>
         <source>%1; %2</source>
-        <extracomment>The read-back, how dark it is, and the night's times: "…; night (sunset 17:24, dusk 19:15, …)".</extracomment>
+        <extracomment>The read-back, how dark it is, and the night&apos;s times: &quot;…; night (sunset 17:24, dusk 19:15, …)&quot;.</extracomment>
         <translation>%1。%2</translation>
     </message>
     <message>
@@ -781,6 +816,55 @@
         <source>S</source>
         <translation>南</translation>
     </message>
+    <message>
+        <source>deep s&amp;ky</source>
+        <translation>ディープスカイ天体(&amp;K)</translation>
+    </message>
+    <message>
+        <source>&amp;credits and licences…</source>
+        <translation>クレジットとライセンス(&amp;C)…</translation>
+    </message>
+    <message>
+        <source>sky chart</source>
+        <translation>星図</translation>
+    </message>
+    <message>
+        <source>turns the chart one degree: four minutes later, or a day earlier at the same hour</source>
+        <translation>星図を1度回します: 4分後、または1日前の同じ時刻</translation>
+    </message>
+    <message>
+        <source>turn of the chart</source>
+        <translation>星図の回転</translation>
+    </message>
+    <message>
+        <source>sky window</source>
+        <translation>空の窓</translation>
+    </message>
+    <message>
+        <source>ring of the chosen star</source>
+        <translation>選んだ星の円</translation>
+    </message>
+    <message>
+        <source>the Sun, the Moon and the planets</source>
+        <translation>太陽・月・惑星</translation>
+    </message>
+    <message>
+        <source>the chart in small</source>
+        <translation>縮小した星図</translation>
+    </message>
+    <message>
+        <source>menu bar</source>
+        <translation>メニューバー</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <extracomment>The Sky menu&apos;s submenu, as a screen reader names it.</extracomment>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>credits and licences</source>
+        <translation>クレジットとライセンス</translation>
+    </message>
 </context>
 <context>
     <name>TPlaceDialog</name>
@@ -825,12 +909,16 @@
         <translation>まだ場所ではありません</translation>
     </message>
     <message>
-        <source>No city, town or time zone matches "%1": type %2.</source>
+        <source>No city, town or time zone matches &quot;%1&quot;: type %2.</source>
         <translation>「%1」に合う都市・町・タイムゾーンはありません。%2 を入力してください。</translation>
     </message>
     <message>
-        <source>"%1" is not %2.</source>
+        <source>&quot;%1&quot; is not %2.</source>
         <translation>「%1」は %2 ではありません。</translation>
+    </message>
+    <message>
+        <source>No city, town or time zone matches &quot;%1&quot;: did you mean %2? Else type %3.</source>
+        <translation>「%1」に合う都市・町・タイムゾーンはありません。もしかして %2 ですか? それ以外なら %3 を入力してください。</translation>
     </message>
 </context>
 <context>
@@ -850,6 +938,10 @@
     <message>
         <source>stars and constellations above the horizon</source>
         <translation>地平線より上の星と星座</translation>
+    </message>
+    <message>
+        <source>clear the filter</source>
+        <translation>フィルターを消去</translation>
     </message>
 </context>
 <context>

@@ -2,14 +2,94 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>ChartAccessible</name>
+    <message>
+        <source>overhead</source>
+        <translation>почти в зените</translation>
+    </message>
+    <message>
+        <source>in the north</source>
+        <translation>на севере</translation>
+    </message>
+    <message>
+        <source>in the north-east</source>
+        <translation>на северо-востоке</translation>
+    </message>
+    <message>
+        <source>in the east</source>
+        <translation>на востоке</translation>
+    </message>
+    <message>
+        <source>in the south-east</source>
+        <translation>на юго-востоке</translation>
+    </message>
+    <message>
+        <source>in the south</source>
+        <translation>на юге</translation>
+    </message>
+    <message>
+        <source>in the south-west</source>
+        <translation>на юго-западе</translation>
+    </message>
+    <message>
+        <source>in the west</source>
+        <translation>на западе</translation>
+    </message>
+    <message>
+        <source>in the north-west</source>
+        <translation>на северо-западе</translation>
+    </message>
+    <message>
+        <source>low %1</source>
+        <extracomment>How high a star or planet stands, then where: &quot;low in the south-east&quot;.</extracomment>
+        <translation>низко %1</translation>
+    </message>
+    <message>
+        <source>halfway up %1</source>
+        <translation>на средней высоте %1</translation>
+    </message>
+    <message>
+        <source>high %1</source>
+        <translation>высоко %1</translation>
+    </message>
+    <message>
+        <source>d MMMM</source>
+        <extracomment>The day and month a screen reader says for a turn of the chart, as a date format (&quot;15 February&quot;).</extracomment>
+        <translation>d MMMM</translation>
+    </message>
+    <message>
+        <source>%1, 9 PM</source>
+        <extracomment>The date against the chart&apos;s 9PM mark: &quot;15 February, 9 PM&quot;.</extracomment>
+        <translation>%1, 21:00</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <extracomment>The date and hour, then the place chosen: &quot;15 February, 9 PM at Berlin&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>What is up and where: &quot;Jupiter, high in the south&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>CivilTime</name>
     <message numerus="yes">
         <source>%n hour(s)</source>
-        <translation><numerusform>%n час</numerusform><numerusform>%n часа</numerusform><numerusform>%n часов</numerusform></translation>
+        <translation>
+            <numerusform>%n час</numerusform>
+            <numerusform>%n часа</numerusform>
+            <numerusform>%n часов</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation><numerusform>%n минута</numerusform><numerusform>%n минуты</numerusform><numerusform>%n минут</numerusform></translation>
+        <translation>
+            <numerusform>%n минута</numerusform>
+            <numerusform>%n минуты</numerusform>
+            <numerusform>%n минут</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 does not exist in %2: the clocks jump ahead %3, from %4 to %5 that day; choose %6 or earlier, or %5 or later</source>
@@ -26,30 +106,6 @@
 </context>
 <context>
     <name>CommandLine</name>
-    <message>
-        <source>--screenshot %1: the file must be a .png file</source>
-        <translation>--screenshot %1: файл должен быть файлом .png</translation>
-    </message>
-    <message>
-        <source>--screenshot %1: %2 is not a folder that can be written to</source>
-        <translation>--screenshot %1: %2 — не папка, доступная для записи</translation>
-    </message>
-    <message>
-        <source>--screenshot %1: the file exists and cannot be written</source>
-        <translation>--screenshot %1: файл существует, и записать его нельзя</translation>
-    </message>
-    <message>
-        <source>--kit %1: the file must be a .pdf or .svg file</source>
-        <translation>--kit %1: файл должен быть файлом .pdf или .svg</translation>
-    </message>
-    <message>
-        <source>--kit %1: %2 is not a folder that can be written to</source>
-        <translation>--kit %1: %2 — не папка, доступная для записи</translation>
-    </message>
-    <message>
-        <source>--kit %1: the file exists and cannot be written</source>
-        <translation>--kit %1: файл существует, и записать его нельзя</translation>
-    </message>
     <message>
         <source>A planisphere: a turning star chart for any date, hour and latitude.</source>
         <translation>Планисфера: подвижная карта звёздного неба для любой даты, часа и широты.</translation>
@@ -71,52 +127,20 @@
         <translation>Долгота в градусах, к западу отрицательная, или с E или W (151.2E).</translation>
     </message>
     <message>
-        <source>A city or town, the largest of that name, or with its country to tell namesakes apart ("Sydney, Canada" or "Sydney, CA"), or a time zone (Europe/Lisbon): its latitude, longitude and zone. Case and accents do not matter (Zurich, tromso).</source>
-        <translation>Город или посёлок (крупнейший с таким названием или с указанием страны, чтобы различить одноимённые: "Sydney, Canada" или "Sydney, CA") либо часовой пояс (Europe/Lisbon): его широта, долгота и пояс. Регистр и диакритика не важны (Zurich, tromso).</translation>
+        <source>A city or town, the largest of that name, or with its country to tell namesakes apart (&quot;Sydney, Canada&quot; or &quot;Sydney, CA&quot;), or a time zone (Europe/Lisbon): its latitude, longitude and zone. Case and accents do not matter (Zurich, tromso).</source>
+        <translation>Город или посёлок (крупнейший с таким названием или с указанием страны, чтобы различить одноимённые: &quot;Sydney, Canada&quot; или &quot;Sydney, CA&quot;) либо часовой пояс (Europe/Lisbon): его широта, долгота и пояс. Регистр и диакритика не важны (Zurich, tromso).</translation>
     </message>
     <message>
         <source>Draws the window as it shows once the title panel has gone into a PNG file, shows nothing and ends.</source>
         <translation>Рисует окно таким, каким оно становится после исчезновения заставки, в файл PNG, ничего не показывает и завершает работу.</translation>
     </message>
     <message>
-        <source>The time zone times are read and told in: an IANA name of the system's database (Europe/Berlin), a city (Berlin: its zone) or an offset from UTC, east positive (UTC+3, UTC-05:30). Without it the place's zone, else the system's. Given with no place, the chart's longitude is that of the zone's reference city in the zone table (Europe/Berlin: Berlin, 13.37 E), else the zone's standard offset at 15 degrees an hour.</source>
+        <source>The time zone times are read and told in: an IANA name of the system&apos;s database (Europe/Berlin), a city (Berlin: its zone) or an offset from UTC, east positive (UTC+3, UTC-05:30). Without it the place&apos;s zone, else the system&apos;s. Given with no place, the chart&apos;s longitude is that of the zone&apos;s reference city in the zone table (Europe/Berlin: Berlin, 13.37 E), else the zone&apos;s standard offset at 15 degrees an hour.</source>
         <translation>Часовой пояс, в котором читается и указывается время: имя IANA из базы данных системы (Europe/Berlin), город (Berlin: его пояс) или смещение от UTC, к востоку положительное (UTC+3, UTC-05:30). Без него — пояс места, иначе системный. Если место не задано, долгота карты — долгота опорного города пояса в таблице поясов (Europe/Berlin: Берлин, 13.37 E), иначе стандартное смещение пояса по 15 градусов на час.</translation>
     </message>
     <message>
-        <source>Shows the sky of this civil date and time in the zone: "YYYY-MM-DD HH:MM".</source>
-        <translation>Показывает небо в эту гражданскую дату и время в поясе: "YYYY-MM-DD HH:MM".</translation>
-    </message>
-    <message>
-        <source>Shows the sky of the present moment.</source>
-        <translation>Показывает небо текущего момента.</translation>
-    </message>
-    <message>
-        <source>Prints the stars of magnitude 4.5 or brighter above the horizon at the place and moment (--at or --now; now without either), brightest first, and ends.</source>
-        <translation>Выводит звёзды величины 4.5 и ярче над горизонтом в этом месте и в этот момент (--at или --now; без них — сейчас), сначала самые яркие, и завершает работу.</translation>
-    </message>
-    <message>
-        <source>Prints where the Sun, the Moon and the planets stand at the place and moment (--at or --now; now without either), their magnitudes and when they rise, culminate and set that day, and the day's twilights, and ends.</source>
-        <translation>Выводит положение Солнца, Луны и планет в этом месте и в этот момент (--at или --now; без них — сейчас), их звёздные величины, время восхода, кульминации и захода в этот день и сумерки дня, и завершает работу.</translation>
-    </message>
-    <message>
-        <source>Shows the window and every window it opens in night colours, red on black, for this run.</source>
-        <translation>Показывает окно и все открываемые им окна в ночных цветах, красным по чёрному, на этот запуск.</translation>
-    </message>
-    <message>
-        <source>Writes the printed planisphere, its star wheel and holder for the place and the year of the moment, into a PDF or SVG file, shows nothing and ends.</source>
-        <translation>Записывает планисферу для печати — звёздный круг и накладку — для этого места и года момента в файл PDF или SVG, ничего не показывает и завершает работу.</translation>
-    </message>
-    <message>
-        <source>The language of the window, the kit and the messages for this run: %1 (without it, the one chosen in the Sky menu, else the system's).</source>
+        <source>The language of the window, the kit and the messages for this run: %1 (without it, the one chosen in the Sky menu, else the system&apos;s).</source>
         <translation>Язык окна, планисферы для печати и сообщений на этот запуск: %1 (без него — выбранный в меню «Небо», иначе системный).</translation>
-    </message>
-    <message>
-        <source>The kit's paper: a4 or letter (without it, the locale's).</source>
-        <translation>Бумага для планисферы: a4 или letter (без него — по региональным настройкам).</translation>
-    </message>
-    <message>
-        <source>%1 (see --help)</source>
-        <translation>%1 (см. --help)</translation>
     </message>
     <message>
         <source>%1: the program takes no file or other argument (see --help)</source>
@@ -163,8 +187,47 @@
         <translation>--list и --%1: --list выводит звёзды и не показывает окна; укажите одно</translation>
     </message>
     <message>
-        <source>--screenshot %1: the name is not UTF-8 text and would be written as another; give a name in UTF-8</source>
-        <translation>--screenshot %1: имя — не текст в UTF-8 и было бы записано под другим; укажите имя в UTF-8</translation>
+        <source>%1 %2: the file must be a .%3 file</source>
+        <translation>%1 %2: файл должен быть файлом .%3</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 is not a folder that can be written to</source>
+        <translation>%1 %2: %3 — не папка, доступная для записи</translation>
+    </message>
+    <message>
+        <source>%1 %2: the file exists and cannot be written</source>
+        <translation>%1 %2: файл существует, и записать его нельзя</translation>
+    </message>
+    <message>
+        <source>; did you mean %1?</source>
+        <translation>; возможно, имелось в виду %1?</translation>
+    </message>
+    <message>
+        <source>\x%1</source>
+        <translation>\x%1</translation>
+    </message>
+</context>
+<context>
+    <name>Credits</name>
+    <message>
+        <source>Places: GeoNames geographical database, www.geonames.org, under the Creative Commons Attribution 4.0 licence (CC BY 4.0).</source>
+        <translation>Места: географическая база данных GeoNames, www.geonames.org, по лицензии Creative Commons «Атрибуция» 4.0 (CC BY 4.0).</translation>
+    </message>
+    <message>
+        <source>Stars: XHIP, An Extended Hipparcos Compilation (Anderson &amp; Francis 2012), as packaged with the constellation figures, names and boundaries in the data of d3-celestial 0.7.35, © 2015 Olaf Frohn, under the BSD 3-Clause licence (BSD-3-Clause).</source>
+        <translation>Звёзды: XHIP, An Extended Hipparcos Compilation (Anderson &amp; Francis 2012), в том виде, в каком она поставляется с фигурами, названиями и границами созвездий в данных d3-celestial 0.7.35, © 2015 Olaf Frohn, по лицензии BSD с тремя пунктами (BSD-3-Clause).</translation>
+    </message>
+    <message>
+        <source>The Sun, Moon and planets: ERFA, the IAU&apos;s SOFA routines as a library, under the BSD 3-Clause licence (BSD-3-Clause); libnova, under the GNU Lesser General Public License 2.0 or later (LGPL-2.0-or-later).</source>
+        <translation>Солнце, Луна и планеты: ERFA, процедуры SOFA Международного астрономического союза в виде библиотеки, по лицензии BSD с тремя пунктами (BSD-3-Clause); libnova, по лицензии GNU Lesser General Public License 2.0 или более поздней (LGPL-2.0-or-later).</translation>
+    </message>
+    <message>
+        <source>Qt 6, the toolkit, under the GNU Lesser General Public License 3 (LGPL-3.0-only).</source>
+        <translation>Qt 6, графический инструментарий, по лицензии GNU Lesser General Public License 3 (LGPL-3.0-only).</translation>
+    </message>
+    <message>
+        <source>Liberation Sans 2.1.5, the font, under the SIL Open Font License 1.1 (OFL-1.1).</source>
+        <translation>Liberation Sans 2.1.5, шрифт, по лицензии SIL Open Font License 1.1 (OFL-1.1).</translation>
     </message>
 </context>
 <context>
@@ -208,38 +271,6 @@
     <message>
         <source>never sets</source>
         <translation>не заходит</translation>
-    </message>
-    <message>
-        <source>day</source>
-        <translation>день</translation>
-    </message>
-    <message>
-        <source>civil twilight</source>
-        <translation>гражданские сумерки</translation>
-    </message>
-    <message>
-        <source>nautical twilight</source>
-        <translation>навигационные сумерки</translation>
-    </message>
-    <message>
-        <source>astronomical twilight</source>
-        <translation>астрономические сумерки</translation>
-    </message>
-    <message>
-        <source>night</source>
-        <translation>ночь</translation>
-    </message>
-    <message>
-        <source>the Sun does not set</source>
-        <translation>Солнце не заходит</translation>
-    </message>
-    <message>
-        <source>the Sun does not rise</source>
-        <translation>Солнце не восходит</translation>
-    </message>
-    <message>
-        <source>%1; %2</source>
-        <translation>%1; %2</translation>
     </message>
     <message>
         <source>today %1</source>
@@ -287,7 +318,7 @@
     </message>
     <message>
         <source>%1, %2% lit</source>
-        <extracomment>The Moon's phase and lit fraction: "waxing crescent, 23% lit".</extracomment>
+        <extracomment>The Moon&apos;s phase and lit fraction: &quot;waxing crescent, 23% lit&quot;.</extracomment>
         <translation>%1, освещено %2 %</translation>
     </message>
     <message>
@@ -406,7 +437,7 @@
     <name>Kit</name>
     <message>
         <source>d MMMM</source>
-        <extracomment>The format of a day of the year in the kit's instructions (Qt's date format: "d MMMM" is "29 March").</extracomment>
+        <extracomment>The format of a day of the year in the kit&apos;s instructions (Qt&apos;s date format: &quot;d MMMM&quot; is &quot;29 March&quot;).</extracomment>
         <translation>d MMMM</translation>
     </message>
     <message>
@@ -414,7 +445,7 @@
         <translation>ваше место</translation>
     </message>
     <message>
-        <source>1. Print at actual size (no “fit to page”): the wheel's outer circle is 179.6 mm across.</source>
+        <source>1. Print at actual size (no “fit to page”): the wheel&apos;s outer circle is 179.6 mm across.</source>
         <translation>1. Печатайте в натуральную величину (без «по размеру страницы»): внешний круг диска — 179,6 мм.</translation>
     </message>
     <message>
@@ -430,17 +461,6 @@
         <translation>4. Кольцо дат отмечает местную среднюю полночь в начале каждого дня.</translation>
     </message>
     <message>
-        <source>    The thick bar outside it is the stretch of the year on summer time, with a line across the ring
-    where the clocks change.</source>
-        <extracomment>Each line break starts a printed line; a line too long for the page is broken again.</extracomment>
-        <translation>    Толстая полоса снаружи — часть года на летнем времени; линия поперёк кольца
-    отмечает перевод часов.</translation>
-    </message>
-    <message>
-        <source>    %1 keeps no summer time in %2.</source>
-        <translation>    В %1 в %2 году нет летнего времени.</translation>
-    </message>
-    <message>
         <source>1. Cut the holder out along its outer circle, then cut out the sky window along its outline, leaving
     the small disc round the pivot and the bridge that holds it (the window goes round them).</source>
         <translation>1. Вырежьте накладку по внешнему кругу, затем окно неба по его контуру, оставив
@@ -451,18 +471,10 @@
         <translation>2. Положите накладку на диск, ось на ось, и скрепите их скрепкой-гвоздиком.</translation>
     </message>
     <message>
-        <source>3. Turn the wheel until the date stands against the hour on the holder's rim: the window shows the sky
+        <source>3. Turn the wheel until the date stands against the hour on the holder&apos;s rim: the window shows the sky
     at that date and hour, held overhead with the letters toward the directions they name.</source>
         <translation>3. Поворачивайте диск, пока дата не встанет напротив часа на краю накладки: окно покажет небо
     в эту дату и час, если держать карту над головой буквами к названным ими сторонам.</translation>
-    </message>
-    <message>
-        <source>4. The hours are the clocks of %1 (UTC%2) at this longitude: they stand %3 min behind local mean time.</source>
-        <translation>4. Часы — время %1 (UTC%2) на этой долготе: оно отстаёт от местного среднего времени на %3 мин.</translation>
-    </message>
-    <message>
-        <source>4. The hours are the clocks of %1 (UTC%2) at this longitude: they stand %3 min ahead of local mean time.</source>
-        <translation>4. Часы — время %1 (UTC%2) на этой долготе: оно опережает местное среднее время на %3 мин.</translation>
     </message>
     <message>
         <source>until %1</source>
@@ -477,10 +489,6 @@
         <translation>%1–%2</translation>
     </message>
     <message>
-        <source>    On summer time (%1 %2, the bar round the wheel's dates) read the inner, slanted hours.</source>
-        <translation>    В летнее время (%1 %2, полоса вокруг дат диска) читайте внутренние, наклонные часы.</translation>
-    </message>
-    <message>
         <source> and </source>
         <translation> и </translation>
     </message>
@@ -493,20 +501,39 @@
         <translation>Планисфера Quorvel: накладка (страница 2 из 2)</translation>
     </message>
     <message>
-        <source>%1: the file must be a .pdf or .svg file</source>
-        <translation>%1: файл должен быть файлом .pdf или .svg</translation>
-    </message>
-    <message>
-        <source>%1: the file cannot be written: %2</source>
-        <translation>%1: файл не удаётся записать: %2</translation>
-    </message>
-    <message>
         <source>Quorvel planisphere for %1, %2</source>
         <translation>Планисфера Quorvel для %1, %2</translation>
     </message>
     <message>
         <source>The star wheel above, the holder below, at actual size.</source>
         <translation>Вверху звёздный диск, внизу накладка, в натуральную величину.</translation>
+    </message>
+    <message>
+        <source>    The thick bar outside it is the stretch of the year on %1, with a line across the ring
+    where the clocks change.</source>
+        <extracomment>Each line break starts a printed line; a line too long for the page is broken again.</extracomment>
+        <translation>    Толстая полоса снаружи — часть года на времени %1; линия поперёк кольца
+    отмечает перевод часов.</translation>
+    </message>
+    <message>
+        <source>    %1 keeps %2 all through %3.</source>
+        <translation>    %1 весь %3 год остаётся на времени %2.</translation>
+    </message>
+    <message>
+        <source>4. The hours are the clocks of %1 (%2) at this longitude: they stand %3 min behind local mean time.</source>
+        <translation>4. Часы — время %1 (%2) на этой долготе: оно отстаёт от местного среднего времени на %3 мин.</translation>
+    </message>
+    <message>
+        <source>4. The hours are the clocks of %1 (%2) at this longitude: they stand %3 min ahead of local mean time.</source>
+        <translation>4. Часы — время %1 (%2) на этой долготе: оно опережает местное среднее время на %3 мин.</translation>
+    </message>
+    <message>
+        <source>    On %1 (%2 %3, the bar round the wheel&apos;s dates) read the inner, slanted hours.</source>
+        <translation>    Во время %1 (%2 %3, полоса вокруг дат диска) читайте внутренние, наклонные часы.</translation>
+    </message>
+    <message>
+        <source>the file must be a .pdf or .svg file</source>
+        <translation>файл должен быть файлом .pdf или .svg</translation>
     </message>
 </context>
 <context>
@@ -518,6 +545,10 @@
     <message>
         <source>export kit</source>
         <translation>экспорт планисферы для печати</translation>
+    </message>
+    <message>
+        <source>The kit is written to %1. Print it at actual size, with no “fit to page”.</source>
+        <translation>Планисфера записана в %1. Печатайте её в натуральную величину, без «подгонки под размер страницы».</translation>
     </message>
 </context>
 <context>
@@ -597,7 +628,7 @@
         <translation>часовой &amp;пояс</translation>
     </message>
     <message>
-        <source>"%1": %2; or choose one of the list.</source>
+        <source>&quot;%1&quot;: %2; or choose one of the list.</source>
         <translation>«%1»: %2; или выберите из списка.</translation>
     </message>
     <message>
@@ -615,6 +646,14 @@
     <message>
         <source>the second, %1</source>
         <translation>второе, %1</translation>
+    </message>
+    <message>
+        <source>time zone</source>
+        <translation>часовой пояс</translation>
+    </message>
+    <message>
+        <source>time zones</source>
+        <translation>часовые пояса</translation>
     </message>
 </context>
 <context>
@@ -684,7 +723,7 @@
         <translation>&amp;язык</translation>
     </message>
     <message>
-        <source>the system's</source>
+        <source>the system&apos;s</source>
         <translation>системный</translation>
     </message>
     <message>
@@ -717,7 +756,7 @@
     </message>
     <message>
         <source>%1; %2</source>
-        <extracomment>The read-back, how dark it is, and the night's times: "…; night (sunset 17:24, dusk 19:15, …)".</extracomment>
+        <extracomment>The read-back, how dark it is, and the night&apos;s times: &quot;…; night (sunset 17:24, dusk 19:15, …)&quot;.</extracomment>
         <translation>%1; %2</translation>
     </message>
     <message>
@@ -784,6 +823,55 @@
         <source>S</source>
         <translation>Ю</translation>
     </message>
+    <message>
+        <source>deep s&amp;ky</source>
+        <translation>объекты дальнего &amp;космоса</translation>
+    </message>
+    <message>
+        <source>&amp;credits and licences…</source>
+        <translation>&amp;источники и лицензии…</translation>
+    </message>
+    <message>
+        <source>sky chart</source>
+        <translation>карта неба</translation>
+    </message>
+    <message>
+        <source>turns the chart one degree: four minutes later, or a day earlier at the same hour</source>
+        <translation>поворачивает карту на один градус: на четыре минуты позже или на день раньше в тот же час</translation>
+    </message>
+    <message>
+        <source>turn of the chart</source>
+        <translation>поворот карты</translation>
+    </message>
+    <message>
+        <source>sky window</source>
+        <translation>окно неба</translation>
+    </message>
+    <message>
+        <source>ring of the chosen star</source>
+        <translation>кольцо выбранной звезды</translation>
+    </message>
+    <message>
+        <source>the Sun, the Moon and the planets</source>
+        <translation>Солнце, Луна и планеты</translation>
+    </message>
+    <message>
+        <source>the chart in small</source>
+        <translation>карта в уменьшенном виде</translation>
+    </message>
+    <message>
+        <source>menu bar</source>
+        <translation>строка меню</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <extracomment>The Sky menu&apos;s submenu, as a screen reader names it.</extracomment>
+        <translation>язык</translation>
+    </message>
+    <message>
+        <source>credits and licences</source>
+        <translation>источники и лицензии</translation>
+    </message>
 </context>
 <context>
     <name>TPlaceDialog</name>
@@ -828,12 +916,16 @@
         <translation>пока не место</translation>
     </message>
     <message>
-        <source>No city, town or time zone matches "%1": type %2.</source>
+        <source>No city, town or time zone matches &quot;%1&quot;: type %2.</source>
         <translation>Ни один город, посёлок или часовой пояс не подходит к «%1»: введите %2.</translation>
     </message>
     <message>
-        <source>"%1" is not %2.</source>
+        <source>&quot;%1&quot; is not %2.</source>
         <translation>«%1» — не %2.</translation>
+    </message>
+    <message>
+        <source>No city, town or time zone matches &quot;%1&quot;: did you mean %2? Else type %3.</source>
+        <translation>Ни один город, посёлок или часовой пояс не подходит к «%1»: возможно, имелось в виду %2? Иначе введите %3.</translation>
     </message>
 </context>
 <context>
@@ -853,6 +945,10 @@
     <message>
         <source>stars and constellations above the horizon</source>
         <translation>звёзды и созвездия над горизонтом</translation>
+    </message>
+    <message>
+        <source>clear the filter</source>
+        <translation>очистить фильтр</translation>
     </message>
 </context>
 <context>

@@ -2,14 +2,90 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>ChartAccessible</name>
+    <message>
+        <source>overhead</source>
+        <translation>接近天顶</translation>
+    </message>
+    <message>
+        <source>in the north</source>
+        <translation>北方</translation>
+    </message>
+    <message>
+        <source>in the north-east</source>
+        <translation>东北方</translation>
+    </message>
+    <message>
+        <source>in the east</source>
+        <translation>东方</translation>
+    </message>
+    <message>
+        <source>in the south-east</source>
+        <translation>东南方</translation>
+    </message>
+    <message>
+        <source>in the south</source>
+        <translation>南方</translation>
+    </message>
+    <message>
+        <source>in the south-west</source>
+        <translation>西南方</translation>
+    </message>
+    <message>
+        <source>in the west</source>
+        <translation>西方</translation>
+    </message>
+    <message>
+        <source>in the north-west</source>
+        <translation>西北方</translation>
+    </message>
+    <message>
+        <source>low %1</source>
+        <extracomment>How high a star or planet stands, then where: &quot;low in the south-east&quot;.</extracomment>
+        <translation>%1低空</translation>
+    </message>
+    <message>
+        <source>halfway up %1</source>
+        <translation>%1半空</translation>
+    </message>
+    <message>
+        <source>high %1</source>
+        <translation>%1高空</translation>
+    </message>
+    <message>
+        <source>d MMMM</source>
+        <extracomment>The day and month a screen reader says for a turn of the chart, as a date format (&quot;15 February&quot;).</extracomment>
+        <translation>M月d日</translation>
+    </message>
+    <message>
+        <source>%1, 9 PM</source>
+        <extracomment>The date against the chart&apos;s 9PM mark: &quot;15 February, 9 PM&quot;.</extracomment>
+        <translation>%1 晚上9点</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <extracomment>The date and hour, then the place chosen: &quot;15 February, 9 PM at Berlin&quot;.</extracomment>
+        <translation>%2，%1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>What is up and where: &quot;Jupiter, high in the south&quot;.</extracomment>
+        <translation>%1，%2</translation>
+    </message>
+</context>
+<context>
     <name>CivilTime</name>
     <message numerus="yes">
         <source>%n hour(s)</source>
-        <translation><numerusform>%n 小时</numerusform></translation>
+        <translation>
+            <numerusform>%n 小时</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation><numerusform>%n 分钟</numerusform></translation>
+        <translation>
+            <numerusform>%n 分钟</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 does not exist in %2: the clocks jump ahead %3, from %4 to %5 that day; choose %6 or earlier, or %5 or later</source>
@@ -26,30 +102,6 @@
 </context>
 <context>
     <name>CommandLine</name>
-    <message>
-        <source>--screenshot %1: the file must be a .png file</source>
-        <translation>--screenshot %1：文件必须是 .png 文件</translation>
-    </message>
-    <message>
-        <source>--screenshot %1: %2 is not a folder that can be written to</source>
-        <translation>--screenshot %1：%2 不是可写入的文件夹</translation>
-    </message>
-    <message>
-        <source>--screenshot %1: the file exists and cannot be written</source>
-        <translation>--screenshot %1：文件已存在且无法写入</translation>
-    </message>
-    <message>
-        <source>--kit %1: the file must be a .pdf or .svg file</source>
-        <translation>--kit %1：文件必须是 .pdf 或 .svg 文件</translation>
-    </message>
-    <message>
-        <source>--kit %1: %2 is not a folder that can be written to</source>
-        <translation>--kit %1：%2 不是可写入的文件夹</translation>
-    </message>
-    <message>
-        <source>--kit %1: the file exists and cannot be written</source>
-        <translation>--kit %1：文件已存在且无法写入</translation>
-    </message>
     <message>
         <source>A planisphere: a turning star chart for any date, hour and latitude.</source>
         <translation>活动星图：可转动的星图，适用于任何日期、时刻和纬度。</translation>
@@ -71,52 +123,20 @@
         <translation>经度（度），西经为负，或带 E 或 W（151.2E）。</translation>
     </message>
     <message>
-        <source>A city or town, the largest of that name, or with its country to tell namesakes apart ("Sydney, Canada" or "Sydney, CA"), or a time zone (Europe/Lisbon): its latitude, longitude and zone. Case and accents do not matter (Zurich, tromso).</source>
-        <translation>城市或城镇（同名时取最大者，或加上国家以区分同名地点："Sydney, Canada" 或 "Sydney, CA"），或时区（Europe/Lisbon）：取其纬度、经度和时区。大小写和重音符号无关紧要（Zurich、tromso）。</translation>
+        <source>A city or town, the largest of that name, or with its country to tell namesakes apart (&quot;Sydney, Canada&quot; or &quot;Sydney, CA&quot;), or a time zone (Europe/Lisbon): its latitude, longitude and zone. Case and accents do not matter (Zurich, tromso).</source>
+        <translation>城市或城镇（同名时取最大者，或加上国家以区分同名地点：&quot;Sydney, Canada&quot; 或 &quot;Sydney, CA&quot;），或时区（Europe/Lisbon）：取其纬度、经度和时区。大小写和重音符号无关紧要（Zurich、tromso）。</translation>
     </message>
     <message>
         <source>Draws the window as it shows once the title panel has gone into a PNG file, shows nothing and ends.</source>
         <translation>将标题面板消失后的窗口绘制到 PNG 文件中，不显示任何内容并退出。</translation>
     </message>
     <message>
-        <source>The time zone times are read and told in: an IANA name of the system's database (Europe/Berlin), a city (Berlin: its zone) or an offset from UTC, east positive (UTC+3, UTC-05:30). Without it the place's zone, else the system's. Given with no place, the chart's longitude is that of the zone's reference city in the zone table (Europe/Berlin: Berlin, 13.37 E), else the zone's standard offset at 15 degrees an hour.</source>
+        <source>The time zone times are read and told in: an IANA name of the system&apos;s database (Europe/Berlin), a city (Berlin: its zone) or an offset from UTC, east positive (UTC+3, UTC-05:30). Without it the place&apos;s zone, else the system&apos;s. Given with no place, the chart&apos;s longitude is that of the zone&apos;s reference city in the zone table (Europe/Berlin: Berlin, 13.37 E), else the zone&apos;s standard offset at 15 degrees an hour.</source>
         <translation>读取和显示时间所用的时区：系统数据库中的 IANA 名称（Europe/Berlin）、城市（Berlin：该城市的时区）或相对 UTC 的偏移，东为正（UTC+3、UTC-05:30）。省略时用地点的时区，否则用系统的。未给出地点时，星图的经度取时区表中该时区参考城市的经度（Europe/Berlin：柏林，13.37 E），否则按每小时 15 度取该时区的标准偏移。</translation>
     </message>
     <message>
-        <source>Shows the sky of this civil date and time in the zone: "YYYY-MM-DD HH:MM".</source>
-        <translation>显示该时区中此日期和时刻的星空："YYYY-MM-DD HH:MM"。</translation>
-    </message>
-    <message>
-        <source>Shows the sky of the present moment.</source>
-        <translation>显示此刻的星空。</translation>
-    </message>
-    <message>
-        <source>Prints the stars of magnitude 4.5 or brighter above the horizon at the place and moment (--at or --now; now without either), brightest first, and ends.</source>
-        <translation>输出该地点、该时刻（--at 或 --now；都未给出时为现在）地平线以上亮于或等于 4.5 等的恒星，最亮的在前，然后退出。</translation>
-    </message>
-    <message>
-        <source>Prints where the Sun, the Moon and the planets stand at the place and moment (--at or --now; now without either), their magnitudes and when they rise, culminate and set that day, and the day's twilights, and ends.</source>
-        <translation>输出该地点、该时刻（--at 或 --now；都未给出时为现在）太阳、月亮和行星的位置、星等，当天的升起、中天和落下时刻以及当天的晨昏蒙影，然后退出。</translation>
-    </message>
-    <message>
-        <source>Shows the window and every window it opens in night colours, red on black, for this run.</source>
-        <translation>本次运行中以夜间配色（黑底红字）显示窗口及其打开的所有窗口。</translation>
-    </message>
-    <message>
-        <source>Writes the printed planisphere, its star wheel and holder for the place and the year of the moment, into a PDF or SVG file, shows nothing and ends.</source>
-        <translation>将该地点和该时刻年份的可打印活动星图（星盘和外盘）写入 PDF 或 SVG 文件，不显示任何内容并退出。</translation>
-    </message>
-    <message>
-        <source>The language of the window, the kit and the messages for this run: %1 (without it, the one chosen in the Sky menu, else the system's).</source>
+        <source>The language of the window, the kit and the messages for this run: %1 (without it, the one chosen in the Sky menu, else the system&apos;s).</source>
         <translation>本次运行中窗口、打印星图和消息所用的语言：%1（省略时用“星空”菜单中选择的语言，否则用系统语言）。</translation>
-    </message>
-    <message>
-        <source>The kit's paper: a4 or letter (without it, the locale's).</source>
-        <translation>打印星图的纸张：a4 或 letter（省略时按区域设置）。</translation>
-    </message>
-    <message>
-        <source>%1 (see --help)</source>
-        <translation>%1（参见 --help）</translation>
     </message>
     <message>
         <source>%1: the program takes no file or other argument (see --help)</source>
@@ -163,8 +183,47 @@
         <translation>--list 和 --%1：--list 输出恒星，不显示窗口；只能给出其一</translation>
     </message>
     <message>
-        <source>--screenshot %1: the name is not UTF-8 text and would be written as another; give a name in UTF-8</source>
-        <translation>--screenshot %1：该名称不是 UTF-8 文本，会以另一个名称写入；请给出 UTF-8 名称</translation>
+        <source>%1 %2: the file must be a .%3 file</source>
+        <translation>%1 %2：文件必须是 .%3 文件</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3 is not a folder that can be written to</source>
+        <translation>%1 %2：%3 不是可写入的文件夹</translation>
+    </message>
+    <message>
+        <source>%1 %2: the file exists and cannot be written</source>
+        <translation>%1 %2：文件已存在且无法写入</translation>
+    </message>
+    <message>
+        <source>; did you mean %1?</source>
+        <translation>；您是不是要找 %1？</translation>
+    </message>
+    <message>
+        <source>\x%1</source>
+        <translation>\x%1</translation>
+    </message>
+</context>
+<context>
+    <name>Credits</name>
+    <message>
+        <source>Places: GeoNames geographical database, www.geonames.org, under the Creative Commons Attribution 4.0 licence (CC BY 4.0).</source>
+        <translation>地点：GeoNames 地理数据库，www.geonames.org，采用知识共享署名 4.0 许可协议（CC BY 4.0）。</translation>
+    </message>
+    <message>
+        <source>Stars: XHIP, An Extended Hipparcos Compilation (Anderson &amp; Francis 2012), as packaged with the constellation figures, names and boundaries in the data of d3-celestial 0.7.35, © 2015 Olaf Frohn, under the BSD 3-Clause licence (BSD-3-Clause).</source>
+        <translation>恒星：XHIP, An Extended Hipparcos Compilation（Anderson &amp; Francis 2012），取自 d3-celestial 0.7.35 的数据，与其中的星座连线、名称和边界一同提供，© 2015 Olaf Frohn，采用 BSD 三条款许可协议（BSD-3-Clause）。</translation>
+    </message>
+    <message>
+        <source>The Sun, Moon and planets: ERFA, the IAU&apos;s SOFA routines as a library, under the BSD 3-Clause licence (BSD-3-Clause); libnova, under the GNU Lesser General Public License 2.0 or later (LGPL-2.0-or-later).</source>
+        <translation>太阳、月球和行星：ERFA，即以库形式提供的国际天文学联合会 SOFA 例程，采用 BSD 三条款许可协议（BSD-3-Clause）；libnova，采用 GNU 宽通用公共许可证 2.0 或更高版本（LGPL-2.0-or-later）。</translation>
+    </message>
+    <message>
+        <source>Qt 6, the toolkit, under the GNU Lesser General Public License 3 (LGPL-3.0-only).</source>
+        <translation>Qt 6，图形工具包，采用 GNU 宽通用公共许可证 3（LGPL-3.0-only）。</translation>
+    </message>
+    <message>
+        <source>Liberation Sans 2.1.5, the font, under the SIL Open Font License 1.1 (OFL-1.1).</source>
+        <translation>Liberation Sans 2.1.5，字体，采用 SIL 开放字体许可证 1.1（OFL-1.1）。</translation>
     </message>
 </context>
 <context>
@@ -208,38 +267,6 @@
     <message>
         <source>never sets</source>
         <translation>不落下</translation>
-    </message>
-    <message>
-        <source>day</source>
-        <translation>白天</translation>
-    </message>
-    <message>
-        <source>civil twilight</source>
-        <translation>民用晨昏蒙影</translation>
-    </message>
-    <message>
-        <source>nautical twilight</source>
-        <translation>航海晨昏蒙影</translation>
-    </message>
-    <message>
-        <source>astronomical twilight</source>
-        <translation>天文晨昏蒙影</translation>
-    </message>
-    <message>
-        <source>night</source>
-        <translation>夜晚</translation>
-    </message>
-    <message>
-        <source>the Sun does not set</source>
-        <translation>太阳不落</translation>
-    </message>
-    <message>
-        <source>the Sun does not rise</source>
-        <translation>太阳不升</translation>
-    </message>
-    <message>
-        <source>%1; %2</source>
-        <translation>%1；%2</translation>
     </message>
     <message>
         <source>today %1</source>
@@ -287,7 +314,7 @@
     </message>
     <message>
         <source>%1, %2% lit</source>
-        <extracomment>The Moon's phase and lit fraction: "waxing crescent, 23% lit".</extracomment>
+        <extracomment>The Moon&apos;s phase and lit fraction: &quot;waxing crescent, 23% lit&quot;.</extracomment>
         <translation>%1，照亮 %2%</translation>
     </message>
     <message>
@@ -406,7 +433,7 @@
     <name>Kit</name>
     <message>
         <source>d MMMM</source>
-        <extracomment>The format of a day of the year in the kit's instructions (Qt's date format: "d MMMM" is "29 March").</extracomment>
+        <extracomment>The format of a day of the year in the kit&apos;s instructions (Qt&apos;s date format: &quot;d MMMM&quot; is &quot;29 March&quot;).</extracomment>
         <translation>M月d日</translation>
     </message>
     <message>
@@ -414,7 +441,7 @@
         <translation>您的地点</translation>
     </message>
     <message>
-        <source>1. Print at actual size (no “fit to page”): the wheel's outer circle is 179.6 mm across.</source>
+        <source>1. Print at actual size (no “fit to page”): the wheel&apos;s outer circle is 179.6 mm across.</source>
         <translation>1. 按实际尺寸打印（不要“适合页面”）：星盘外圆直径为 179.6 毫米。</translation>
     </message>
     <message>
@@ -430,16 +457,6 @@
         <translation>4. 日期环标出每天开始时的地方平时午夜。</translation>
     </message>
     <message>
-        <source>    The thick bar outside it is the stretch of the year on summer time, with a line across the ring
-    where the clocks change.</source>
-        <extracomment>Each line break starts a printed line; a line too long for the page is broken again.</extracomment>
-        <translation>    外侧的粗条表示一年中实行夏令时的时段，时钟调整之日有一条横跨日期环的线。</translation>
-    </message>
-    <message>
-        <source>    %1 keeps no summer time in %2.</source>
-        <translation>    %1 在 %2 年不实行夏令时。</translation>
-    </message>
-    <message>
         <source>1. Cut the holder out along its outer circle, then cut out the sky window along its outline, leaving
     the small disc round the pivot and the bridge that holds it (the window goes round them).</source>
         <translation>1. 沿外圆剪下外盘，再沿轮廓剪出天空窗口，保留轴心周围的小圆片和连接它的桥（窗口绕开它们）。</translation>
@@ -449,17 +466,9 @@
         <translation>2. 将外盘叠在星盘上，轴心对齐，用双脚钉固定。</translation>
     </message>
     <message>
-        <source>3. Turn the wheel until the date stands against the hour on the holder's rim: the window shows the sky
+        <source>3. Turn the wheel until the date stands against the hour on the holder&apos;s rim: the window shows the sky
     at that date and hour, held overhead with the letters toward the directions they name.</source>
         <translation>3. 转动星盘，使日期对准外盘边缘上的时刻：窗口即显示该日期和时刻的星空。将星图举过头顶，使字母朝向它们所示的方向。</translation>
-    </message>
-    <message>
-        <source>4. The hours are the clocks of %1 (UTC%2) at this longitude: they stand %3 min behind local mean time.</source>
-        <translation>4. 时刻为该经度上 %1（UTC%2）的时钟时间：比地方平时慢 %3 分钟。</translation>
-    </message>
-    <message>
-        <source>4. The hours are the clocks of %1 (UTC%2) at this longitude: they stand %3 min ahead of local mean time.</source>
-        <translation>4. 时刻为该经度上 %1（UTC%2）的时钟时间：比地方平时快 %3 分钟。</translation>
     </message>
     <message>
         <source>until %1</source>
@@ -474,10 +483,6 @@
         <translation>%1至%2</translation>
     </message>
     <message>
-        <source>    On summer time (%1 %2, the bar round the wheel's dates) read the inner, slanted hours.</source>
-        <translation>    夏令时期间（%2 年 %1，星盘日期外侧的粗条）请读内侧倾斜的时刻。</translation>
-    </message>
-    <message>
         <source> and </source>
         <translation>、</translation>
     </message>
@@ -490,20 +495,38 @@
         <translation>Quorvel 活动星图：外盘（第 2 页，共 2 页）</translation>
     </message>
     <message>
-        <source>%1: the file must be a .pdf or .svg file</source>
-        <translation>%1：文件必须是 .pdf 或 .svg 文件</translation>
-    </message>
-    <message>
-        <source>%1: the file cannot be written: %2</source>
-        <translation>%1：无法写入文件：%2</translation>
-    </message>
-    <message>
         <source>Quorvel planisphere for %1, %2</source>
         <translation>%1 的 Quorvel 活动星图，%2</translation>
     </message>
     <message>
         <source>The star wheel above, the holder below, at actual size.</source>
         <translation>上为星盘，下为外盘，实际尺寸。</translation>
+    </message>
+    <message>
+        <source>    The thick bar outside it is the stretch of the year on %1, with a line across the ring
+    where the clocks change.</source>
+        <extracomment>Each line break starts a printed line; a line too long for the page is broken again.</extracomment>
+        <translation>    外侧的粗条表示一年中实行 %1 的时段，时钟调整之日有一条横跨日期环的线。</translation>
+    </message>
+    <message>
+        <source>    %1 keeps %2 all through %3.</source>
+        <translation>    %1 在 %3 年全年使用 %2。</translation>
+    </message>
+    <message>
+        <source>4. The hours are the clocks of %1 (%2) at this longitude: they stand %3 min behind local mean time.</source>
+        <translation>4. 时刻为该经度上 %1（%2）的时钟时间：比地方平时慢 %3 分钟。</translation>
+    </message>
+    <message>
+        <source>4. The hours are the clocks of %1 (%2) at this longitude: they stand %3 min ahead of local mean time.</source>
+        <translation>4. 时刻为该经度上 %1（%2）的时钟时间：比地方平时快 %3 分钟。</translation>
+    </message>
+    <message>
+        <source>    On %1 (%2 %3, the bar round the wheel&apos;s dates) read the inner, slanted hours.</source>
+        <translation>    实行 %1 期间（%3 年 %2，星盘日期外侧的粗条）请读内侧倾斜的时刻。</translation>
+    </message>
+    <message>
+        <source>the file must be a .pdf or .svg file</source>
+        <translation>文件必须是 .pdf 或 .svg 文件</translation>
     </message>
 </context>
 <context>
@@ -515,6 +538,10 @@
     <message>
         <source>export kit</source>
         <translation>导出打印星图</translation>
+    </message>
+    <message>
+        <source>The kit is written to %1. Print it at actual size, with no “fit to page”.</source>
+        <translation>星图套件已写入 %1。请按实际尺寸打印，不要选择“适合页面”。</translation>
     </message>
 </context>
 <context>
@@ -594,7 +621,7 @@
         <translation>时区(&amp;Z)</translation>
     </message>
     <message>
-        <source>"%1": %2; or choose one of the list.</source>
+        <source>&quot;%1&quot;: %2; or choose one of the list.</source>
         <translation>“%1”：%2；或从列表中选择一个。</translation>
     </message>
     <message>
@@ -612,6 +639,14 @@
     <message>
         <source>the second, %1</source>
         <translation>第二次，%1</translation>
+    </message>
+    <message>
+        <source>time zone</source>
+        <translation>时区</translation>
+    </message>
+    <message>
+        <source>time zones</source>
+        <translation>时区列表</translation>
     </message>
 </context>
 <context>
@@ -681,7 +716,7 @@
         <translation>语言(&amp;L)</translation>
     </message>
     <message>
-        <source>the system's</source>
+        <source>the system&apos;s</source>
         <translation>系统语言</translation>
     </message>
     <message>
@@ -714,7 +749,7 @@
     </message>
     <message>
         <source>%1; %2</source>
-        <extracomment>The read-back, how dark it is, and the night's times: "…; night (sunset 17:24, dusk 19:15, …)".</extracomment>
+        <extracomment>The read-back, how dark it is, and the night&apos;s times: &quot;…; night (sunset 17:24, dusk 19:15, …)&quot;.</extracomment>
         <translation>%1；%2</translation>
     </message>
     <message>
@@ -781,6 +816,55 @@
         <source>S</source>
         <translation>南</translation>
     </message>
+    <message>
+        <source>deep s&amp;ky</source>
+        <translation>深空天体(&amp;K)</translation>
+    </message>
+    <message>
+        <source>&amp;credits and licences…</source>
+        <translation>致谢与许可(&amp;C)…</translation>
+    </message>
+    <message>
+        <source>sky chart</source>
+        <translation>星图</translation>
+    </message>
+    <message>
+        <source>turns the chart one degree: four minutes later, or a day earlier at the same hour</source>
+        <translation>将星图转动一度：晚四分钟，或同一时刻早一天</translation>
+    </message>
+    <message>
+        <source>turn of the chart</source>
+        <translation>星图的转动</translation>
+    </message>
+    <message>
+        <source>sky window</source>
+        <translation>星空窗口</translation>
+    </message>
+    <message>
+        <source>ring of the chosen star</source>
+        <translation>所选恒星的圆环</translation>
+    </message>
+    <message>
+        <source>the Sun, the Moon and the planets</source>
+        <translation>太阳、月球和行星</translation>
+    </message>
+    <message>
+        <source>the chart in small</source>
+        <translation>缩小的星图</translation>
+    </message>
+    <message>
+        <source>menu bar</source>
+        <translation>菜单栏</translation>
+    </message>
+    <message>
+        <source>language</source>
+        <extracomment>The Sky menu&apos;s submenu, as a screen reader names it.</extracomment>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>credits and licences</source>
+        <translation>致谢与许可</translation>
+    </message>
 </context>
 <context>
     <name>TPlaceDialog</name>
@@ -825,12 +909,16 @@
         <translation>尚不是地点</translation>
     </message>
     <message>
-        <source>No city, town or time zone matches "%1": type %2.</source>
+        <source>No city, town or time zone matches &quot;%1&quot;: type %2.</source>
         <translation>没有与“%1”匹配的城市、城镇或时区：请输入%2。</translation>
     </message>
     <message>
-        <source>"%1" is not %2.</source>
+        <source>&quot;%1&quot; is not %2.</source>
         <translation>“%1”不是%2。</translation>
+    </message>
+    <message>
+        <source>No city, town or time zone matches &quot;%1&quot;: did you mean %2? Else type %3.</source>
+        <translation>没有与“%1”匹配的城市、城镇或时区：您是不是要找 %2？否则请输入%3。</translation>
     </message>
 </context>
 <context>
@@ -850,6 +938,10 @@
     <message>
         <source>stars and constellations above the horizon</source>
         <translation>地平线以上的恒星和星座</translation>
+    </message>
+    <message>
+        <source>clear the filter</source>
+        <translation>清除筛选</translation>
     </message>
 </context>
 <context>

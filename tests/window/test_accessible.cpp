@@ -5,6 +5,7 @@
 // the platform's bridge, which the offscreen platform lacks: the end-to-end
 // test over AT-SPI hears them.
 #include "ChartAccessible.h"
+#include "Language.h"
 #include "quorvel1.h"
 #include "support/WhenModal.h"
 
@@ -95,6 +96,8 @@ private slots:
     void theChartSaysWhatIsUp();
     void heightAndDirectionInWords_data();
     void heightAndDirectionInWords();
+    void theChartIsSaidInTheLanguage_data();
+    void theChartIsSaidInTheLanguage();
     void dialogsAndTonightAreNamed();
 
 private:
@@ -239,6 +242,40 @@ void TestAccessible::heightAndDirectionInWords()
     QFETCH(double, azimuth);
     QFETCH(QString, said);
     QCOMPARE(HeightAndDirection(altitude, azimuth), said);
+}
+
+void TestAccessible::theChartIsSaidInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<double>("altitude");
+    QTest::addColumn<double>("azimuth");
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("moment");
+    QTest::newRow("German") << "de" << 30.0 << 130.0 << "auf halber Höhe im Südosten"
+                            << "15. Februar, 21 Uhr";
+    QTest::newRow("French, the east with its article") << "fr" << 10.0 << 90.0 << "bas à l\u2019est"
+                                                       << "15 février, 21 h";
+    QTest::newRow("Russian, the month's genitive") << "ru" << 30.0 << 130.0 << "на средней высоте на юго-востоке"
+                                                   << "15 февраля, 21:00";
+    QTest::newRow("Japanese, where before how high") << "ja" << 60.0 << 180.0 << "南の高い空"
+                                                     << "2月15日 午後9時";
+}
+
+// What a screen reader says of the chart, in the program's language.
+void TestAccessible::theChartIsSaidInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(double, altitude);
+    QFETCH(double, azimuth);
+    QFETCH(QString, where);
+    QFETCH(QString, moment);
+    InstallLanguage(language);
+    const QString said = HeightAndDirection(altitude, azimuth);
+    TForm1 form;
+    const QString turn = Of(form.TrackBar1)->text(QAccessible::Value);
+    InstallLanguage(QStringLiteral("en"));
+    QCOMPARE(said, where);
+    QCOMPARE(turn, moment);
 }
 
 // The place dialog, the date and time dialog and tonight: every field and

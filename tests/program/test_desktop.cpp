@@ -99,9 +99,17 @@ void TestDesktop::initTestCase()
     mWindowManager.setProcessEnvironment(mEnvironment);
     mWindowManager.start("openbox", {});
     QVERIFY2(mWindowManager.waitForStarted(), "openbox is not installed: scripts/test installs it");
-    // The window manager has taken the screen once it names itself there.
-    QTRY_VERIFY_WITH_TIMEOUT(Tool({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).value_or("").contains("window id"),
-                             10000);
+    // The window manager has taken the screen once it names itself there. On
+    // a loaded machine that can take a while; should it end instead, its own
+    // words say why.
+    QElapsedTimer waiting;
+    waiting.start();
+    bool managed = false;
+    while (!(managed = Tool({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).value_or("").contains("window id")) &&
+           mWindowManager.state() == QProcess::Running && waiting.elapsed() < 60000)
+        QTest::qWait(200);
+    QVERIFY2(managed, qPrintable("openbox did not take the screen: " +
+                                 QString::fromLocal8Bit(mWindowManager.readAllStandardError())));
     StartProgram();
     QVERIFY2(!mWindow.isEmpty(), "the window did not appear");
 }
@@ -112,7 +120,7 @@ void TestDesktop::StartProgram()
     mProgram.start(QStringLiteral(QUORVEL_PROGRAM), {});
     if (!mProgram.waitForStarted())
         return;
-    mWindow = Tool({"xdotool", "search", "--sync", "--onlyvisible", "--class", "Quorvel800x600"}, 20000)
+    mWindow = Tool({"xdotool", "search", "--sync", "--onlyvisible", "--class", "Quorvel800x600"}, 60000)
                   .value_or("")
                   .split('\n')
                   .first();

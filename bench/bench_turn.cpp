@@ -251,9 +251,9 @@ void MomentSkyCase(benchmark::State &state)
     QCoreApplication::processEvents();
     for (auto _ : state) {
         state.PauseTiming();
-        form.Button1Click(); // four minutes on: the timer is started
+        form.Button1Click(); // four minutes on: the sky is due once the turn is painted
         state.ResumeTiming();
-        while (form.BodyTimer->isActive())
+        while (form.SkyState1->MomentSkyPending())
             QCoreApplication::processEvents();
     }
 }

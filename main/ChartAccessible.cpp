@@ -200,10 +200,9 @@ QString MomentInWords(const TForm1 &form)
 QStringList WhatIsUpInWords(const TForm1 &form)
 {
     QStringList said;
-    if (const TForm1::TMomentSky *moment = form.MomentSky())
-        for (std::size_t i = 0; i < sky::kBodies.size(); ++i) {
-            const sky::Body body = sky::kBodies[i];
-            const sky::Horizontal &at = moment->bodies[i].at;
+    if (const TMomentSky *moment = form.SkyState1->MomentSky())
+        for (const sky::Body body : sky::kBodies) {
+            const sky::Horizontal &at = moment->Of(body).at;
             // The two a naked eye cannot see are left out.
             if (at.altitude > 0 && body != sky::Body::Uranus && body != sky::Body::Neptune)
                 //: What is up and where: "Jupiter, high in the south".

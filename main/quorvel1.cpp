@@ -16,6 +16,7 @@
 #include "PlaceDialog.h"
 #include "PlaceSettings.h"
 #include "Settings.h"
+#include "Tonight.h"
 
 #include "ChartCache.h"
 #include "ChartDrawing.h"
@@ -137,6 +138,7 @@ TForm1::TForm1(QWidget *parent)
     SkyState1->setObjectName("SkyState1");
     connect(SkyState1, &TSkyState::PlaceChanged, this, &TForm1::ShowPlace);
     connect(SkyState1, &TSkyState::InstantChanged, this, &TForm1::ShowInstant);
+    connect(SkyState1, &TSkyState::MomentSkyChanged, this, Guarded(this, &TForm1::ShowBodies));
 
     ClientArea = new TWinControl(this);
     ClientArea->setObjectName("ClientArea");
@@ -239,12 +241,6 @@ TForm1::TForm1(QWidget *parent)
     ListTimer->setSingleShot(true);
     ListTimer->setInterval(50);
     connect(ListTimer, &QTimer::timeout, this, Guarded(this, &TForm1::FillSkyList));
-
-    BodyTimer = new QTimer(this);
-    BodyTimer->setObjectName("BodyTimer");
-    BodyTimer->setSingleShot(true);
-    BodyTimer->setInterval(0);
-    connect(BodyTimer, &QTimer::timeout, this, Guarded(this, &TForm1::ComputeMomentSky));
 
     RotateImage1->installEventFilter(this);
     NameForScreenReaders();
@@ -392,7 +388,6 @@ void TForm1::TurnedByHand(long double previousTimeAngle)
     if (followtheclock1->isChecked())
         FollowTheClock(false);
     SkyState1->FollowTurn(previousTimeAngle, TimeAngle());
-    UpdateMomentSky();
     ShowReadBack();
 }
 
@@ -409,18 +404,7 @@ void TForm1::ShowInstant()
 
 QString TForm1::ReadBack() const
 {
-    const QString said = SkyState1->ReadBack(TimeAngle());
-    if (!mMomentSky)
-        return said;
-    // How dark it is, and when it gets dark and light, at a glance.
-    const TNight &night = mMomentSky->night;
-    const QString &times = mMomentSky->nightTimes;
-    static const char *const darkness[] = {QT_TR_NOOP("day"), QT_TR_NOOP("civil twilight"),
-                                           QT_TR_NOOP("nautical twilight"), QT_TR_NOOP("astronomical twilight"),
-                                           QT_TR_NOOP("night")};
-    const QString now = tr(darkness[night.DarknessAt(JulianDateOf(*SkyState1->Instant()))]);
-    //: The read-back, how dark it is, and the night's times: "…; night (sunset 17:24, dusk 19:15, …)".
-    return times.isEmpty() ? tr("%1; %2").arg(said, now) : tr("%1; %2 (%3)").arg(said, now, times);
+    return SkyState1->ReadBack(TimeAngle());
 }
 
 void TForm1::ShowReadBack()
@@ -516,7 +500,6 @@ void TForm1::SetTimeAngle(long double angle)
 
 void TForm1::ChartMoved()
 {
-    UpdateMomentSky();
     ShowBodies();
     Remark();
     if (SkyList1 && SkyList1->isVisible() && !ListTimer->isActive())
@@ -531,9 +514,7 @@ void TForm1::MarkStar(const sky::Star *star)
     StarRing1->setVisible(star);
     if (!star)
         return;
-    const sky::Point picture = SkyState1->Planisphere().Project(star->rightAscension, star->declination);
-    StarRing1->SetCentre(
-        RotateImage1->mapTo(ClientArea, ToQt(RotateImage1->ShownAt(PicturePixel(picture, mPixelRatio)))));
+    StarRing1->SetCentre(ClientPointOfSky(star->rightAscension, star->declination));
 }
 
 void TForm1::whatisup1Click()
@@ -550,29 +531,12 @@ void TForm1::whatisup1Click()
     SkyList1->activateWindow();
 }
 
-// The sky of date at the shown instant and place, kept while they stay; none
-// with no moment set (the plain start).
-const sky::SkyOfDate *TForm1::SkyOfTheInstant() const
-{
-    const std::optional<QDateTime> &instant = SkyState1->Instant();
-    if (!instant) {
-        mSkyOfDate.reset();
-        return nullptr;
-    }
-    const double jd = JulianDateOf(*instant);
-    const sky::Place &place = SkyState1->Place();
-    if (!mSkyOfDate || mSkyOfDate->JulianDate() != jd || mSkyOfDate->Where().latitude != place.latitude ||
-        mSkyOfDate->Where().longitude != place.longitude)
-        mSkyOfDate.emplace(jd, sky::Site{place.latitude, place.longitude});
-    return &*mSkyOfDate;
-}
-
 void TForm1::FillSkyList()
 {
     if (!SkyList1)
         return;
     // With a moment set, altitudes and azimuths of date.
-    const sky::SkyOfDate *ofDate = SkyOfTheInstant();
+    const sky::SkyOfDate *ofDate = SkyState1->SkyOfTheInstant();
     SkyList1->Fill(sky::BuiltInCatalogue(), SkyState1->Place().latitude, sky::SiderealTimeAt(double(TimeAngle())),
                    ofDate, BodyRows());
 }
@@ -582,25 +546,20 @@ QString TForm1::PointerText(QPoint client) const
     // The pointer's pixel, by its centre, back through the turn as drawn.
     const QPointF pointer = RotateImage1->mapFrom(ClientArea, QPointF(client) + QPointF(0.5, 0.5));
     // The Sun, Moon and planets first: they stand in front of the stars.
-    if (mMomentSky)
+    const TMomentSky *moment = SkyState1->MomentSky();
+    if (moment)
         if (const std::optional<sky::Body> body = BodyLayer1->BodyAt(QPointF(client) + QPointF(0.5, 0.5)))
-            return DescribeBody(*body) + Doubt();
+            return moment->DescribeBody(*body, *SkyState1->Instant()) + Doubt();
     const TPlanePoint picture = RotateImage1->PictureAt(ToPlane(pointer));
     const std::optional<sky::ChartFinding> found = SkyState1->Lookup().At(ChartPoint(picture, mPixelRatio));
     if (!found)
         return {};
-    const sky::SkyOfDate *ofDate = SkyOfTheInstant();
     const sky::Horizontal at =
-        ofDate ? ofDate->StarAt(found->position.rightAscension, found->position.declination)
-               : sky::HorizontalPosition(found->position.rightAscension, found->position.declination,
-                                         sky::SiderealTimeAt(double(TimeAngle())), SkyState1->Place().latitude);
+        SkyState1->StarAt(found->position.rightAscension, found->position.declination, TimeAngle());
     QString said = QString::fromStdString(sky::DescribeFinding(sky::BuiltInCatalogue(), *found, at));
     // A star's day, once a moment is set.
-    if (found->star && mMomentSky)
-        said += '\n' + EventsLine(sky::StarEvents(found->star->rightAscension, found->star->declination,
-                                                  SiteOf(mMomentSky->place), mMomentSky->daySpan.start,
-                                                  mMomentSky->daySpan.end),
-                                  SkyState1->Zone());
+    if (found->star && moment)
+        said += '\n' + moment->StarDay(found->star->rightAscension, found->star->declination);
     return said + Doubt();
 }
 
@@ -880,4 +839,156 @@ void TForm1::credits1Click()
     box.setObjectName("CreditsBox");
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+QPointF TForm1::ClientPointOfSky(double rightAscension, double declination) const
+{
+    const sky::Point picture = SkyState1->Planisphere().Project(rightAscension, declination);
+    return RotateImage1->mapTo(ClientArea, ToQt(RotateImage1->ShownAt(PicturePixel(picture, mPixelRatio))));
+}
+
+void TForm1::ShowBodies()
+{
+    // The sky window's tone follows the Sun's altitude at the moment shown.
+    Shape1->SetDarkness(SkyState1->Darkness());
+    const TMomentSky *moment = SkyState1->MomentSky();
+    if (!moment) {
+        BodyLayer1->hide();
+        BodyLayer1->SetBodies({});
+        BodyLayer1->SetTwilight({}, {}, {});
+        return;
+    }
+    const sky::Planisphere &planisphere = SkyState1->Planisphere();
+    // Which way is up in the sky at a point of the chart: the screen's
+    // direction of north and east there, for the Moon's lit limb.
+    const auto screenAngle = [this](double ra, double dec, double positionAngle) {
+        const double step = 0.05; // degrees
+        const QPointF centre = ClientPointOfSky(ra, dec);
+        const QPointF north = ClientPointOfSky(ra, dec + step) - centre;
+        const QPointF east = ClientPointOfSky(ra + step / 15 / std::cos(dec * M_PI / 180), dec) - centre;
+        const double radians = positionAngle * M_PI / 180;
+        const QPointF towards = north * std::cos(radians) + east * std::sin(radians);
+        return std::atan2(towards.x(), -towards.y()) * 180 / M_PI;
+    };
+    std::vector<TBodyMark> marks;
+    for (const sky::Body body : {sky::Body::Saturn, sky::Body::Jupiter, sky::Body::Mars, sky::Body::Mercury,
+                                 sky::Body::Venus, sky::Body::Moon, sky::Body::Sun}) {
+        const sky::Equatorial &chart = moment->Of(body).chart;
+        // Only on the star field, where the chart shows the stars it is among.
+        if (!planisphere.OnStarField(chart.rightAscension, chart.declination))
+            continue;
+        TBodyMark mark{body, ClientPointOfSky(chart.rightAscension, chart.declination)};
+        if (body == sky::Body::Moon) {
+            mark.illuminated = moment->Of(body).illuminated;
+            mark.brightLimb = screenAngle(chart.rightAscension, chart.declination, moment->Of(body).brightLimb);
+        }
+        marks.push_back(mark);
+    }
+    BodyLayer1->SetBodies(std::move(marks));
+
+    // The night by the hour ring: T hours after midnight stands 15 T degrees
+    // from the bottom, toward 6AM on the right in the north, on the left in
+    // the south.
+    const double sense = planisphere.South() ? 1 : -1;
+    const auto angleOf = [sense](double hours) { return 180 + sense * 15 * hours; };
+    std::vector<TTwilightArc> arcs;
+    for (const TMomentSky::RingStretch &stretch : moment->RingStretches())
+        arcs.push_back({angleOf(stretch.startHours), sense * 15 * stretch.hours, stretch.darkness});
+    std::vector<TTimeMark> times;
+    for (const double hours : moment->SunEdgeHours())
+        times.push_back({angleOf(hours), TTimeMark::SunEdge});
+    for (const double hours : moment->NightEdgeHours())
+        times.push_back({angleOf(hours), TTimeMark::NightEdge});
+    BodyLayer1->SetTwilight(QPointF(sky::kPivotInClient.x, sky::kPivotInClient.y), std::move(arcs), std::move(times));
+    BodyLayer1->show();
+}
+
+void TForm1::MarkBody(std::optional<sky::Body> body)
+{
+    mMarkedBody = body;
+    mMarked = nullptr;
+    mMarkedPoint.reset();
+    const TMomentSky *moment = SkyState1->MomentSky();
+    bool shown = body && moment;
+    if (shown) {
+        // Rung only on the star field, where the chart shows it.
+        const sky::Equatorial &chart = moment->Of(*body).chart;
+        shown = SkyState1->Planisphere().OnStarField(chart.rightAscension, chart.declination);
+        if (shown)
+            StarRing1->SetCentre(ClientPointOfSky(chart.rightAscension, chart.declination));
+    }
+    StarRing1->setVisible(shown);
+}
+
+void TForm1::tonight1Click()
+{
+    const QDateTime instant = SkyState1->Instant().value_or(SkyState1->Clock());
+    TTonight tonight(SkyState1->Place(), SkyState1->Zone(), instant, this);
+    tonight.exec();
+}
+
+std::vector<TSkyListModel::Row> TForm1::BodyRows() const
+{
+    std::vector<TSkyListModel::Row> rows;
+    const TMomentSky *moment = SkyState1->MomentSky();
+    if (!moment)
+        return rows;
+    for (const sky::Body body : sky::kBodies) {
+        const sky::Horizontal &at = moment->Of(body).at;
+        const QString name = BodyText(body);
+        const QString kind = body == sky::Body::Sun ? tr("star") : body == sky::Body::Moon ? tr("moon") : tr("planet");
+        // Found by its name in the language and in English.
+        const QString search = name + ' ' + QString::fromUtf8(sky::BodyName(body)) + ' ' + kind;
+        rows.push_back(
+            {nullptr, name, search, moment->Of(body).magnitude, at.altitude, at.azimuth, body, at.altitude > 0});
+    }
+    return rows;
+}
+
+QString TForm1::DescribeRow(const TSkyListModel::Row &row) const
+{
+    const TMomentSky *moment = SkyState1->MomentSky();
+    if (row.body && moment)
+        return moment->DescribeBody(*row.body, *SkyState1->Instant()).replace('\n', QStringLiteral("; "));
+    QString said = tr("%1; %2").arg(row.name, PlaceInTheSky({row.altitude, row.azimuth}, row.up));
+    if (!row.star || !moment)
+        return said;
+    const sky::Star &star = *row.star;
+    said = tr("%1; %2").arg(said, moment->StarDay(star.rightAscension, star.declination));
+    if (!row.up)
+        if (const QString next = moment->StarRisesNext(star.rightAscension, star.declination, *SkyState1->Instant());
+            !next.isEmpty())
+            said = tr("%1; %2").arg(said, next);
+    return said;
+}
+
+void TForm1::MarkPoint(std::optional<sky::SkyPosition> point)
+{
+    mMarkedPoint = point;
+    mMarked = nullptr;
+    mMarkedBody.reset();
+    bool shown = point && SkyState1->Planisphere().OnStarField(point->rightAscension, point->declination);
+    if (shown)
+        StarRing1->SetCentre(ClientPointOfSky(point->rightAscension, point->declination));
+    StarRing1->setVisible(shown);
+}
+
+void TForm1::MarkRow(const TSkyListModel::Row *row)
+{
+    if (row && row->body)
+        MarkBody(row->body);
+    else if (row && row->constellation)
+        MarkPoint(sky::SkyPosition{row->constellation->label.rightAscension, row->constellation->label.declination});
+    else
+        MarkStar(row ? row->star : nullptr);
+}
+
+void TForm1::Remark()
+{
+    if (mMarkedBody)
+        MarkBody(mMarkedBody);
+    else if (mMarkedPoint)
+        MarkPoint(mMarkedPoint);
+    else
+        MarkStar(mMarked);
 }

@@ -7,7 +7,6 @@
 #pragma once
 
 #include "BodyLayer.h"
-#include "DayOfSky.h"
 #include "GraphicControl.h"
 #include "Label.h"
 #include "ProPanel.h"
@@ -26,7 +25,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -81,9 +79,6 @@ public:
     // The Sun, Moon and planets and the night's twilight over the chart,
     // shown once a moment is set.
     TBodyLayer *BodyLayer1;
-    // Works out the sky of the moment again once a turn has been painted,
-    // when the chart has moved the moment on by more than a little.
-    QTimer *BodyTimer;
     QAction *tonight1;
     QAction *deepsky1;
     QMenu *language1;
@@ -147,27 +142,6 @@ public:
     void MarkStar(const sky::Star *star);
     const sky::Star *MarkedStar() const { return mMarked; }
 
-    // The sky of the moment shown (none while no moment is set): where the
-    // Sun, Moon and planets stand, the night that holds it, and each body's
-    // rising, culmination and setting on the civil day shown.
-    struct TMomentSky {
-        sky::Place place;
-        double julianDate;
-        std::array<sky::BodyPlace, sky::kBodies.size()> bodies;
-        TNight night;
-        // "sunset 17:24, dusk 19:15, dawn 05:33, sunrise 07:26", for the
-        // read-back.
-        QString nightTimes;
-        QDate day;
-        TSpan daySpan;
-        std::array<std::optional<sky::DayEvents>, sky::kBodies.size()> events;
-    };
-    const TMomentSky *MomentSky() const { return mMomentSky.get(); }
-    // The day's events of a body, worked out when first asked for.
-    const sky::DayEvents &EventsOf(sky::Body body) const;
-    // What the tooltip says of a body: its name, magnitude, where it stands
-    // and its day.
-    QString DescribeBody(sky::Body body) const;
     // Rings a body on the chart and keeps the ring on it (none: nothing).
     void MarkBody(std::optional<sky::Body> body);
     // Rings a point of the sky (a constellation's middle), as for a star.
@@ -219,8 +193,6 @@ private:
     // the list is refilled soon.
     void ChartMoved();
     void FillSkyList();
-    const sky::SkyOfDate *SkyOfTheInstant() const;
-    mutable std::optional<sky::SkyOfDate> mSkyOfDate;
     struct ChartPictures {
         std::unique_ptr<TBitmap> chart, thumbnail;
     };
@@ -230,14 +202,11 @@ private:
     static ChartPictures MakeChartPictures(const sky::Place &place, double ratio, bool night, bool deepSky);
     void ShowChartPictures(ChartPictures pictures, double ratio);
 
-    // The sky of the moment: worked out at once when nothing near the
-    // moment is known, else after the turn has been painted.
-    void UpdateMomentSky();
-    void ComputeMomentSky();
-    // The bodies and the twilight placed over the chart as it stands now.
+    // The bodies and the twilight of the sky of the moment placed over the
+    // chart as it stands now.
     void ShowBodies();
+    // Where a place of the sky shows in the client area as the chart stands.
     QPointF ClientPointOfSky(double rightAscension, double declination) const;
-    std::unique_ptr<TMomentSky> mMomentSky;
     std::optional<sky::Body> mMarkedBody;
     std::optional<sky::SkyPosition> mMarkedPoint;
     // The ring placed again on what it marks.

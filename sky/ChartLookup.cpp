@@ -20,7 +20,7 @@ ChartLookup::ChartLookup(const Planisphere &planisphere, const Catalogue &catalo
 
 std::optional<ChartFinding> ChartLookup::At(Point picture) const
 {
-    if (std::hypot(picture.x - kPivot.x, picture.y - kPivot.y) > kStarFieldRadius)
+    if (!OnStarField(picture))
         return std::nullopt;
     const std::optional<SkyPosition> sky = mPlanisphere.SkyAt(picture);
     if (!sky)

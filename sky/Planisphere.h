@@ -16,6 +16,7 @@
 #include "Catalogue.h"
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -44,6 +45,13 @@ inline constexpr double kStarFieldRadius = 190;
 inline constexpr double kHourRingOuter = 200;
 inline constexpr double kDateRingOuter = 220.5;
 
+// Whether a point of the picture lies on the star field, where the chart
+// shows the stars (its edge included).
+inline bool OnStarField(Point picture)
+{
+    return std::hypot(picture.x - kPivot.x, picture.y - kPivot.y) <= kStarFieldRadius;
+}
+
 class Planisphere
 {
 public:
@@ -65,6 +73,11 @@ public:
     // Clockwise from the top of the picture at Angle 0.
     double PositionAngleOfRightAscension(double hours) const;
     Point Project(double rightAscensionHours, double declination) const;
+    // Whether a place of the sky projects onto the star field.
+    bool OnStarField(double rightAscensionHours, double declination) const
+    {
+        return sky::OnStarField(Project(rightAscensionHours, declination));
+    }
     // The inverse of Project; nothing for points beyond the projection's
     // reach (farther than Scale from the pivot).
     std::optional<SkyPosition> SkyAt(Point picture) const;

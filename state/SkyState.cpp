@@ -19,8 +19,13 @@ std::unique_ptr<const sky::ChartLookup> LookupFor(const sky::Planisphere &planis
 } // namespace
 
 TSkyState::TSkyState(QObject *parent)
-    : QObject(parent), mPlace(DefaultPlace()), mPlanisphere(mPlace.latitude), mLookup(LookupFor(mPlanisphere))
+    : QObject(parent), mPlace(DefaultPlace()), mPlanisphere(mPlace.latitude), mLookup(LookupFor(mPlanisphere)),
+      mMomentTimer(new QTimer(this))
 {
+    mMomentTimer->setObjectName("MomentTimer");
+    mMomentTimer->setSingleShot(true);
+    mMomentTimer->setInterval(0);
+    connect(mMomentTimer, &QTimer::timeout, this, &TSkyState::MomentTimerTimer);
 }
 
 void TSkyState::SetPlace(const sky::Place &place)
@@ -34,6 +39,7 @@ void TSkyState::SetPlace(const sky::Place &place)
     std::swap(mPlanisphere, planisphere);
     std::swap(mLookup, lookup);
     std::swap(mZone, zone);
+    FollowMoment(false);
     try {
         emit PlaceChanged(previous);
     } catch (...) {
@@ -41,6 +47,7 @@ void TSkyState::SetPlace(const sky::Place &place)
         std::swap(mPlanisphere, planisphere);
         std::swap(mLookup, lookup);
         std::swap(mZone, zone);
+        FollowMoment(false);
         throw;
     }
 }
@@ -49,10 +56,12 @@ void TSkyState::SetInstant(const QDateTime &utc)
 {
     const std::optional<QDateTime> previous = mInstant;
     mInstant = utc.toUTC();
+    FollowMoment(false);
     try {
         emit InstantChanged();
     } catch (...) {
         mInstant = previous;
+        FollowMoment(false);
         throw;
     }
 }
@@ -65,14 +74,92 @@ void TSkyState::SetInstant(const QDateTime &utc, const QTimeZone &zone)
         SetInstant(utc);
     } catch (...) {
         mZone = previous;
+        FollowMoment(false);
         throw;
     }
 }
 
 void TSkyState::FollowTurn(long double previousTimeAngle, long double timeAngle)
 {
-    if (mInstant)
-        *mInstant = AfterSiderealTurn(*mInstant, std::remainder(double(timeAngle - previousTimeAngle), 360.0));
+    if (!mInstant)
+        return;
+    *mInstant = AfterSiderealTurn(*mInstant, std::remainder(double(timeAngle - previousTimeAngle), 360.0));
+    FollowMoment(true);
+}
+
+void TSkyState::FollowMoment(bool announce)
+{
+    if (!mInstant) {
+        mMomentTimer->stop();
+        mMomentDue = false;
+        const bool had = mMoment != nullptr;
+        mMoment.reset();
+        if (announce && had)
+            emit MomentSkyChanged();
+        return;
+    }
+    if (mMomentDue)
+        return;
+    switch (RefreshOf(mMoment.get(), mPlace, Zone(), *mInstant)) {
+    case TMomentRefresh::Keep:
+        return;
+    case TMomentRefresh::Later:
+        if (!mMomentTimer->isActive())
+            mMomentTimer->start();
+        return;
+    case TMomentRefresh::Now:
+        mMomentTimer->stop();
+        mMomentDue = true;
+        if (announce)
+            emit MomentSkyChanged();
+        return;
+    }
+}
+
+void TSkyState::MomentTimerTimer()
+{
+    if (!mInstant)
+        return;
+    mMomentDue = true;
+    emit MomentSkyChanged();
+}
+
+const TMomentSky *TSkyState::MomentSky() const
+{
+    if (!mInstant)
+        return nullptr;
+    if (mMomentDue || !mMoment) {
+        mMoment = WorkOutMomentSky(mPlace, Zone(), *mInstant, mMoment.get());
+        mMomentDue = false;
+    }
+    return mMoment.get();
+}
+
+std::optional<int> TSkyState::Darkness() const
+{
+    const TMomentSky *moment = MomentSky();
+    return moment ? std::optional(moment->night.DarknessAt(JulianDateOf(*mInstant))) : std::nullopt;
+}
+
+const sky::SkyOfDate *TSkyState::SkyOfTheInstant() const
+{
+    if (!mInstant) {
+        mSkyOfDate.reset();
+        return nullptr;
+    }
+    const double julianDate = JulianDateOf(*mInstant);
+    if (!mSkyOfDate || mSkyOfDate->JulianDate() != julianDate || mSkyOfDate->Where().latitude != mPlace.latitude ||
+        mSkyOfDate->Where().longitude != mPlace.longitude)
+        mSkyOfDate.emplace(julianDate, sky::Site{mPlace.latitude, mPlace.longitude});
+    return &*mSkyOfDate;
+}
+
+sky::Horizontal TSkyState::StarAt(double rightAscension, double declination, long double timeAngle) const
+{
+    if (const sky::SkyOfDate *ofDate = SkyOfTheInstant())
+        return ofDate->StarAt(rightAscension, declination);
+    return sky::HorizontalPosition(rightAscension, declination, sky::SiderealTimeAt(double(timeAngle)),
+                                   mPlace.latitude);
 }
 
 QTimeZone TSkyState::Zone() const
@@ -95,8 +182,14 @@ QString TSkyState::ReadBack(long double timeAngle) const
     if (!mInstant)
         return QCoreApplication::translate("SkyState", "The sky at %1, %2 (Sky → date and time… sets an instant)")
             .arg(where, sidereal);
-    return QCoreApplication::translate("SkyState", "The sky of %1 at %2, %3")
-        .arg(DescribeInstant(*mInstant, Zone()), where, sidereal);
+    const QString said = QCoreApplication::translate("SkyState", "The sky of %1 at %2, %3")
+                             .arg(DescribeInstant(*mInstant, Zone()), where, sidereal);
+    // How dark it is, and when it gets dark and light, at a glance.
+    const QString now = DarknessName(*Darkness());
+    const QString &times = MomentSky()->nightTimes;
+    //: The read-back, how dark it is, and the night's times: "…; night (sunset 17:24, dusk 19:15, …)".
+    return times.isEmpty() ? QCoreApplication::translate("SkyState", "%1; %2").arg(said, now)
+                           : QCoreApplication::translate("SkyState", "%1; %2 (%3)").arg(said, now, times);
 }
 
 QString TSkyState::Chosen() const

@@ -589,6 +589,49 @@
     </message>
 </context>
 <context>
+    <name>MomentSky</name>
+    <message>
+        <source>rises next %1</source>
+        <translation>prochain lever %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>magnitude %1</source>
+        <translation>magnitude %1</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>jour</translation>
+    </message>
+    <message>
+        <source>civil twilight</source>
+        <translation>crépuscule civil</translation>
+    </message>
+    <message>
+        <source>nautical twilight</source>
+        <translation>crépuscule nautique</translation>
+    </message>
+    <message>
+        <source>astronomical twilight</source>
+        <translation>crépuscule astronomique</translation>
+    </message>
+    <message>
+        <source>night</source>
+        <translation>nuit</translation>
+    </message>
+    <message>
+        <source>alt %1°, az %2° %3</source>
+        <translation>haut. %1°, az. %2° %3</translation>
+    </message>
+    <message>
+        <source>below the horizon (%1)</source>
+        <translation>sous l’horizon (%1)</translation>
+    </message>
+</context>
+<context>
     <name>SkyState</name>
     <message>
         <source>sidereal time %1:%2</source>
@@ -601,6 +644,15 @@
     <message>
         <source>The sky of %1 at %2, %3</source>
         <translation>Le ciel du %1 à %2, %3</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>The read-back, how dark it is, and the night&apos;s times: &quot;…; night (sunset 17:24, dusk 19:15, …)&quot;.</extracomment>
+        <translation>%1 ; %2</translation>
+    </message>
+    <message>
+        <source>%1; %2 (%3)</source>
+        <translation>%1 ; %2 (%3)</translation>
     </message>
 </context>
 <context>
@@ -733,33 +785,8 @@
         <translation>par l’équipe Quorvel</translation>
     </message>
     <message>
-        <source>day</source>
-        <translation>jour</translation>
-    </message>
-    <message>
-        <source>civil twilight</source>
-        <translation>crépuscule civil</translation>
-    </message>
-    <message>
-        <source>nautical twilight</source>
-        <translation>crépuscule nautique</translation>
-    </message>
-    <message>
-        <source>astronomical twilight</source>
-        <translation>crépuscule astronomique</translation>
-    </message>
-    <message>
-        <source>night</source>
-        <translation>nuit</translation>
-    </message>
-    <message>
         <source>%1; %2</source>
-        <extracomment>The read-back, how dark it is, and the night&apos;s times: &quot;…; night (sunset 17:24, dusk 19:15, …)&quot;.</extracomment>
         <translation>%1 ; %2</translation>
-    </message>
-    <message>
-        <source>%1; %2 (%3)</source>
-        <translation>%1 ; %2 (%3)</translation>
     </message>
     <message>
         <source>The window shows your choice, but it could not be kept for the next start: %1.</source>
@@ -772,26 +799,6 @@
     <message>
         <source>%1 (c) 2026 The Quorvel team</source>
         <translation>%1 (c) 2026 l’équipe Quorvel</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>alt %1°, az %2° %3</source>
-        <translation>haut. %1°, az. %2° %3</translation>
-    </message>
-    <message>
-        <source>magnitude %1</source>
-        <translation>magnitude %1</translation>
-    </message>
-    <message>
-        <source>below the horizon (%1)</source>
-        <translation>sous l’horizon (%1)</translation>
-    </message>
-    <message>
-        <source>rises next %1</source>
-        <translation>prochain lever %1</translation>
     </message>
     <message>
         <source>star</source>

@@ -591,6 +591,49 @@
     </message>
 </context>
 <context>
+    <name>MomentSky</name>
+    <message>
+        <source>rises next %1</source>
+        <translation>следующий восход %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>magnitude %1</source>
+        <translation>звёздная величина %1</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>день</translation>
+    </message>
+    <message>
+        <source>civil twilight</source>
+        <translation>гражданские сумерки</translation>
+    </message>
+    <message>
+        <source>nautical twilight</source>
+        <translation>навигационные сумерки</translation>
+    </message>
+    <message>
+        <source>astronomical twilight</source>
+        <translation>астрономические сумерки</translation>
+    </message>
+    <message>
+        <source>night</source>
+        <translation>ночь</translation>
+    </message>
+    <message>
+        <source>alt %1°, az %2° %3</source>
+        <translation>выс. %1°, аз. %2° %3</translation>
+    </message>
+    <message>
+        <source>below the horizon (%1)</source>
+        <translation>под горизонтом (%1)</translation>
+    </message>
+</context>
+<context>
     <name>SkyState</name>
     <message>
         <source>sidereal time %1:%2</source>
@@ -603,6 +646,15 @@
     <message>
         <source>The sky of %1 at %2, %3</source>
         <translation>Небо %1 в месте %2, %3</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>The read-back, how dark it is, and the night&apos;s times: &quot;…; night (sunset 17:24, dusk 19:15, …)&quot;.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1; %2 (%3)</source>
+        <translation>%1; %2 (%3)</translation>
     </message>
 </context>
 <context>
@@ -735,33 +787,8 @@
         <translation>от команды Quorvel</translation>
     </message>
     <message>
-        <source>day</source>
-        <translation>день</translation>
-    </message>
-    <message>
-        <source>civil twilight</source>
-        <translation>гражданские сумерки</translation>
-    </message>
-    <message>
-        <source>nautical twilight</source>
-        <translation>навигационные сумерки</translation>
-    </message>
-    <message>
-        <source>astronomical twilight</source>
-        <translation>астрономические сумерки</translation>
-    </message>
-    <message>
-        <source>night</source>
-        <translation>ночь</translation>
-    </message>
-    <message>
         <source>%1; %2</source>
-        <extracomment>The read-back, how dark it is, and the night&apos;s times: &quot;…; night (sunset 17:24, dusk 19:15, …)&quot;.</extracomment>
         <translation>%1; %2</translation>
-    </message>
-    <message>
-        <source>%1; %2 (%3)</source>
-        <translation>%1; %2 (%3)</translation>
     </message>
     <message>
         <source>The window shows your choice, but it could not be kept for the next start: %1.</source>
@@ -774,26 +801,6 @@
     <message>
         <source>%1 (c) 2026 The Quorvel team</source>
         <translation>%1 (c) 2026 команда Quorvel</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>alt %1°, az %2° %3</source>
-        <translation>выс. %1°, аз. %2° %3</translation>
-    </message>
-    <message>
-        <source>magnitude %1</source>
-        <translation>звёздная величина %1</translation>
-    </message>
-    <message>
-        <source>below the horizon (%1)</source>
-        <translation>под горизонтом (%1)</translation>
-    </message>
-    <message>
-        <source>rises next %1</source>
-        <translation>следующий восход %1</translation>
     </message>
     <message>
         <source>star</source>

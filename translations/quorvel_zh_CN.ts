@@ -584,6 +584,49 @@
     </message>
 </context>
 <context>
+    <name>MomentSky</name>
+    <message>
+        <source>rises next %1</source>
+        <translation>下次升起 %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>magnitude %1</source>
+        <translation>星等 %1</translation>
+    </message>
+    <message>
+        <source>day</source>
+        <translation>白天</translation>
+    </message>
+    <message>
+        <source>civil twilight</source>
+        <translation>民用晨昏蒙影</translation>
+    </message>
+    <message>
+        <source>nautical twilight</source>
+        <translation>航海晨昏蒙影</translation>
+    </message>
+    <message>
+        <source>astronomical twilight</source>
+        <translation>天文晨昏蒙影</translation>
+    </message>
+    <message>
+        <source>night</source>
+        <translation>夜晚</translation>
+    </message>
+    <message>
+        <source>alt %1°, az %2° %3</source>
+        <translation>高度 %1°，方位 %2° %3</translation>
+    </message>
+    <message>
+        <source>below the horizon (%1)</source>
+        <translation>地平线以下（%1）</translation>
+    </message>
+</context>
+<context>
     <name>SkyState</name>
     <message>
         <source>sidereal time %1:%2</source>
@@ -596,6 +639,15 @@
     <message>
         <source>The sky of %1 at %2, %3</source>
         <translation>%1 %2 的星空，%3</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>The read-back, how dark it is, and the night&apos;s times: &quot;…; night (sunset 17:24, dusk 19:15, …)&quot;.</extracomment>
+        <translation>%1；%2</translation>
+    </message>
+    <message>
+        <source>%1; %2 (%3)</source>
+        <translation>%1；%2（%3）</translation>
     </message>
 </context>
 <context>
@@ -728,33 +780,8 @@
         <translation>Quorvel 团队出品</translation>
     </message>
     <message>
-        <source>day</source>
-        <translation>白天</translation>
-    </message>
-    <message>
-        <source>civil twilight</source>
-        <translation>民用晨昏蒙影</translation>
-    </message>
-    <message>
-        <source>nautical twilight</source>
-        <translation>航海晨昏蒙影</translation>
-    </message>
-    <message>
-        <source>astronomical twilight</source>
-        <translation>天文晨昏蒙影</translation>
-    </message>
-    <message>
-        <source>night</source>
-        <translation>夜晚</translation>
-    </message>
-    <message>
         <source>%1; %2</source>
-        <extracomment>The read-back, how dark it is, and the night&apos;s times: &quot;…; night (sunset 17:24, dusk 19:15, …)&quot;.</extracomment>
         <translation>%1；%2</translation>
-    </message>
-    <message>
-        <source>%1; %2 (%3)</source>
-        <translation>%1；%2（%3）</translation>
     </message>
     <message>
         <source>The window shows your choice, but it could not be kept for the next start: %1.</source>
@@ -767,26 +794,6 @@
     <message>
         <source>%1 (c) 2026 The Quorvel team</source>
         <translation>%1 (c) 2026 Quorvel 团队</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1，%2</translation>
-    </message>
-    <message>
-        <source>alt %1°, az %2° %3</source>
-        <translation>高度 %1°，方位 %2° %3</translation>
-    </message>
-    <message>
-        <source>magnitude %1</source>
-        <translation>星等 %1</translation>
-    </message>
-    <message>
-        <source>below the horizon (%1)</source>
-        <translation>地平线以下（%1）</translation>
-    </message>
-    <message>
-        <source>rises next %1</source>
-        <translation>下次升起 %1</translation>
     </message>
     <message>
         <source>star</source>

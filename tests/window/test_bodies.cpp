@@ -599,7 +599,7 @@ void TestBodies::theSkyWindowTakesTheSkysTone()
              qPrintable(QString("%1 %2 %3").arg(colour[0]).arg(colour[1]).arg(colour[2])));
     // Either side of the end of civil twilight that evening (the Sun's
     // centre at -6 degrees).
-    const std::optional<double> civilEnd = form.MomentSky()->night.crossings[TNight::Civil].set;
+    const std::optional<double> civilEnd = form.SkyState1->MomentSky()->night.crossings[TNight::Civil].set;
     QVERIFY(civilEnd);
     const auto utcOf = [](double julianDate) {
         return QDateTime::fromMSecsSinceEpoch(qint64(std::llround((julianDate - 2440587.5) * 86400000)),

@@ -9,6 +9,7 @@
 #include "support/ImageDifference.h"
 #include "support/IndependentSky.h"
 #include "support/NightReading.h"
+#include "support/SettingsSandbox.h"
 #include "support/UnevenBlocks.h"
 #include "support/VisibleSkip.h"
 
@@ -79,16 +80,13 @@ private:
     Run Start(const QStringList &arguments, const QStringList &environment = {});
     std::optional<QStringList> InSmallDisk(const QString &size, const QString &script, QString &said, QString &why);
 
-    QTemporaryDir mHome;
+    TSettingsSandbox mHome{"config"};
 };
 
 void TestCommandLine::initTestCase()
 {
     QApplication::setStyle("Fusion");
-    QVERIFY(mHome.isValid());
-    QCoreApplication::setOrganizationName("Quorvel");
-    QCoreApplication::setApplicationName("Quorvel800x600");
-    qputenv("XDG_CONFIG_HOME", mHome.filePath("config").toLocal8Bit());
+    QVERIFY(mHome.IsValid());
 }
 
 Run TestCommandLine::Start(const QStringList &arguments, const QStringList &extraEnvironment)
@@ -99,8 +97,8 @@ Run TestCommandLine::Start(const QStringList &arguments, const QStringList &extr
     environment.remove("DISPLAY");
     environment.remove("WAYLAND_DISPLAY");
     environment.remove("QT_QPA_PLATFORM");
-    environment.insert("XDG_CONFIG_HOME", mHome.filePath("config"));
-    environment.insert("XDG_RUNTIME_DIR", mHome.path());
+    environment.insert("XDG_CONFIG_HOME", mHome.Home());
+    environment.insert("XDG_RUNTIME_DIR", mHome.Path());
     // NAME=VALUE sets a variable, NAME alone removes it.
     for (const QString &variable : extraEnvironment)
         if (variable.contains('='))
@@ -249,7 +247,7 @@ void TestCommandLine::invocations()
     QFETCH(QString, out);
     QFETCH(QString, err);
     const QString folder = QDir::currentPath();
-    QDir::setCurrent(mHome.path());
+    QDir::setCurrent(mHome.Path());
     const Run run = Start(arguments);
     QDir::setCurrent(folder);
     QCOMPARE(run.exitCode, exitCode);
@@ -262,9 +260,9 @@ void TestCommandLine::invocations()
         QVERIFY2(run.err.size() <= 500, qPrintable(QString::number(run.err.size())));
         QVERIFY(!run.err.contains(QChar(0x1b)));
     }
-    QVERIFY2(!QFile::exists(mHome.filePath("shot.png")), "a refused run wrote a file");
+    QVERIFY2(!QFile::exists(mHome.FilePath("shot.png")), "a refused run wrote a file");
     for (const char *kit : {"kit.pdf", "kit.svg", "kit.png"})
-        QVERIFY2(!QFile::exists(mHome.filePath(kit)), kit);
+        QVERIFY2(!QFile::exists(mHome.FilePath(kit)), kit);
 }
 
 void TestCommandLine::screenshotsShowThePlace_data()
@@ -287,7 +285,7 @@ void TestCommandLine::screenshotsShowThePlace()
     QFETCH(double, latitude);
     if (arguments.contains("--place") && ZonePlaces().empty())
         SKIP_VISIBLY("this system has no time-zone table");
-    const QString shot = mHome.filePath("shot.png");
+    const QString shot = mHome.FilePath("shot.png");
     const Run run = Start(arguments + QStringList{"--screenshot", shot});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err, QString());
@@ -318,10 +316,10 @@ void TestCommandLine::screenshotsShowThePlace()
 // Options apply to their run alone.
 void TestCommandLine::optionsChangeNoSetting()
 {
-    const Run run = Start({"--latitude", "-30", "--screenshot", mHome.filePath("shot.png")});
+    const Run run = Start({"--latitude", "-30", "--screenshot", mHome.FilePath("shot.png")});
     QCOMPARE(run.exitCode, 0);
-    QFile::remove(mHome.filePath("shot.png"));
-    QVERIFY(!QFile::exists(mHome.filePath("config/Quorvel/Quorvel800x600.conf")));
+    QFile::remove(mHome.FilePath("shot.png"));
+    QVERIFY(!QFile::exists(mHome.FilePath("config/Quorvel/Quorvel800x600.conf")));
 }
 
 // Berlin, 15 February 2026 at 21:00 (20:00 UTC): every star of magnitude 4.5
@@ -538,7 +536,7 @@ void TestCommandLine::almanacTellsUpAllDayFromDownAllDay()
 
 void TestCommandLine::screenshotsHonourThePixelRatioAndNightColours()
 {
-    const QString shot = mHome.filePath("shot.png");
+    const QString shot = mHome.FilePath("shot.png");
     Run run = Start({"--screenshot", shot}, {"QT_SCALE_FACTOR=2"});
     QCOMPARE(run.exitCode, 0);
     QImage written(shot);
@@ -577,7 +575,7 @@ void TestCommandLine::aListThatCannotBeWrittenFails()
 {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("XDG_CONFIG_HOME", mHome.filePath("config"));
+    environment.insert("XDG_CONFIG_HOME", mHome.Home());
     program.setProcessEnvironment(environment);
     program.setStandardOutputFile("/dev/full");
     program.start(QStringLiteral(QUORVEL_PROGRAM), {"--list"});
@@ -691,11 +689,11 @@ std::optional<QStringList> TestCommandLine::InSmallDisk(const QString &size, con
         return QStringList{"no temporary folder"};
     QProcess shell;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("XDG_CONFIG_HOME", mHome.filePath("config"));
-    environment.insert("XDG_RUNTIME_DIR", mHome.path());
+    environment.insert("XDG_CONFIG_HOME", mHome.Home());
+    environment.insert("XDG_RUNTIME_DIR", mHome.Path());
     environment.insert("PROGRAM", QStringLiteral(QUORVEL_PROGRAM));
     environment.insert("FOLDER", mountPoint.path());
-    environment.insert("SAID", mHome.filePath("said"));
+    environment.insert("SAID", mHome.FilePath("said"));
     shell.setProcessEnvironment(environment);
     const QString mount = QStringLiteral("mount -t tmpfs -o size=%1 quorvel-full \"$FOLDER\" || exit 1\n").arg(size);
     shell.start("unshare", {"--user", "--map-root-user", "--mount", "sh", "-c", mount + script});
@@ -708,7 +706,7 @@ std::optional<QStringList> TestCommandLine::InSmallDisk(const QString &size, con
         why = "a small file system cannot be mounted here: " + QString::fromLocal8Bit(shell.readAllStandardError());
         return std::nullopt;
     }
-    QFile saidFile(mHome.filePath("said"));
+    QFile saidFile(mHome.FilePath("said"));
     said = saidFile.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(saidFile.readAll()) : QString();
     said.replace(mountPoint.path(), "$FOLDER");
     QStringList lines = out.split('\n');
@@ -824,8 +822,8 @@ void TestCommandLine::aFileNameThatIsNotUtf8IsRefused()
     QProcess shell;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("DISPLAY");
-    environment.insert("XDG_CONFIG_HOME", mHome.filePath("config"));
-    environment.insert("XDG_RUNTIME_DIR", mHome.path());
+    environment.insert("XDG_CONFIG_HOME", mHome.Home());
+    environment.insert("XDG_RUNTIME_DIR", mHome.Path());
     shell.setProcessEnvironment(environment);
     shell.setWorkingDirectory(folder.path());
     shell.start("sh", {"-c", R"sh(exec "$0" )sh" + typed, QUORVEL_PROGRAM});
@@ -863,11 +861,11 @@ void TestCommandLine::withoutADisplayOneLineSaysHowToRun()
 // folder is not named.
 void TestCommandLine::aScreenshotSaysNothingWithoutARuntimeFolder()
 {
-    const Run run = Start({"--screenshot", mHome.filePath("shot.png")}, {"XDG_RUNTIME_DIR"});
+    const Run run = Start({"--screenshot", mHome.FilePath("shot.png")}, {"XDG_RUNTIME_DIR"});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err, QString());
-    QVERIFY(!QImage(mHome.filePath("shot.png")).isNull());
-    QFile::remove(mHome.filePath("shot.png"));
+    QVERIFY(!QImage(mHome.FilePath("shot.png")).isNull());
+    QFile::remove(mHome.FilePath("shot.png"));
 }
 
 QUORVEL_TEST_MAIN(TestCommandLine)

@@ -8,6 +8,8 @@
 #include "Xwd.h"
 #include "quorvel1.h"
 #include "support/RunTool.h"
+#include "support/ShownWindow.h"
+#include "support/VirtualScreen.h"
 
 #include <QApplication>
 #include <QDir>
@@ -45,7 +47,7 @@ private:
 
     double mRatio = 1;
     QTemporaryDir mHome;
-    QProcess mXvfb;
+    TVirtualScreen mXvfb;
     QProcess mWindowManager;
     QProcess mProgram;
     QProcessEnvironment mEnvironment = QProcessEnvironment::systemEnvironment();
@@ -89,12 +91,9 @@ void TestDesktop::initTestCase()
 
     // A screen with room for the window at the ratio.
     const QString screen = mRatio > 1 ? "2560x1600x24" : "1024x768x24";
-    mXvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", screen, "-nolisten", "tcp"});
-    QVERIFY2(mXvfb.waitForStarted(), "Xvfb is not installed: scripts/test installs it");
-    QVERIFY(mXvfb.waitForReadyRead(15000));
-    const QString display = QString::fromLatin1(mXvfb.readLine()).trimmed();
-    QVERIFY(!display.isEmpty());
-    mEnvironment.insert("DISPLAY", ":" + display);
+    const QString failed = mXvfb.Start(screen);
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    mEnvironment.insert("DISPLAY", mXvfb.Display());
 
     mWindowManager.setProcessEnvironment(mEnvironment);
     mWindowManager.start("openbox", {});
@@ -134,8 +133,7 @@ void TestDesktop::cleanupTestCase()
     }
     mWindowManager.terminate();
     mWindowManager.waitForFinished();
-    mXvfb.terminate();
-    mXvfb.waitForFinished();
+    mXvfb.Stop();
 }
 
 void TestDesktop::theTitleBarIsOnTheScreen()
@@ -251,8 +249,7 @@ void TestDesktop::theRealPointerNamesAStar()
     // Where the star lies, from the same window drawn here at the same ratio.
     QApplication::setStyle("Fusion");
     TForm1 reference;
-    reference.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&reference));
+    QVERIFY(ShowAndExpose(reference));
     QCOMPARE(reference.PixelRatio(), mRatio);
     QPointF star(-1, -1);
     for (const sky::Star &candidate : sky::BuiltInCatalogue().stars) {

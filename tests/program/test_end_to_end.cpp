@@ -7,6 +7,7 @@
 #include "quorvel1.h"
 #include "support/NightReading.h"
 #include "support/RunTool.h"
+#include "support/VirtualScreen.h"
 #include "support/XSession.h"
 
 #include <QApplication>
@@ -57,7 +58,7 @@ private:
     // button and the slider.
     bool Shows(const QImage &client, QString *where);
 
-    QProcess mXvfb;
+    TVirtualScreen mXvfb;
     QProcess mProgram;
     QProcessEnvironment mEnvironment = QProcessEnvironment::systemEnvironment();
     // The settings and charts of the program and the reference window: a
@@ -89,13 +90,9 @@ void TestEndToEnd::initTestCase()
     mReference->show();
     QVERIFY(QTest::qWaitForWindowExposed(mReference));
 
-    // Xvfb picks a free display and writes its number to standard output.
-    mXvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
-    QVERIFY2(mXvfb.waitForStarted(), "Xvfb is not installed: scripts/test installs it");
-    QVERIFY(mXvfb.waitForReadyRead(15000));
-    const QString display = QString::fromLatin1(mXvfb.readLine()).trimmed();
-    QVERIFY(!display.isEmpty());
-    mEnvironment.insert("DISPLAY", ":" + display);
+    const QString failed = mXvfb.Start("1024x768x24");
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    mEnvironment.insert("DISPLAY", mXvfb.Display());
     mEnvironment.remove("QT_QPA_PLATFORM");
 
     StartProgram();
@@ -148,8 +145,7 @@ void TestEndToEnd::cleanupTestCase()
         mProgram.kill();
         mProgram.waitForFinished();
     }
-    mXvfb.terminate();
-    mXvfb.waitForFinished();
+    mXvfb.Stop();
     delete mReference;
 }
 

@@ -3,6 +3,7 @@
 #include "RotImg.h"
 #include "RotateBitmap.h"
 #include "support/PixelDifference.h"
+#include "support/ShownWindow.h"
 #include "support/TestPictures.h"
 
 #include <QSignalSpy>
@@ -54,8 +55,7 @@ TRotateImage *ShownChart(TWinControl &parent)
 {
     parent.resize(630, 538);
     TRotateImage *image = AddImage(parent, NumberedBitmap(444, 443, true));
-    parent.show();
-    return QTest::qWaitForWindowExposed(&parent) ? image : nullptr;
+    return ShowAndExpose(parent) ? image : nullptr;
 }
 
 TPixel GrabbedPixel(const QImage &grab, int x, int y)
@@ -543,8 +543,7 @@ void TestRotImg::angleSetWhilePainting()
     TRotateImage *image = AddImage(parent, NumberedBitmap(444, 443, true));
     auto *turner = new Turner(image, &parent);
     turner->setGeometry(0, 0, 50, 50);
-    parent.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    QVERIFY(ShowAndExpose(parent));
     QTRY_COMPARE(turner->remaining, 0);
     QCoreApplication::processEvents();
     QVERIFY(image->Angle() == 35);

@@ -9,6 +9,7 @@
 #include "NameFolding.h"
 #include "PlaceSettings.h"
 #include "Settings.h"
+#include "support/SettingsSandbox.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -202,12 +203,9 @@ TEST(Gazetteer, EveryPlaceHasAZoneAndACountry)
 // code, or kept without a city, is dropped.
 TEST(Gazetteer, TheCountryIsKeptWithTheCity)
 {
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
-    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
-    QCoreApplication::setOrganizationName("Quorvel");
-    QCoreApplication::setApplicationName("Quorvel800x600");
-    ASSERT_TRUE(QDir().mkpath(home.filePath("Quorvel")));
+    TSettingsSandbox home;
+    ASSERT_TRUE(home.IsValid());
+    ASSERT_TRUE(QDir().mkpath(home.FilePath("Quorvel")));
     const std::optional<sky::Place> canadian = FindNamedPlace("Sydney, Canada");
     ASSERT_TRUE(canadian);
     EXPECT_EQ(WriteSettings({canadian, false}), QString());
@@ -236,11 +234,8 @@ TEST(Gazetteer, TheCountryIsKeptWithTheCity)
 // an unknown name gives one line that says what is accepted, and exit 2.
 TEST(Gazetteer, TheCommandLineFindsAndRefuses)
 {
-    QTemporaryDir home;
-    ASSERT_TRUE(home.isValid());
-    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
-    QCoreApplication::setOrganizationName("Quorvel");
-    QCoreApplication::setApplicationName("Quorvel800x600");
+    TSettingsSandbox home;
+    ASSERT_TRUE(home.IsValid());
     const QDateTime now(QDate(2026, 2, 15), QTime(20, 0), Qt::UTC);
     const auto run = [&](const QStringList &arguments) {
         return ParseCommandLine(QStringList{"quorvel800x600"} + arguments, now);

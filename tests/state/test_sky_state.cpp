@@ -5,6 +5,7 @@
 #include "Settings.h"
 #include "SkyState.h"
 #include "support/IndependentSky.h"
+#include "support/SettingsSandbox.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -135,22 +136,17 @@ TEST(SkyState, APlaceWithoutAKnownZoneUsesTheSystemZone)
 class Settings : public testing::Test
 {
 protected:
-    static QTemporaryDir &Home()
+    static TSettingsSandbox &Home()
     {
-        static QTemporaryDir home;
+        static TSettingsSandbox home;
         return home;
     }
-    static QString File() { return Home().filePath("Quorvel/Quorvel800x600.conf"); }
-    static void SetUpTestSuite()
-    {
-        qputenv("XDG_CONFIG_HOME", Home().path().toUtf8());
-        QCoreApplication::setOrganizationName("Quorvel");
-        QCoreApplication::setApplicationName("Quorvel800x600");
-    }
+    static QString File() { return Home().File(); }
+    static void SetUpTestSuite() { Home(); }
     void SetUp() override
     {
-        QDir(Home().filePath("Quorvel")).removeRecursively();
-        QDir().mkpath(Home().filePath("Quorvel"));
+        QDir(Home().FilePath("Quorvel")).removeRecursively();
+        QDir().mkpath(Home().FilePath("Quorvel"));
     }
 };
 
@@ -204,8 +200,8 @@ TEST_F(Settings, NightForOneRunAndNoPlaceKeptWhenNoneWasChosen)
 // never replaced, and writing says why.
 TEST_F(Settings, OnlyRegularFilesAreReadAndWritten)
 {
-    const QString elsewhere = Home().filePath("dotfiles/quorvel.conf");
-    QDir().mkpath(Home().filePath("dotfiles"));
+    const QString elsewhere = Home().FilePath("dotfiles/quorvel.conf");
+    QDir().mkpath(Home().FilePath("dotfiles"));
     QFile target(elsewhere);
     ASSERT_TRUE(target.open(QIODevice::WriteOnly));
     target.write("[display]\nnight=true\n");
@@ -219,7 +215,7 @@ TEST_F(Settings, OnlyRegularFilesAreReadAndWritten)
     EXPECT_TRUE(target.readAll().contains("city=Berlin"));
     target.close();
 
-    const QString fifo = Home().filePath("fifo");
+    const QString fifo = Home().FilePath("fifo");
     ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
     struct Case {
         const char *name;
@@ -228,7 +224,7 @@ TEST_F(Settings, OnlyRegularFilesAreReadAndWritten)
         {"a FIFO", [&] { return mkfifo(File().toLocal8Bit().constData(), 0600) == 0; }},
         {"a folder", [&] { return QDir().mkpath(File()); }},
         {"a link to a FIFO", [&] { return QFile::link(fifo, File()); }},
-        {"a link to nothing", [&] { return QFile::link(Home().filePath("gone"), File()); }},
+        {"a link to nothing", [&] { return QFile::link(Home().FilePath("gone"), File()); }},
     };
     for (const Case &c : cases) {
         QFile::remove(File());
@@ -243,5 +239,5 @@ TEST_F(Settings, OnlyRegularFilesAreReadAndWritten)
         EXPECT_EQ(after.isDir(), before.isDir()) << c.name;
         EXPECT_FALSE(QFileInfo(File()).isFile() && !before.isFile()) << c.name;
     }
-    EXPECT_FALSE(QFileInfo(Home().filePath("gone")).exists());
+    EXPECT_FALSE(QFileInfo(Home().FilePath("gone")).exists());
 }

@@ -7,6 +7,8 @@
 #include "ChartAccessible.h"
 #include "Language.h"
 #include "quorvel1.h"
+#include "support/SettingsSandbox.h"
+#include "support/ShownWindow.h"
 #include "support/WhenModal.h"
 
 #include <QAccessible>
@@ -101,24 +103,20 @@ private slots:
     void dialogsAndTonightAreNamed();
 
 private:
-    QTemporaryDir mConfig;
+    TSettingsSandbox mConfig;
 };
 
 void TestAccessible::initTestCase()
 {
     QApplication::setStyle("Fusion");
-    QVERIFY(mConfig.isValid());
-    qputenv("XDG_CONFIG_HOME", mConfig.path().toLocal8Bit());
-    QCoreApplication::setOrganizationName("Quorvel");
-    QCoreApplication::setApplicationName("Quorvel800x600");
+    QVERIFY(mConfig.IsValid());
     QSettings().clear();
 }
 
 void TestAccessible::everyControlHasANameAndRole()
 {
     TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(ShowAndExpose(form));
     const QStringList missing = Unnamed(&form);
     QVERIFY2(missing.isEmpty(), qPrintable("no name: " + missing.join(", ")));
     const struct {
@@ -150,8 +148,7 @@ void TestAccessible::everyControlHasANameAndRole()
 void TestAccessible::theChartSaysTheDateAndHour()
 {
     TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(ShowAndExpose(form));
     // At the start 15 February stands against 9PM.
     QCOMPARE(Of(form.RotateImage1)->text(QAccessible::Value), QString("15 February, 9 PM"));
     QCOMPARE(Of(form.TrackBar1)->text(QAccessible::Value), QString("15 February, 9 PM"));

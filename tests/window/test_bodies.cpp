@@ -9,6 +9,8 @@
 #include "Tonight.h"
 #include "quorvel1.h"
 #include "support/IndependentSky.h"
+#include "support/SettingsSandbox.h"
+#include "support/ShownForm.h"
 #include "support/WhenModal.h"
 
 #include <QApplication>
@@ -141,11 +143,7 @@ const TBodyMark *MarkOf(const TForm1 &form, sky::Body body)
 
 bool ShowBerlin(TForm1 &form, const QDateTime &utc)
 {
-    form.SkyState1->SetPlace(kBerlin);
-    form.SkyState1->SetInstant(utc);
-    form.ProPanel1->hide();
-    form.show();
-    return QTest::qWaitForWindowExposed(&form);
+    return ShowAt(form, kBerlin, utc);
 }
 
 QString TooltipAt(TForm1 &form, QPoint client)
@@ -180,15 +178,12 @@ private slots:
     void theSkyWindowTakesTheSkysTone();
 
 private:
-    QTemporaryDir mConfig;
+    TSettingsSandbox mConfig;
 };
 
 void TestBodies::initTestCase()
 {
-    QVERIFY(mConfig.isValid());
-    qputenv("XDG_CONFIG_HOME", mConfig.path().toLocal8Bit());
-    QCoreApplication::setOrganizationName("Quorvel");
-    QCoreApplication::setApplicationName("Quorvel800x600");
+    QVERIFY(mConfig.IsValid());
     QSettings().clear();
     QApplication::setStyle("Fusion");
 }
@@ -202,8 +197,7 @@ void TestBodies::cleanup()
 void TestBodies::thePlainStartShowsNoBodies()
 {
     TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(ShowAndExpose(form));
     QCoreApplication::processEvents();
     QVERIFY(!form.BodyLayer1->isVisible());
     QVERIFY(form.BodyLayer1->Bodies().empty() && form.BodyLayer1->TwilightArcs().empty());
@@ -630,8 +624,7 @@ void TestBodies::theSkyWindowTakesTheSkysTone()
     // No moment: the black window of the plain start.
     TForm1 plain;
     plain.ProPanel1->hide();
-    plain.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&plain));
+    QVERIFY(ShowAndExpose(plain));
     QCOMPARE(plain.Shape1->Darkness(), std::nullopt);
     QVERIFY(zenithOf(plain)[2] < 10);
 }

@@ -4,6 +4,7 @@
 #include "Failures.h"
 #include "NightColours.h"
 #include "quorvel1.h"
+#include "support/ShownWindow.h"
 
 #include <QMessageBox>
 #include <QTest>
@@ -83,8 +84,7 @@ void TestFailures::failedTurnLeavesTheWindowAsItWas()
     TForm1 form;
     form.Timer1->stop();
     form.ProPanel1->hide();
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(ShowAndExpose(form));
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     QVERIFY(form.RotateImage1->Angle() == 1);
     // The chart with its sky window and marks, below the button and slider.
@@ -150,8 +150,7 @@ void TestFailures::everyActionIsAllOrNothing()
     TForm1 form;
     form.Timer1->stop();
     form.ProPanel1->hide();
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(ShowAndExpose(form));
     QTest::mouseClick(form.Button1, Qt::LeftButton);
     const QImage before = form.ClientArea->grab().toImage();
     const auto captions = [&] {

@@ -4,6 +4,7 @@
 #include "Fonts.h"
 #include "RotateBitmap.h"
 #include "quorvel1.h"
+#include "support/ShownWindow.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -55,8 +56,7 @@ void TestForm::initTestCase()
 void TestForm::startsAsStored()
 {
     TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(ShowAndExpose(form));
     QCOMPARE(form.windowTitle(), QString("Quorvel 0.1b"));
     QCOMPARE(form.centralWidget(), form.ClientArea);
     QCOMPARE(form.ClientArea->size(), QSize(630, 538));
@@ -255,8 +255,7 @@ void TestForm::clickOnTheTrackMovesAPage()
     QFETCH(int, x);
     QFETCH(int, expected);
     TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(ShowAndExpose(form));
     form.TrackBar1->setValue(100);
     form.Button1->click(); // the angle moves away from the slider
     QSignalSpy changes(form.TrackBar1, &TTrackBar::Change);
@@ -287,8 +286,7 @@ void TestForm::aboutBoxIsModalAndLeavesTheAngle()
 {
     QFETCH(int, key);
     TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(ShowAndExpose(form));
     form.Button1->click();
     bool seen = false;
     QTimer::singleShot(0, [&] {
@@ -315,8 +313,7 @@ void TestForm::aboutBoxIsModalAndLeavesTheAngle()
 void TestForm::creditsNameTheDataAndLibraries()
 {
     TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(ShowAndExpose(form));
     QString said;
     QTimer::singleShot(0, [&] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -345,8 +342,7 @@ void TestForm::creditsNameTheDataAndLibraries()
 void TestForm::closeEndsTheProgram()
 {
     TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(ShowAndExpose(form));
     // The program's own event loop ends when the menu closes the window.
     QTimer::singleShot(0, form.close1, &QAction::trigger);
     QTimer timeout;
@@ -365,8 +361,7 @@ void TestForm::closeEndsTheProgram()
 void TestForm::showsTheChartWhereItMustBe()
 {
     TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(ShowAndExpose(form));
     auto chart = LoadAssetBitmap("chart.bmp");
     const auto turned = RotateBitmap(*chart, clWhite, 1);
     for (int clicks = 0; clicks < 2; ++clicks) {

@@ -3,6 +3,7 @@
 // says why it cannot and writes nothing; print… opens the print dialog and
 // a cancel prints nothing.
 #include "quorvel1.h"
+#include "support/SettingsSandbox.h"
 #include "support/WhenModal.h"
 
 #include <QApplication>
@@ -27,16 +28,13 @@ private slots:
 private:
     // Opens the File menu with Alt+F and chooses the item of `key`.
     void ChooseFromFileMenu(TForm1 &form, Qt::Key key);
-    QTemporaryDir mFolder;
+    TSettingsSandbox mFolder{"config"};
 };
 
 void TestKitMenu::initTestCase()
 {
     QApplication::setStyle("Fusion");
-    QVERIFY(mFolder.isValid());
-    qputenv("XDG_CONFIG_HOME", mFolder.filePath("config").toLocal8Bit());
-    QCoreApplication::setOrganizationName("Quorvel");
-    QCoreApplication::setApplicationName("Quorvel800x600");
+    QVERIFY(mFolder.IsValid());
     QSettings().clear();
     // Qt's own file dialog, whatever the desktop.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
@@ -72,7 +70,7 @@ void TestKitMenu::exportKitByKeys()
     form.show();
     QApplication::setActiveWindow(&form);
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    const QString path = mFolder.filePath(file);
+    const QString path = mFolder.FilePath(file);
     QString said;
     WhenModal([&](QWidget *modal) {
         auto *dialog = qobject_cast<QFileDialog *>(modal);

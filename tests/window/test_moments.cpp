@@ -8,6 +8,8 @@
 #include "Settings.h"
 #include "quorvel1.h"
 #include "support/IndependentSky.h"
+#include "support/SettingsSandbox.h"
+#include "support/ShownWindow.h"
 #include "support/WhenModal.h"
 
 #include <QApplication>
@@ -70,7 +72,7 @@ private slots:
     void dialogTakesZonesByNameAndKeepsTheChosenOne();
 
 private:
-    QTemporaryDir mConfig;
+    TSettingsSandbox mConfig;
 };
 
 void TestMoments::initTestCase()
@@ -78,10 +80,7 @@ void TestMoments::initTestCase()
     QApplication::setStyle("Fusion");
     // The program's own settings file, in a folder of this run's own (tests
     // run side by side).
-    QVERIFY(mConfig.isValid());
-    qputenv("XDG_CONFIG_HOME", mConfig.path().toLocal8Bit());
-    QCoreApplication::setOrganizationName("Quorvel");
-    QCoreApplication::setApplicationName("Quorvel800x600");
+    QVERIFY(mConfig.IsValid());
     QSettings().clear();
 }
 
@@ -382,8 +381,7 @@ void TestMoments::theZoneChosenIsKept()
 void TestMoments::dialogByKeysAlone()
 {
     TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(ShowAndExpose(form));
     form.SkyState1->SetPlace({"Berlin", "Europe/Berlin", 52.5, 13.4});
     form.SkyState1->SetInstant(Utc("2026-01-01 12:00"));
     form.SkyState1->Clock = [] { return Utc("2026-12-15 12:34"); };

@@ -15,6 +15,8 @@
 #include "quorvel1.h"
 #include "support/ImageDifference.h"
 #include "support/NightReading.h"
+#include "support/SettingsSandbox.h"
+#include "support/ShownWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -90,17 +92,14 @@ private slots:
     void deepSkyIsAChoiceKeptInEveryColour();
 
 private:
-    QTemporaryDir mConfig;
+    TSettingsSandbox mConfig;
 };
 
 void TestNight::initTestCase()
 {
     // The program's own settings file, in a folder of this run's own (tests
     // run side by side).
-    QVERIFY(mConfig.isValid());
-    qputenv("XDG_CONFIG_HOME", mConfig.path().toLocal8Bit());
-    QCoreApplication::setOrganizationName("Quorvel");
-    QCoreApplication::setApplicationName("Quorvel800x600");
+    QVERIFY(mConfig.IsValid());
     QSettings().clear();
     QApplication::setStyle("Fusion");
 }
@@ -116,8 +115,7 @@ void TestNight::everyWindowIsRedOnBlack()
     TForm1 form;
     form.SkyState1->SetPlace({"Zurich", "Europe/Zurich", 47, 8.5});
     form.SkyState1->SetInstant(QDateTime(QDate(2026, 1, 15), QTime(20, 0), Qt::UTC));
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(ShowAndExpose(form));
     form.nightcolours1->trigger();
     QVERIFY(NightColours() && form.nightcolours1->isChecked());
 

@@ -3,6 +3,7 @@
 // marks stand still while the chart turns.
 #include "quorvel1.h"
 #include "support/GreyGround.h"
+#include "support/ShownWindow.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -61,8 +62,7 @@ std::unique_ptr<TForm1> TestOverlay::Window(int angle)
     for (int tick = 0; tick < 10; ++tick)
         form->Timer1Timer();
     form->TrackBar1->setValue(angle);
-    form->show();
-    if (!QTest::qWaitForWindowExposed(form.get()))
+    if (!ShowAndExpose(*form))
         return nullptr;
     return form;
 }

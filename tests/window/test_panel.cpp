@@ -2,6 +2,7 @@
 // pictures built into the program.
 #include "Assets.h"
 #include "quorvel1.h"
+#include "support/ShownWindow.h"
 
 #include <QApplication>
 #include <QFile>
@@ -167,8 +168,7 @@ void TestPanel::thumbnailCoversTheInnermostRing()
 void TestPanel::tenthTickHidesThePanelForGood()
 {
     TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(ShowAndExpose(form));
     QCOMPARE(form.Timer1->interval(), 1000);
     QVERIFY(form.Timer1->isActive());
     for (int tick = 1; tick <= 9; ++tick)
@@ -193,8 +193,7 @@ void TestPanel::tenthTickHidesThePanelForGood()
 void TestPanel::ticksGoOnWhileTheAboutBoxIsOpen()
 {
     TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(ShowAndExpose(form));
     form.Timer1->setInterval(10); // the same countdown, quicker
     bool hiddenWhileOpen = false;
     QTimer::singleShot(0, [&] {
@@ -247,8 +246,7 @@ void TestPanel::clickOrEscapePutsThePanelAway()
 void TestPanel::turningWorksWhileThePanelIsShown()
 {
     TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(ShowAndExpose(form));
     form.Button1->click();
     form.Button1->click();
     QVERIFY(form.RotateImage1->Angle() == 2);

@@ -5,6 +5,7 @@
 #include "ChartDrawing.h"
 #include "Observer.h"
 #include "quorvel1.h"
+#include "support/ShownWindow.h"
 #include "support/UnevenBlocks.h"
 
 #include <QApplication>
@@ -43,8 +44,7 @@ void TestPixelRatio::initTestCase()
 void TestPixelRatio::layoutStaysInLogicalPixels()
 {
     TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(ShowAndExpose(form));
     QCOMPARE(form.PixelRatio(), 2.0);
     QCOMPARE(form.ClientArea->size(), QSize(630, 538));
     QCOMPARE(form.RotateImage1->geometry(), QRect(0, 0, 630, 538));
@@ -60,8 +60,7 @@ void TestPixelRatio::layoutStaysInLogicalPixels()
 void TestPixelRatio::chartAndThumbnailAreDrawnAtTheRatio()
 {
     TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(ShowAndExpose(form));
     QCOMPARE(form.RotateImage1->Picture().Width(), 888);
     QCOMPARE(form.RotateImage1->Picture().Height(), 887);
     const QImage thumbnail = form.Image1->grab().toImage();
@@ -101,8 +100,7 @@ void TestPixelRatio::chartAndThumbnailAreDrawnAtTheRatio()
 void TestPixelRatio::skyWindowIsStillTheHorizon()
 {
     TForm1 form, atOne;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(ShowAndExpose(form));
     form.Timer1->stop();
     form.ProPanel1->hide();
     atOne.UsePixelRatio(1);
@@ -159,8 +157,7 @@ void TestPixelRatio::skyWindowIsStillTheHorizon()
 void TestPixelRatio::ratioOneIsTheBuiltInChart()
 {
     TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(ShowAndExpose(form));
     form.UsePixelRatio(1);
     QCOMPARE(form.RotateImage1->Picture().Width(), 444);
     TForm1 reference;

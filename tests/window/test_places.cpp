@@ -10,6 +10,8 @@
 #include "quorvel1.h"
 #include "support/GreyGround.h"
 #include "support/ImageDifference.h"
+#include "support/SettingsSandbox.h"
+#include "support/ShownWindow.h"
 #include "support/VisibleSkip.h"
 #include "support/WhenModal.h"
 
@@ -107,17 +109,14 @@ private slots:
     void aKeptCityIsShownEscapedInTheCaption();
 
 private:
-    QTemporaryDir mConfig;
+    TSettingsSandbox mConfig;
 };
 
 void TestPlaces::initTestCase()
 {
     QApplication::setStyle("Fusion");
     // The settings of this test alone.
-    QVERIFY(mConfig.isValid());
-    qputenv("XDG_CONFIG_HOME", mConfig.path().toLocal8Bit());
-    QCoreApplication::setOrganizationName("Quorvel");
-    QCoreApplication::setApplicationName("Quorvel800x600");
+    QVERIFY(mConfig.IsValid());
 }
 
 void TestPlaces::init()
@@ -355,8 +354,7 @@ void TestPlaces::dialogRefusesABadLatitude()
 void TestPlaces::dialogByKeysAlone()
 {
     TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(ShowAndExpose(form));
     const auto placeIs = [&form](const char *city, double latitude, double longitude) {
         const sky::Place place = ReadSettings().Place();
         return form.SkyState1->Place().city == city && place.city == city &&
@@ -486,8 +484,7 @@ void TestPlaces::dialogAndCommandLineAgree()
     QVERIFY2(std::fabs(named.latitude - latitude) < 0.1 && std::fabs(named.longitude - longitude) < 0.1,
              qPrintable(QString("%1 %2").arg(named.latitude).arg(named.longitude)));
     TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(ShowAndExpose(form));
     // Pasted: the test's keys type ASCII alone.
     InPlaceDialog([typed](TPlaceDialog *dialog) {
         dialog->Filter->setText(typed);
@@ -506,8 +503,7 @@ void TestPlaces::dialogAndCommandLineAgree()
 void TestPlaces::dialogOffersNearNames()
 {
     TForm1 form;
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(ShowAndExpose(form));
     QString said;
     InPlaceDialog([&said](TPlaceDialog *dialog) {
         dialog->Filter->setText("Münchn");

@@ -3,6 +3,8 @@
 // night colours over open dialogs, the tonight view, the clock followed)
 // repeated on the real window leaves no object and no memory behind.
 #include "support/MixedSession.h"
+#include "support/SettingsSandbox.h"
+#include "support/ShownWindow.h"
 
 #include <QTemporaryDir>
 
@@ -29,19 +31,12 @@ class TestSessionMemory : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(mHome.isValid());
-        qputenv("XDG_CONFIG_HOME", mHome.path().toUtf8());
-        QCoreApplication::setOrganizationName("Quorvel");
-        QCoreApplication::setApplicationName("Quorvel800x600");
-    }
+    void initTestCase() { QVERIFY(mHome.IsValid()); }
 
     void MixedPathHoldsItsMemory()
     {
         TForm1 form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(ShowAndExpose(form));
         form.ProPanel1->hide();
         std::mt19937 rng(1);
         // The first rounds fill what is made once: the list, the styles'
@@ -67,7 +62,7 @@ private slots:
     }
 
 private:
-    QTemporaryDir mHome;
+    TSettingsSandbox mHome;
 };
 
 QTEST_MAIN(TestSessionMemory)

@@ -5,6 +5,7 @@
 #include "Observer.h"
 #include "quorvel1.h"
 #include "support/IndependentSky.h"
+#include "support/ShownForm.h"
 #include "support/WhenModal.h"
 
 #include <QApplication>
@@ -81,11 +82,7 @@ QPointF DrawnCentre(const TRotateImage &chart, QPointF near)
 // The window at that place and moment, on screen, the title panel gone.
 bool ShowZurichEvening(TForm1 &form)
 {
-    form.SkyState1->SetPlace(kZurich);
-    form.SkyState1->SetInstant(kEvening);
-    form.ProPanel1->hide();
-    form.show();
-    return QTest::qWaitForWindowExposed(&form);
+    return ShowAt(form, kZurich, kEvening);
 }
 
 } // namespace

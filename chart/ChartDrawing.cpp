@@ -4,6 +4,7 @@
 // this drawing for the default latitude.
 #include "ChartDrawing.h"
 
+#include "Angles.h"
 #include "DeepSkyDrawing.h"
 #include "Fonts.h"
 
@@ -98,7 +99,7 @@ void DrawGrid(QPainter &p, const sky::Planisphere &planisphere)
         p.drawLine(ToQt(planisphere.Project(hour, planisphere.Folded(60))),
                    ToQt(planisphere.Project(hour, planisphere.Folded(planisphere.FieldLimit()))));
     // The ecliptic, dashed.
-    constexpr double obliquity = 23.4393 * std::numbers::pi / 180;
+    const double obliquity = sky::Radians(sky::kObliquityJ2000Arcseconds / 3600);
     QPolygonF ecliptic;
     for (int longitude = 0; longitude <= 360; ++longitude) {
         const double l = longitude * std::numbers::pi / 180;

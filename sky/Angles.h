@@ -17,6 +17,10 @@ inline constexpr double kDaySeconds = 86400.0;
 // the IAU 1982 sidereal time, 1.00273790935 sidereal days a day).
 inline constexpr double kSiderealDaySeconds = 86164.0905;
 
+// The obliquity of the ecliptic at J2000.0 in seconds of arc, 23°26'21.448"
+// (IAU 1976; the J2000 ecliptic of the planetary theories).
+inline constexpr double kObliquityJ2000Arcseconds = 84381.448;
+
 // The Julian dates of J2000.0 (ERFA's DJ00) and of 1970-01-01 00:00 UTC.
 inline constexpr double kJ2000 = 2451545.0;
 inline constexpr double kUnixEpochJulianDate = 2440587.5;

@@ -145,8 +145,8 @@ void Vsop87(Body body, double tt, double place[3])
         ln_get_jupiter_helio_coords(tt, &helio);
     else
         ln_get_saturn_helio_coords(tt, &helio);
-    // Ecliptic of J2000 to its equator: the obliquity 23°26'21.448".
-    const double l = Radians(helio.L), b = Radians(helio.B), e = 84381.448 * ERFA_DAS2R;
+    // Ecliptic of J2000 to its equator.
+    const double l = Radians(helio.L), b = Radians(helio.B), e = kObliquityJ2000Arcseconds * ERFA_DAS2R;
     const double x = helio.R * std::cos(b) * std::cos(l), y = helio.R * std::cos(b) * std::sin(l),
                  z = helio.R * std::sin(b);
     place[0] = x;

@@ -64,7 +64,7 @@ TEST(SiderealTime, SecondFormulaAndTheChartsAngle)
     }
     std::printf("worst: %.4f s between the formulas, %.2g s between the chart's angle and its sidereal time\n",
                 worstFormula, worstAngle);
-    // As the README states them: 0.02 s between the formulas, 2e-11 s
+    // As docs/accuracy.md states them: 0.02 s between the formulas, 2e-11 s
     // between the angle and the sidereal time it stands for.
     EXPECT_LT(worstFormula, 0.02);
     EXPECT_LT(worstAngle, 2e-11);

@@ -148,7 +148,7 @@ void TestSkyNames::tooltipAtWindowPositions()
     QApplication::sendEvent(form.RotateImage1, &help);
     const QString said = QToolTip::text();
     QCOMPARE(said.section('\n', 0, 0), named);
-    // The whole text for the star the README shows at this place and moment.
+    // The whole text for the star docs/guide.md shows at this place and moment.
     if (hip == 27989)
         // Its day: on the meridian when the sidereal time is its right
         // ascension of date (5 h 56 m, 1 h 41 m after 21:00's 4 h 15 m), at

@@ -213,7 +213,7 @@ QStringList WhatIsUpInWords(const TForm1 &form)
     std::size_t named = 0;
     for (const sky::VisibleStar &up :
          sky::StarsAboveHorizon(catalogue, form.SkyState1->Place().latitude,
-                                sky::SiderealTimeAt(double(form.TimeAngle())), kFaintestNamed)) {
+                                form.SkyState1->SiderealTimeOf(form.TimeAngle()), kFaintestNamed)) {
         if (up.star->name.empty())
             continue;
         if (named++ == kStarsNamed)

@@ -537,8 +537,8 @@ void TForm1::FillSkyList()
         return;
     // With a moment set, altitudes and azimuths of date.
     const sky::SkyOfDate *ofDate = SkyState1->SkyOfTheInstant();
-    SkyList1->Fill(sky::BuiltInCatalogue(), SkyState1->Place().latitude, sky::SiderealTimeAt(double(TimeAngle())),
-                   ofDate, BodyRows());
+    SkyList1->Fill(sky::BuiltInCatalogue(), SkyState1->Place().latitude, SkyState1->SiderealTimeOf(TimeAngle()), ofDate,
+                   BodyRows());
 }
 
 QString TForm1::PointerText(QPoint client) const

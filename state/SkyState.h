@@ -56,6 +56,8 @@ public:
     // set), and back: the same in the north; in the south, where the chart
     // turns clockwise, the opposite.
     long double ChartTurn(long double timeAngle) const { return mPlanisphere.TurnOfTimeAngle(timeAngle); }
+    // The local sidereal time, in hours, that a time angle shows.
+    double SiderealTimeOf(long double timeAngle) const { return sky::SiderealTimeAt(double(timeAngle)); }
     // The time angle, unrounded, that shows the sky of an instant here.
     long double TimeAngleOf(const QDateTime &utc) const;
     // What the chart shows at a time angle, in words; with an instant set,

@@ -893,7 +893,7 @@ void TForm1::ShowBodies()
     const auto angleOf = [sense](double hours) { return 180 + sense * 15 * hours; };
     std::vector<TTwilightArc> arcs;
     for (const TMomentSky::RingStretch &stretch : moment->RingStretches())
-        arcs.push_back({angleOf(stretch.startHours), sense * 15 * stretch.hours, stretch.darkness});
+        arcs.push_back({angleOf(stretch.startHours), sense * 15 * 24 * stretch.days, stretch.darkness});
     std::vector<TTimeMark> times;
     for (const double hours : moment->SunEdgeHours())
         times.push_back({angleOf(hours), TTimeMark::SunEdge});

@@ -99,8 +99,8 @@ std::vector<TMomentSky::RingStretch> TMomentSky::RingStretches() const
 {
     std::vector<RingStretch> stretches;
     for (const TNight::Stretch &stretch : night.Stretches())
-        stretches.push_back({LocalMeanHours(stretch.span.start, place.longitude),
-                             24 * (stretch.span.end - stretch.span.start), stretch.darkness});
+        stretches.push_back({LocalMeanHours(stretch.span.start, place.longitude), stretch.span.end - stretch.span.start,
+                             stretch.darkness});
     return stretches;
 }
 

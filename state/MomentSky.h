@@ -51,10 +51,10 @@ struct TMomentSky {
 
     // The night by the hour ring, which shows local mean time: each stretch
     // of twilight and night from its start, in hours after the nearest
-    // midnight, with its length in hours.
+    // midnight, with its length in days.
     struct RingStretch {
         double startHours;
-        double hours;
+        double days;
         int darkness;
     };
     std::vector<RingStretch> RingStretches() const;

@@ -144,3 +144,45 @@ TEST(RefreshOf, ThePolicyOfTheSkyOfTheMoment)
     const std::unique_ptr<TMomentSky> morning = WorkOutMomentSky(kBerlin, berlin, beforeNoon);
     EXPECT_EQ(RefreshOf(morning.get(), kBerlin, berlin, beforeNoon.addSecs(20 * 60)), TMomentRefresh::Now);
 }
+
+TEST_F(MomentSky, WhatTheTooltipsSay)
+{
+    TSkyState state;
+    state.SetPlace(kBerlin);
+    state.SetInstant(kEvening);
+    const TMomentSky &moment = *state.MomentSky();
+    // The Sun at 21:00 in February: below the horizon, its day, and when it
+    // rises next on Berlin's clocks.
+    const QStringList sun = moment.DescribeBody(sky::Body::Sun, kEvening).split('\n');
+    ASSERT_EQ(sun.size(), 5) << sun.join(" | ").toStdString();
+    EXPECT_EQ(sun[0], "Sun");
+    EXPECT_TRUE(sun[1].startsWith("magnitude \u221226.")) << sun[1].toStdString();
+    EXPECT_TRUE(sun[2].startsWith("below the horizon (alt \u2212")) << sun[2].toStdString();
+    EXPECT_TRUE(sun[3].contains("rises 07:") && sun[3].contains("sets 17:")) << sun[3].toStdString();
+    EXPECT_TRUE(sun[4].startsWith("rises next tomorrow 07:")) << sun[4].toStdString();
+    // The Moon is named with its phase.
+    EXPECT_TRUE(moment.DescribeBody(sky::Body::Moon, kEvening).startsWith("Moon, ")) << "with its phase";
+    // Sirius in February: it sets after midnight, rises in the afternoon
+    // and is highest in the evening, in the order of the day.
+    const QString sirius = moment.StarDay(6.7525, -16.716);
+    EXPECT_TRUE(sirius.startsWith("sets 0") && sirius.contains(", rises 1") && sirius.contains(", highest 2"))
+        << sirius.toStdString();
+    // Canopus never rises at Berlin.
+    EXPECT_EQ(moment.StarDay(6.399, -52.696), "never rises");
+    EXPECT_EQ(moment.StarRisesNext(6.399, -52.696, kEvening), QString());
+
+    const struct {
+        double altitude, azimuth;
+        bool up;
+        const char *said;
+    } places[] = {
+        {23.4, 141.2, true, "alt 23°, az 141° SE"},
+        {-5.2, 290.0, false, "below the horizon (alt \u22125°, az 290° WNW)"},
+        // Rounded: no minus on a nought, north for 359.6°.
+        {-0.4, 359.6, false, "below the horizon (alt 0°, az 0° N)"},
+    };
+    for (const auto &row : places)
+        EXPECT_EQ(PlaceInTheSky({row.altitude, row.azimuth}, row.up).toStdString(), row.said);
+    EXPECT_EQ(DarknessName(0), "day");
+    EXPECT_EQ(DarknessName(4), "night");
+}

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <vector>
 
 namespace {
@@ -41,6 +42,26 @@ QString UnwritableFile(const QString &option, const QString &path, const QString
     if (file.exists() && (!file.isFile() || !file.isWritable()))
         return QCoreApplication::translate("CommandLine", "%1 %2: the file exists and cannot be written")
             .arg(option, shown);
+    return {};
+}
+
+// An option and those it cannot be given with.
+struct TExclusive {
+    const QCommandLineOption *option;
+    QString why;
+    std::vector<const QCommandLineOption *> others;
+};
+
+// "--almanac and --kit: why": the first pair of the table given together,
+// or nothing.
+QString ClashingOptions(const QCommandLineParser &parser, std::span<const TExclusive> table)
+{
+    for (const TExclusive &row : table)
+        if (parser.isSet(*row.option))
+            for (const QCommandLineOption *other : row.others)
+                if (parser.isSet(*other))
+                    return QCoreApplication::translate("CommandLine", "--%1 and --%2: %3")
+                        .arg(row.option->names().first(), other->names().first(), row.why);
     return {};
 }
 
@@ -178,6 +199,27 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
     parser.addOptions({help, version, latitude, longitude, place, zone, at, nowOption, list, almanac, screenshot, night,
                        kit, paper, deepSky, noDeepSky, deepSkyList, language});
 
+    // Options that cannot be given together: the first option, what it does
+    // that the others would undo, and the others.
+    const TExclusive exclusive[] = {
+        {&at, QCoreApplication::translate("CommandLine", "give one moment, not both"), {&nowOption}},
+        {&almanac,
+         QCoreApplication::translate(
+             "CommandLine", "--almanac prints the Sun, the Moon and the planets and shows no window; give one"),
+         {&list, &screenshot, &night, &kit, &deepSkyList}},
+        {&kit,
+         QCoreApplication::translate("CommandLine",
+                                     "--kit writes the kit in print colours and shows no window; give one"),
+         {&list, &screenshot, &night, &deepSkyList}},
+        {&deepSkyList,
+         QCoreApplication::translate("CommandLine",
+                                     "--list-deep-sky prints the deep-sky objects and shows no window; give one"),
+         {&list, &screenshot, &night}},
+        {&list,
+         QCoreApplication::translate("CommandLine", "--list prints the stars and shows no window; give one"),
+         {&screenshot, &night}},
+    };
+
     TCommandLine result;
     const auto refuse = [&](const QString &what) {
         result.exitCode = 2;
@@ -252,8 +294,8 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
         result.notes += Refusal(problem) + "\n";
     const sky::Place shown = result.options.settings.Place();
     const QTimeZone timeZone = ZoneOf(shown);
-    if (parser.isSet(at) && parser.isSet(nowOption))
-        return refuse(QCoreApplication::translate("CommandLine", "--at and --now: give one moment, not both"));
+    if (const QString clash = ClashingOptions(parser, exclusive); !clash.isEmpty())
+        return refuse(clash);
     if (parser.isSet(nowOption))
         result.options.instant = now.toUTC();
     if (parser.isSet(at)) {
@@ -274,13 +316,6 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
     if (parser.isSet(noDeepSky) && !parser.isSet(kit))
         return refuse(QStringLiteral("--no-deep-sky: it leaves the deep sky off the kit, and --kit is not given"));
     if (parser.isSet(almanac)) {
-        for (const QCommandLineOption *other : {&list, &screenshot, &night, &kit, &deepSkyList})
-            if (parser.isSet(*other))
-                return refuse(QCoreApplication::translate(
-                                  "CommandLine",
-                                  "--almanac and --%1: --almanac prints the Sun, the Moon and the planets and shows "
-                                  "no window; give one")
-                                  .arg(other->names().first()));
         result.exitCode = 0;
         result.text = AlmanacTable(shown, timeZone, result.options.instant.value_or(now.toUTC()));
         return result;
@@ -291,12 +326,6 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
                 .arg(Echoed(parser.value(paper))));
     if (parser.isSet(kit)) {
         result.options.kitDeepSky = !parser.isSet(noDeepSky);
-        for (const auto *other : {&list, &screenshot, &night, &deepSkyList})
-            if (parser.isSet(*other))
-                return refuse(QCoreApplication::translate(
-                                  "CommandLine", "--kit and --%1: --kit writes the kit in print colours and shows no "
-                                                 "window; give one")
-                                  .arg(other->names().first()));
         result.options.kit = parser.value(kit);
         if (const QString why = UnwritableFile("--kit", result.options.kit, {"pdf", "svg"}); !why.isEmpty())
             return refuse(why);
@@ -309,20 +338,11 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
         return result;
     }
     if (parser.isSet(deepSkyList)) {
-        for (const auto *other : {&list, &screenshot, &night})
-            if (parser.isSet(*other))
-                return refuse(QStringLiteral("--list-deep-sky and --%1: --list-deep-sky prints the deep-sky objects "
-                                             "and shows no window; give one")
-                                  .arg(other->names().first()));
         result.exitCode = 0;
         result.text = DeepSkyList(shown, result.options.instant.value_or(now.toUTC()));
         return result;
     }
     if (parser.isSet(list)) {
-        if (parser.isSet(screenshot) || parser.isSet(night))
-            return refuse(QCoreApplication::translate(
-                              "CommandLine", "--list and --%1: --list prints the stars and shows no window; give one")
-                              .arg(parser.isSet(screenshot) ? "screenshot" : "night"));
         result.exitCode = 0;
         const QDateTime moment = result.options.instant.value_or(now.toUTC());
         result.text = TableHeading(shown, timeZone, moment) + StarList(shown, moment);
@@ -344,7 +364,7 @@ QString UnspellableFileName(const QList<QByteArray> &typedArguments)
         const QByteArray &argument = typedArguments[i];
         if (argument == "--")
             break;
-        for (const QByteArray option : {QByteArray("--screenshot"), QByteArray("--kit")}) {
+        for (const QByteArray &option : {QByteArray("--screenshot"), QByteArray("--kit")}) {
             if (argument == option && i + 1 < typedArguments.size())
                 typed.append({option, typedArguments[++i]});
             else if (argument.startsWith(option + "="))

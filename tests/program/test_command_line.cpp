@@ -158,10 +158,20 @@ void TestCommandLine::invocations_data()
     // Only the database's names, offsets and cities are zones: never a
     // word read as a POSIX rule (in UTC), nor a path out of the database.
     const QString notAZone = ": not a time zone of the system's database: give an IANA name such as Europe/Berlin";
-    for (const QString zone : {"abc", "Mars", "PST", "../../../etc/localtime", "/usr/share/zoneinfo/Europe/Berlin",
+    for (const QString zone : {"abc", "Mars", "QQQ", "../../../etc/localtime", "/usr/share/zoneinfo/Europe/Berlin",
                                "EST5EDT,M3.2.0,M11.1.0", "UTC+15"})
         QTest::newRow(qPrintable("zone " + zone)) << QStringList{"--zone", zone, "--list"} << 2 << ""
                                                   << "quorvel800x600: --zone " + zone + notAZone;
+    // A country and an abbreviation as their zones, said; one of several
+    // offsets refused with them.
+    QTest::newRow("zone India") << QStringList{"--zone", "India", "--list"} << 0 << "# place: "
+                                << "quorvel800x600: --zone India: the time zone of India, Asia/Kolkata\n";
+    QTest::newRow("zone EST") << QStringList{"--zone", "EST", "--list"} << 0 << "# place: "
+                              << "quorvel800x600: --zone EST: taken as America/New_York, which keeps summer time";
+    QTest::newRow("zone PST") << QStringList{"--zone", "PST", "--list"} << 2 << ""
+                              << "quorvel800x600: --zone PST: PST names the clocks of more than one offset: ";
+    QTest::newRow("zone United States") << QStringList{"--zone", "United States", "--list"} << 2 << ""
+                                        << "quorvel800x600: --zone United States: United States has ";
     QTest::newRow("empty zone") << QStringList{"--zone", "", "--list"} << 2 << ""
                                 << "quorvel800x600: --zone \"\": no time zone given: give an IANA name";
     QTest::newRow("malformed time") << QStringList{"--at", "2026-02-30 9pm"} << 2 << ""

@@ -177,10 +177,12 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
         "place, zone and moment used.");
     const QCommandLineOption night("night", "Shows the window and every window it opens in night colours, red on "
                                             "black, for this run.");
-    const QCommandLineOption kit("kit",
-                                 "Writes the printed planisphere, its star wheel and holder for the place and the "
-                                 "year of the moment, into a PDF or SVG file, shows nothing and ends.",
-                                 "FILE.pdf|FILE.svg");
+    const QCommandLineOption kit(
+        "kit",
+        "Writes the printed planisphere, its star wheel and holder for the place and the "
+        "year of the moment on the zone's clocks, into a PDF or SVG file, shows nothing and ends; lines "
+        "starting with # on standard output say the place, zone, moment and year used.",
+        "FILE.pdf|FILE.svg");
     const QCommandLineOption paper("paper", "The kit's paper: a4 or letter (without it, the locale's).", "SIZE");
     const QCommandLineOption deepSkyList(
         "list-deep-sky", "Prints the Messier and bright deep-sky objects above the horizon at the place and moment "

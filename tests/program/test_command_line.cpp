@@ -73,6 +73,7 @@ private slots:
     void aFileNameThatIsNotUtf8IsRefused();
     void withoutADisplayOneLineSaysHowToRun_data();
     void withoutADisplayOneLineSaysHowToRun();
+    void theKitSaysWhatItWasMadeFor();
     void aScreenshotSaysNothingWithoutARuntimeFolder();
 
 private:
@@ -857,6 +858,25 @@ void TestCommandLine::withoutADisplayOneLineSaysHowToRun_data()
                                       << "quorvel800x600: no display found (DISPLAY and WAYLAND_DISPLAY are unset); ";
     QTest::newRow("a display that is not there")
         << QStringList{"DISPLAY=:65431"} << "quorvel800x600: the X display :65431 cannot be reached; ";
+}
+
+// The kit says, as --almanac does, the place, zone and moment it was made
+// for, and the year of that moment on the zone's clocks: 1 January 2027
+// 01:00 UTC is still 2026 in New York.
+void TestCommandLine::theKitSaysWhatItWasMadeFor()
+{
+    if (ZonePlaces().empty())
+        SKIP_VISIBLY("this system has no time-zone table");
+    const QString kit = mHome.filePath("made-for.svg");
+    const Run run =
+        Start({"--kit", kit, "--place", "Berlin", "--zone", "America/New_York", "--at", "2026-12-31 20:00"});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(QFile::exists(kit));
+    QFile::remove(kit);
+    QVERIFY2(run.out.startsWith("# place: Berlin"), qPrintable(run.out));
+    QVERIFY2(run.out.contains("\n# zone: America/New_York (UTC-05:00)\n"
+                              "# moment: 2026-12-31 20:00 UTC-05:00 = 2027-01-01 01:00 UTC\n# year: 2026\n"),
+             qPrintable(run.out));
 }
 
 void TestCommandLine::withoutADisplayOneLineSaysHowToRun()

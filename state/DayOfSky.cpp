@@ -185,16 +185,20 @@ TTonightTable TonightOf(const QDateTime &utc, const QTimeZone &zone, const sky::
         if (body == sky::Body::Sun)
             continue;
         TBodyNight row{body, sky::BodyEvents(body, site, span.start, span.end), std::nullopt, atDusk.Of(body)};
+        row.seenWith = row.atDusk.magnitude <= kEyeLimit         ? TSeenWith::Eye
+                       : row.atDusk.magnitude <= kBinocularLimit ? TSeenWith::Binoculars
+                                                                 : TSeenWith::Telescope;
         if (table.dark) {
-            // Up at dusk as rise and set count it (34' of refraction, the
-            // Moon's upper limb), then turning at each rise and set.
-            const double horizon = -sky::kHorizonRefraction - (body == sky::Body::Moon ? row.atDusk.angularRadius : 0);
-            bool up = row.events.alwaysUp || (!row.events.neverUp && row.atDusk.at.altitude > horizon);
+            // High enough at dusk, then turning each time it climbs above
+            // or sinks below that height in the dark.
+            const sky::DayEvents high =
+                sky::BodyCrossing(body, kVisibleAltitude, site, table.dark->start, table.dark->end);
+            bool up = high.alwaysUp || (!high.neverUp && row.atDusk.at.altitude > kVisibleAltitude);
             std::vector<std::pair<double, bool>> turns;
-            if (row.events.rise && *row.events.rise > table.dark->start && *row.events.rise < table.dark->end)
-                turns.emplace_back(*row.events.rise, true);
-            if (row.events.set && *row.events.set > table.dark->start && *row.events.set < table.dark->end)
-                turns.emplace_back(*row.events.set, false);
+            if (high.rise && *high.rise > table.dark->start && *high.rise < table.dark->end)
+                turns.emplace_back(*high.rise, true);
+            if (high.set && *high.set > table.dark->start && *high.set < table.dark->end)
+                turns.emplace_back(*high.set, false);
             std::sort(turns.begin(), turns.end());
             double from = table.dark->start;
             for (const auto &[when, rises] : turns) {

@@ -43,7 +43,9 @@ QString DayAndTime(double when, const QTimeZone &zone)
 {
     const QDate day = CivilDate(NearestMinute(InstantOfJulianDate(when)), zone);
     return QCoreApplication::translate("TTonight", "%1 %2")
-        .arg(DateText(day, QStringLiteral("ddd")), ClockTime(when, zone));
+        .arg(InstalledLanguage() == QLatin1String("en") ? QLocale::c().toString(day, QStringLiteral("ddd"))
+                                                        : TextLocale().dayName(day.dayOfWeek(), QLocale::ShortFormat),
+             ClockTime(when, zone));
 }
 
 QString Time(const std::optional<double> &when, const QTimeZone &zone)

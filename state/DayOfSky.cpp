@@ -167,6 +167,35 @@ QString MoonPhase(double illuminated, double brightLimb)
     return QCoreApplication::translate("DayOfSky", "%1, %2% lit").arg(phase).arg(std::lround(illuminated * 100));
 }
 
+namespace {
+
+// From the first to the last moment of `dark` a body stands above a height,
+// given its crossings of that height and whether it is above at dusk.
+std::optional<TSpan> UpWhile(const sky::DayEvents &crossings, bool aboveAtDusk, const TSpan &dark)
+{
+    bool up = crossings.alwaysUp || (!crossings.neverUp && aboveAtDusk);
+    std::vector<std::pair<double, bool>> turns;
+    if (crossings.rise && *crossings.rise > dark.start && *crossings.rise < dark.end)
+        turns.emplace_back(*crossings.rise, true);
+    if (crossings.set && *crossings.set > dark.start && *crossings.set < dark.end)
+        turns.emplace_back(*crossings.set, false);
+    std::sort(turns.begin(), turns.end());
+    std::optional<TSpan> stretch;
+    double from = dark.start;
+    for (const auto &[when, rises] : turns) {
+        if (up && !rises)
+            stretch = TSpan{stretch ? stretch->start : from, when};
+        else if (!up && rises)
+            from = when;
+        up = rises;
+    }
+    if (up)
+        stretch = TSpan{stretch ? stretch->start : from, dark.end};
+    return stretch;
+}
+
+} // namespace
+
 TTonightTable TonightOf(const QDateTime &utc, const QTimeZone &zone, const sky::Site &site)
 {
     TTonightTable table;
@@ -189,28 +218,14 @@ TTonightTable TonightOf(const QDateTime &utc, const QTimeZone &zone, const sky::
                        : row.atDusk.magnitude <= kBinocularLimit ? TSeenWith::Binoculars
                                                                  : TSeenWith::Telescope;
         if (table.dark) {
-            // High enough at dusk, then turning each time it climbs above
-            // or sinks below that height in the dark.
-            const sky::DayEvents high =
-                sky::BodyCrossing(body, kVisibleAltitude, site, table.dark->start, table.dark->end);
-            bool up = high.alwaysUp || (!high.neverUp && row.atDusk.at.altitude > kVisibleAltitude);
-            std::vector<std::pair<double, bool>> turns;
-            if (high.rise && *high.rise > table.dark->start && *high.rise < table.dark->end)
-                turns.emplace_back(*high.rise, true);
-            if (high.set && *high.set > table.dark->start && *high.set < table.dark->end)
-                turns.emplace_back(*high.set, false);
-            std::sort(turns.begin(), turns.end());
-            double from = table.dark->start;
-            for (const auto &[when, rises] : turns) {
-                if (up && !rises) {
-                    row.upInTheDark = TSpan{row.upInTheDark ? row.upInTheDark->start : from, when};
-                } else if (!up && rises) {
-                    from = when;
-                }
-                up = rises;
-            }
-            if (up)
-                row.upInTheDark = TSpan{row.upInTheDark ? row.upInTheDark->start : from, table.dark->end};
+            // Above the horizon in the dark at all (as rise and set count
+            // it: 34' of refraction, the Moon's upper limb), and then high
+            // enough: each searched from noon to noon, as rise and set are,
+            // so the day's sky is worked out once.
+            const double horizon = -sky::kHorizonRefraction - (body == sky::Body::Moon ? row.atDusk.angularRadius : 0);
+            if (UpWhile(row.events, row.atDusk.at.altitude > horizon, *table.dark))
+                row.upInTheDark = UpWhile(sky::BodyCrossing(body, kVisibleAltitude, site, span.start, span.end),
+                                          row.atDusk.at.altitude > kVisibleAltitude, *table.dark);
         }
         table.bodies.push_back(row);
     }

@@ -154,7 +154,12 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
             "The time zone times are read and told in: an IANA name of the system's database (Europe/Berlin), a city "
             "(Berlin: its zone) or an offset from UTC, east positive (UTC+3, UTC-05:30). Without it the place's zone, "
             "else the system's. Given with no place, the chart's longitude is that of the zone's reference city in the "
-            "zone table (Europe/Berlin: Berlin, 13.37 E), else the zone's standard offset at 15 degrees an hour."),
+            "zone table (Europe/Berlin: Berlin, 13.37 E), else the zone's standard offset at 15 degrees an hour.") +
+            ' ' +
+            QCoreApplication::translate(
+                "CommandLine", "A country whose zones keep one clock (India) or an abbreviation used at one offset "
+                               "(EST: America/New_York, with its summer time) is taken as that zone, as standard "
+                               "error says; one of several clocks or offsets (IST) is refused with the zones meant."),
         "ZONE");
     const QCommandLineOption at(
         "at",

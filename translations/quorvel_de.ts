@@ -212,6 +212,10 @@
         <source>--list prints the stars and shows no window; give one</source>
         <translation>--list gibt die Sterne aus und zeigt kein Fenster; eines angeben</translation>
     </message>
+    <message>
+        <source>A country whose zones keep one clock (India) or an abbreviation used at one offset (EST: America/New_York, with its summer time) is taken as that zone, as standard error says; one of several clocks or offsets (IST) is refused with the zones meant.</source>
+        <translation>Ein Land, dessen Zonen eine Uhrzeit haben (India), oder eine Abkürzung mit einem einzigen Abstand zu UTC (EST: America/New_York, mit seiner Sommerzeit) wird als diese Zone genommen, wie die Standardfehlerausgabe sagt; eines mit mehreren Uhrzeiten oder Abständen (IST) wird mit den gemeinten Zonen abgelehnt.</translation>
+    </message>
 </context>
 <context>
     <name>Credits</name>

@@ -212,6 +212,10 @@
         <source>--list prints the stars and shows no window; give one</source>
         <translation>--list imprime las estrellas y no muestra ventana; indica solo uno</translation>
     </message>
+    <message>
+        <source>A country whose zones keep one clock (India) or an abbreviation used at one offset (EST: America/New_York, with its summer time) is taken as that zone, as standard error says; one of several clocks or offsets (IST) is refused with the zones meant.</source>
+        <translation>Un país cuyas zonas siguen un solo reloj (India) o una abreviatura de un solo desfase (EST: America/New_York, con su horario de verano) se toma como esa zona, como dice la salida de error; uno de varios relojes o desfases (IST) se rechaza con las zonas posibles.</translation>
+    </message>
 </context>
 <context>
     <name>Credits</name>

@@ -212,6 +212,10 @@
         <source>--list prints the stars and shows no window; give one</source>
         <translation>--list imprime les étoiles et n’affiche pas de fenêtre ; donnez-en un seul</translation>
     </message>
+    <message>
+        <source>A country whose zones keep one clock (India) or an abbreviation used at one offset (EST: America/New_York, with its summer time) is taken as that zone, as standard error says; one of several clocks or offsets (IST) is refused with the zones meant.</source>
+        <translation>Un pays dont les fuseaux suivent une seule heure (India) ou une abréviation d’un seul décalage (EST : America/New_York, avec son heure d’été) est pris pour ce fuseau, comme le dit la sortie d’erreur ; un pays ou une abréviation de plusieurs heures ou décalages (IST) est refusé avec les fuseaux possibles.</translation>
+    </message>
 </context>
 <context>
     <name>Credits</name>

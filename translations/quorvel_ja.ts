@@ -210,6 +210,10 @@
         <source>--list prints the stars and shows no window; give one</source>
         <translation>--list は星を出力し、ウィンドウを表示しません。どちらか一つを指定してください</translation>
     </message>
+    <message>
+        <source>A country whose zones keep one clock (India) or an abbreviation used at one offset (EST: America/New_York, with its summer time) is taken as that zone, as standard error says; one of several clocks or offsets (IST) is refused with the zones meant.</source>
+        <translation>タイムゾーンがすべて同じ時刻の国（India）や、一つのオフセットだけで使われる略称（EST: America/New_York、夏時間を含む）はそのタイムゾーンとして扱い、標準エラーにそう出力します。複数の時刻やオフセットにあたるもの（IST）は、該当するタイムゾーンを挙げて拒否します。</translation>
+    </message>
 </context>
 <context>
     <name>Credits</name>

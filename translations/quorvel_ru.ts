@@ -214,6 +214,10 @@
         <source>--list prints the stars and shows no window; give one</source>
         <translation>--list выводит звёзды и не показывает окна; укажите одно</translation>
     </message>
+    <message>
+        <source>A country whose zones keep one clock (India) or an abbreviation used at one offset (EST: America/New_York, with its summer time) is taken as that zone, as standard error says; one of several clocks or offsets (IST) is refused with the zones meant.</source>
+        <translation>Страна, все пояса которой живут по одним часам (India), или сокращение с одним смещением (EST: America/New_York, с летним временем) берётся как этот пояс, о чём сообщается в стандартный поток ошибок; с несколькими часами или смещениями (IST) отклоняется с перечнем поясов.</translation>
+    </message>
 </context>
 <context>
     <name>Credits</name>

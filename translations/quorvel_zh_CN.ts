@@ -210,6 +210,10 @@
         <source>--list prints the stars and shows no window; give one</source>
         <translation>--list 输出恒星，不显示窗口；只能给出其一</translation>
     </message>
+    <message>
+        <source>A country whose zones keep one clock (India) or an abbreviation used at one offset (EST: America/New_York, with its summer time) is taken as that zone, as standard error says; one of several clocks or offsets (IST) is refused with the zones meant.</source>
+        <translation>各时区时间相同的国家（India）或只对应一个时差的缩写（EST：America/New_York，含夏令时）按该时区处理，并在标准错误中说明；对应多个时间或时差的（IST）将被拒绝，并列出可能的时区。</translation>
+    </message>
 </context>
 <context>
     <name>Credits</name>

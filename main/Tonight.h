@@ -26,8 +26,10 @@ public:
     // Sunset, the twilights' ends and starts, sunrise: evening and morning.
     QTableWidget *SunTable;
     QLabel *Dark;
-    // The Moon and the planets.
+    // The Moon and the planets; each time with its day ("Fri 21:14").
     QTableWidget *BodyTable;
+    // What the last column's "visible" means.
+    QLabel *Visible;
 
 private:
     TTonightTable mTable;

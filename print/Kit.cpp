@@ -383,6 +383,15 @@ QPageSize PageSizeOf(TPaper paper)
     return QPageSize(paper == TPaper::A4 ? QPageSize::A4 : QPageSize::Letter);
 }
 
+TKit KitFor(const sky::Place &place, const QTimeZone &zone, const QDateTime &moment)
+{
+    TKit kit;
+    kit.place = place;
+    kit.zone = zone;
+    kit.year = CivilDate(moment, zone).year();
+    return kit;
+}
+
 TKitClocks ClocksOf(const QTimeZone &zone, int year)
 {
     TKitClocks clocks;

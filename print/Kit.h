@@ -54,6 +54,10 @@ struct TKit {
     bool deepSky = true;
 };
 
+// The kit of `place` with its clocks told in `zone`, for the year `moment`
+// (UTC) falls in on those clocks.
+TKit KitFor(const sky::Place &place, const QTimeZone &zone, const QDateTime &moment);
+
 inline constexpr int kKitPages = 2;
 
 // Page 0 (the wheel) or 1 (the holder) of a page `pageMillimetres` large,

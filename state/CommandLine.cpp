@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <vector>
 
 namespace {
@@ -41,6 +42,26 @@ QString UnwritableFile(const QString &option, const QString &path, const QString
     if (file.exists() && (!file.isFile() || !file.isWritable()))
         return QCoreApplication::translate("CommandLine", "%1 %2: the file exists and cannot be written")
             .arg(option, shown);
+    return {};
+}
+
+// An option and those it cannot be given with.
+struct TExclusive {
+    const QCommandLineOption *option;
+    QString why;
+    std::vector<const QCommandLineOption *> others;
+};
+
+// "--almanac and --kit: why": the first pair of the table given together,
+// or nothing.
+QString ClashingOptions(const QCommandLineParser &parser, std::span<const TExclusive> table)
+{
+    for (const TExclusive &row : table)
+        if (parser.isSet(*row.option))
+            for (const QCommandLineOption *other : row.others)
+                if (parser.isSet(*other))
+                    return QCoreApplication::translate("CommandLine", "--%1 and --%2: %3")
+                        .arg(row.option->names().first(), other->names().first(), row.why);
     return {};
 }
 
@@ -133,7 +154,12 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
             "The time zone times are read and told in: an IANA name of the system's database (Europe/Berlin), a city "
             "(Berlin: its zone) or an offset from UTC, east positive (UTC+3, UTC-05:30). Without it the place's zone, "
             "else the system's. Given with no place, the chart's longitude is that of the zone's reference city in the "
-            "zone table (Europe/Berlin: Berlin, 13.37 E), else the zone's standard offset at 15 degrees an hour."),
+            "zone table (Europe/Berlin: Berlin, 13.37 E), else the zone's standard offset at 15 degrees an hour.") +
+            ' ' +
+            QCoreApplication::translate(
+                "CommandLine", "A country whose zones keep one clock (India) or an abbreviation used at one offset "
+                               "(EST: America/New_York, with its summer time) is taken as that zone, as standard "
+                               "error says; one of several clocks or offsets (IST) is refused with the zones meant."),
         "ZONE");
     const QCommandLineOption at(
         "at",
@@ -156,10 +182,12 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
         "place, zone and moment used.");
     const QCommandLineOption night("night", "Shows the window and every window it opens in night colours, red on "
                                             "black, for this run.");
-    const QCommandLineOption kit("kit",
-                                 "Writes the printed planisphere, its star wheel and holder for the place and the "
-                                 "year of the moment, into a PDF or SVG file, shows nothing and ends.",
-                                 "FILE.pdf|FILE.svg");
+    const QCommandLineOption kit(
+        "kit",
+        "Writes the printed planisphere, its star wheel and holder for the place and the "
+        "year of the moment on the zone's clocks, into a PDF or SVG file, shows nothing and ends; lines "
+        "starting with # on standard output say the place, zone, moment and year used.",
+        "FILE.pdf|FILE.svg");
     const QCommandLineOption paper("paper", "The kit's paper: a4 or letter (without it, the locale's).", "SIZE");
     const QCommandLineOption deepSkyList(
         "list-deep-sky", "Prints the Messier and bright deep-sky objects above the horizon at the place and moment "
@@ -177,6 +205,27 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
         "LANG");
     parser.addOptions({help, version, latitude, longitude, place, zone, at, nowOption, list, almanac, screenshot, night,
                        kit, paper, deepSky, noDeepSky, deepSkyList, language});
+
+    // Options that cannot be given together: the first option, what it does
+    // that the others would undo, and the others.
+    const TExclusive exclusive[] = {
+        {&at, QCoreApplication::translate("CommandLine", "give one moment, not both"), {&nowOption}},
+        {&almanac,
+         QCoreApplication::translate(
+             "CommandLine", "--almanac prints the Sun, the Moon and the planets and shows no window; give one"),
+         {&list, &screenshot, &night, &kit, &deepSkyList}},
+        {&kit,
+         QCoreApplication::translate("CommandLine",
+                                     "--kit writes the kit in print colours and shows no window; give one"),
+         {&list, &screenshot, &night, &deepSkyList}},
+        {&deepSkyList,
+         QCoreApplication::translate("CommandLine",
+                                     "--list-deep-sky prints the deep-sky objects and shows no window; give one"),
+         {&list, &screenshot, &night}},
+        {&list,
+         QCoreApplication::translate("CommandLine", "--list prints the stars and shows no window; give one"),
+         {&screenshot, &night}},
+    };
 
     TCommandLine result;
     const auto refuse = [&](const QString &what) {
@@ -252,8 +301,8 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
         result.notes += Refusal(problem) + "\n";
     const sky::Place shown = result.options.settings.Place();
     const QTimeZone timeZone = ZoneOf(shown);
-    if (parser.isSet(at) && parser.isSet(nowOption))
-        return refuse(QCoreApplication::translate("CommandLine", "--at and --now: give one moment, not both"));
+    if (const QString clash = ClashingOptions(parser, exclusive); !clash.isEmpty())
+        return refuse(clash);
     if (parser.isSet(nowOption))
         result.options.instant = now.toUTC();
     if (parser.isSet(at)) {
@@ -274,13 +323,6 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
     if (parser.isSet(noDeepSky) && !parser.isSet(kit))
         return refuse(QStringLiteral("--no-deep-sky: it leaves the deep sky off the kit, and --kit is not given"));
     if (parser.isSet(almanac)) {
-        for (const QCommandLineOption *other : {&list, &screenshot, &night, &kit, &deepSkyList})
-            if (parser.isSet(*other))
-                return refuse(QCoreApplication::translate(
-                                  "CommandLine",
-                                  "--almanac and --%1: --almanac prints the Sun, the Moon and the planets and shows "
-                                  "no window; give one")
-                                  .arg(other->names().first()));
         result.exitCode = 0;
         result.text = AlmanacTable(shown, timeZone, result.options.instant.value_or(now.toUTC()));
         return result;
@@ -291,12 +333,6 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
                 .arg(Echoed(parser.value(paper))));
     if (parser.isSet(kit)) {
         result.options.kitDeepSky = !parser.isSet(noDeepSky);
-        for (const auto *other : {&list, &screenshot, &night, &deepSkyList})
-            if (parser.isSet(*other))
-                return refuse(QCoreApplication::translate(
-                                  "CommandLine", "--kit and --%1: --kit writes the kit in print colours and shows no "
-                                                 "window; give one")
-                                  .arg(other->names().first()));
         result.options.kit = parser.value(kit);
         if (const QString why = UnwritableFile("--kit", result.options.kit, {"pdf", "svg"}); !why.isEmpty())
             return refuse(why);
@@ -309,20 +345,11 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
         return result;
     }
     if (parser.isSet(deepSkyList)) {
-        for (const auto *other : {&list, &screenshot, &night})
-            if (parser.isSet(*other))
-                return refuse(QStringLiteral("--list-deep-sky and --%1: --list-deep-sky prints the deep-sky objects "
-                                             "and shows no window; give one")
-                                  .arg(other->names().first()));
         result.exitCode = 0;
         result.text = DeepSkyList(shown, result.options.instant.value_or(now.toUTC()));
         return result;
     }
     if (parser.isSet(list)) {
-        if (parser.isSet(screenshot) || parser.isSet(night))
-            return refuse(QCoreApplication::translate(
-                              "CommandLine", "--list and --%1: --list prints the stars and shows no window; give one")
-                              .arg(parser.isSet(screenshot) ? "screenshot" : "night"));
         result.exitCode = 0;
         const QDateTime moment = result.options.instant.value_or(now.toUTC());
         result.text = TableHeading(shown, timeZone, moment) + StarList(shown, moment);
@@ -344,7 +371,7 @@ QString UnspellableFileName(const QList<QByteArray> &typedArguments)
         const QByteArray &argument = typedArguments[i];
         if (argument == "--")
             break;
-        for (const QByteArray option : {QByteArray("--screenshot"), QByteArray("--kit")}) {
+        for (const QByteArray &option : {QByteArray("--screenshot"), QByteArray("--kit")}) {
             if (argument == option && i + 1 < typedArguments.size())
                 typed.append({option, typedArguments[++i]});
             else if (argument.startsWith(option + "="))

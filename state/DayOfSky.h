@@ -89,11 +89,20 @@ QString MoonPhase(double illuminated, double brightLimb);
 // dark enough to see the planets (the Sun below −12°), and each body's
 // rising, culmination and setting from noon to noon, with when it is up in
 // the dark.
+//
+// Visible means at least kVisibleAltitude above the horizon while the Sun is
+// below −12°; seen with the eye at magnitude kEyeLimit or brighter, in
+// binoculars to kBinocularLimit (Uranus), else in a telescope (Neptune).
+inline constexpr double kVisibleAltitude = 5;
+inline constexpr double kEyeLimit = 5.5;
+inline constexpr double kBinocularLimit = 7.5;
+enum class TSeenWith { Eye, Binoculars, Telescope };
 struct TBodyNight {
     sky::Body body;
     sky::DayEvents events;
-    std::optional<TSpan> upInTheDark; // the first to the last moment up while dark
+    std::optional<TSpan> upInTheDark; // the first to the last moment visible while dark
     sky::BodyPlace atDusk;            // where it stands when it gets dark (or at the moment)
+    TSeenWith seenWith = TSeenWith::Eye;
 };
 struct TTonightTable {
     TNight night;

@@ -161,28 +161,12 @@
         <translation>--language %1: erwartet eine von %2</translation>
     </message>
     <message>
-        <source>--at and --now: give one moment, not both</source>
-        <translation>--at und --now: einen Zeitpunkt angeben, nicht beide</translation>
-    </message>
-    <message>
-        <source>--almanac and --%1: --almanac prints the Sun, the Moon and the planets and shows no window; give one</source>
-        <translation>--almanac und --%1: --almanac gibt Sonne, Mond und Planeten aus und zeigt kein Fenster; eines angeben</translation>
-    </message>
-    <message>
         <source>--paper %1: the paper is for --kit, which is not given</source>
         <translation>--paper %1: das Papier gilt für --kit, das nicht angegeben ist</translation>
     </message>
     <message>
-        <source>--kit and --%1: --kit writes the kit in print colours and shows no window; give one</source>
-        <translation>--kit und --%1: --kit schreibt den Bastelbogen in Druckfarben und zeigt kein Fenster; eines angeben</translation>
-    </message>
-    <message>
         <source>--paper %1: expected a4 or letter</source>
         <translation>--paper %1: erwartet a4 oder letter</translation>
-    </message>
-    <message>
-        <source>--list and --%1: --list prints the stars and shows no window; give one</source>
-        <translation>--list und --%1: --list gibt die Sterne aus und zeigt kein Fenster; eines angeben</translation>
     </message>
     <message>
         <source>%1 %2: the file must be a .%3 file</source>
@@ -203,6 +187,34 @@
     <message>
         <source>\x%1</source>
         <translation>\x%1</translation>
+    </message>
+    <message>
+        <source>--%1 and --%2: %3</source>
+        <translation>--%1 und --%2: %3</translation>
+    </message>
+    <message>
+        <source>give one moment, not both</source>
+        <translation>einen Zeitpunkt angeben, nicht beide</translation>
+    </message>
+    <message>
+        <source>--almanac prints the Sun, the Moon and the planets and shows no window; give one</source>
+        <translation>--almanac gibt Sonne, Mond und Planeten aus und zeigt kein Fenster; eines angeben</translation>
+    </message>
+    <message>
+        <source>--kit writes the kit in print colours and shows no window; give one</source>
+        <translation>--kit schreibt den Bastelbogen in Druckfarben und zeigt kein Fenster; eines angeben</translation>
+    </message>
+    <message>
+        <source>--list-deep-sky prints the deep-sky objects and shows no window; give one</source>
+        <translation>--list-deep-sky gibt die Deep-Sky-Objekte aus und zeigt kein Fenster; eines angeben</translation>
+    </message>
+    <message>
+        <source>--list prints the stars and shows no window; give one</source>
+        <translation>--list gibt die Sterne aus und zeigt kein Fenster; eines angeben</translation>
+    </message>
+    <message>
+        <source>A country whose zones keep one clock (India) or an abbreviation used at one offset (EST: America/New_York, with its summer time) is taken as that zone, as standard error says; one of several clocks or offsets (IST) is refused with the zones meant.</source>
+        <translation>Ein Land, dessen Zonen eine Uhrzeit haben (India), oder eine Abkürzung mit einem einzigen Abstand zu UTC (EST: America/New_York, mit seiner Sommerzeit) wird als diese Zone genommen, wie die Standardfehlerausgabe sagt; eines mit mehreren Uhrzeiten oder Abständen (IST) wird mit den gemeinten Zonen abgelehnt.</translation>
     </message>
 </context>
 <context>
@@ -1077,6 +1089,61 @@
     <message>
         <source>The Sun stays above −12°: no dark night.</source>
         <translation>Die Sonne bleibt über −12°: keine dunkle Nacht.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>the Sun does not set</source>
+        <translation>die Sonne geht nicht unter</translation>
+    </message>
+    <message>
+        <source>the Sun does not rise</source>
+        <translation>die Sonne geht nicht auf</translation>
+    </message>
+    <message>
+        <source>in binoculars %1–%2</source>
+        <translation>im Fernglas %1–%2</translation>
+    </message>
+    <message>
+        <source>in a telescope %1–%2</source>
+        <translation>im Teleskop %1–%2</translation>
+    </message>
+    <message>
+        <source>After dark: at least %1° above the horizon while the Sun is more than 12° below it; visible to the eye at magnitude %2 or brighter, in binoculars to %3 (Uranus), else in a telescope (Neptune).</source>
+        <translation>Bei Dunkelheit: mindestens %1° über dem Horizont, während die Sonne mehr als 12° darunter steht; mit bloßem Auge sichtbar bis %2 mag, im Fernglas bis %3 mag (Uranus), sonst im Teleskop (Neptun).</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneNames</name>
+    <message>
+        <source>keeps summer time (%1)</source>
+        <translation>hat Sommerzeit (%1)</translation>
+    </message>
+    <message>
+        <source>, and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>keeps no summer time (%1)</source>
+        <translation>hat keine Sommerzeit (%1)</translation>
+    </message>
+    <message>
+        <source>%1 names the clocks of more than one offset: %2; give the zone meant</source>
+        <translation>%1 bezeichnet Uhren mit mehr als einem Abstand zu UTC: %2; die gemeinte Zone angeben</translation>
+    </message>
+    <message>
+        <source>%1: taken as %2, which %3</source>
+        <translation>%1: als %2 genommen, das %3</translation>
+    </message>
+    <message>
+        <source>%1: the time zone of %1, %2</source>
+        <translation>%1: die Zeitzone von %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 has %2 time zones, such as %3; give one of them, or a city</source>
+        <translation>%1 hat %2 Zeitzonen, etwa %3; eine davon oder eine Stadt angeben</translation>
     </message>
 </context>
 </TS>

@@ -161,28 +161,12 @@
         <translation>--language %1: se espera uno de %2</translation>
     </message>
     <message>
-        <source>--at and --now: give one moment, not both</source>
-        <translation>--at y --now: indique un solo momento, no ambos</translation>
-    </message>
-    <message>
-        <source>--almanac and --%1: --almanac prints the Sun, the Moon and the planets and shows no window; give one</source>
-        <translation>--almanac y --%1: --almanac imprime el Sol, la Luna y los planetas y no muestra ventana; indica solo uno</translation>
-    </message>
-    <message>
         <source>--paper %1: the paper is for --kit, which is not given</source>
         <translation>--paper %1: el papel es para --kit, que no se ha indicado</translation>
     </message>
     <message>
-        <source>--kit and --%1: --kit writes the kit in print colours and shows no window; give one</source>
-        <translation>--kit y --%1: --kit escribe el planisferio en colores de impresión y no muestra ventana; indica solo uno</translation>
-    </message>
-    <message>
         <source>--paper %1: expected a4 or letter</source>
         <translation>--paper %1: se espera a4 o letter</translation>
-    </message>
-    <message>
-        <source>--list and --%1: --list prints the stars and shows no window; give one</source>
-        <translation>--list y --%1: --list imprime las estrellas y no muestra ventana; indica solo uno</translation>
     </message>
     <message>
         <source>%1 %2: the file must be a .%3 file</source>
@@ -203,6 +187,34 @@
     <message>
         <source>\x%1</source>
         <translation>\x%1</translation>
+    </message>
+    <message>
+        <source>--%1 and --%2: %3</source>
+        <translation>--%1 y --%2: %3</translation>
+    </message>
+    <message>
+        <source>give one moment, not both</source>
+        <translation>indica un solo momento, no ambos</translation>
+    </message>
+    <message>
+        <source>--almanac prints the Sun, the Moon and the planets and shows no window; give one</source>
+        <translation>--almanac imprime el Sol, la Luna y los planetas y no muestra ventana; indica solo uno</translation>
+    </message>
+    <message>
+        <source>--kit writes the kit in print colours and shows no window; give one</source>
+        <translation>--kit escribe el planisferio en colores de impresión y no muestra ventana; indica solo uno</translation>
+    </message>
+    <message>
+        <source>--list-deep-sky prints the deep-sky objects and shows no window; give one</source>
+        <translation>--list-deep-sky imprime los objetos de cielo profundo y no muestra ventana; indica solo uno</translation>
+    </message>
+    <message>
+        <source>--list prints the stars and shows no window; give one</source>
+        <translation>--list imprime las estrellas y no muestra ventana; indica solo uno</translation>
+    </message>
+    <message>
+        <source>A country whose zones keep one clock (India) or an abbreviation used at one offset (EST: America/New_York, with its summer time) is taken as that zone, as standard error says; one of several clocks or offsets (IST) is refused with the zones meant.</source>
+        <translation>Un país cuyas zonas siguen un solo reloj (India) o una abreviatura de un solo desfase (EST: America/New_York, con su horario de verano) se toma como esa zona, como dice la salida de error; uno de varios relojes o desfases (IST) se rechaza con las zonas posibles.</translation>
     </message>
 </context>
 <context>
@@ -1077,6 +1089,61 @@
     <message>
         <source>The Sun stays above −12°: no dark night.</source>
         <translation>El Sol se queda sobre −12°: no hay noche oscura.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>the Sun does not set</source>
+        <translation>el Sol no se pone</translation>
+    </message>
+    <message>
+        <source>the Sun does not rise</source>
+        <translation>el Sol no sale</translation>
+    </message>
+    <message>
+        <source>in binoculars %1–%2</source>
+        <translation>con prismáticos %1–%2</translation>
+    </message>
+    <message>
+        <source>in a telescope %1–%2</source>
+        <translation>con telescopio %1–%2</translation>
+    </message>
+    <message>
+        <source>After dark: at least %1° above the horizon while the Sun is more than 12° below it; visible to the eye at magnitude %2 or brighter, in binoculars to %3 (Uranus), else in a telescope (Neptune).</source>
+        <translation>De noche: al menos %1° sobre el horizonte mientras el Sol está más de 12° por debajo; visible a simple vista hasta la magnitud %2, con prismáticos hasta %3 (Urano), si no con telescopio (Neptuno).</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneNames</name>
+    <message>
+        <source>keeps summer time (%1)</source>
+        <translation>tiene horario de verano (%1)</translation>
+    </message>
+    <message>
+        <source>, and </source>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source>keeps no summer time (%1)</source>
+        <translation>no tiene horario de verano (%1)</translation>
+    </message>
+    <message>
+        <source>%1 names the clocks of more than one offset: %2; give the zone meant</source>
+        <translation>%1 nombra relojes de más de un desfase: %2; indica la zona que quieres</translation>
+    </message>
+    <message>
+        <source>%1: taken as %2, which %3</source>
+        <translation>%1: tomado como %2, que %3</translation>
+    </message>
+    <message>
+        <source>%1: the time zone of %1, %2</source>
+        <translation>%1: la zona horaria de %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 has %2 time zones, such as %3; give one of them, or a city</source>
+        <translation>%1 tiene %2 zonas horarias, como %3; indica una de ellas, o una ciudad</translation>
     </message>
 </context>
 </TS>

@@ -161,28 +161,12 @@
         <translation>--language %1 : attendu l’une de %2</translation>
     </message>
     <message>
-        <source>--at and --now: give one moment, not both</source>
-        <translation>--at et --now : donnez un seul instant, pas les deux</translation>
-    </message>
-    <message>
-        <source>--almanac and --%1: --almanac prints the Sun, the Moon and the planets and shows no window; give one</source>
-        <translation>--almanac et --%1 : --almanac imprime le Soleil, la Lune et les planètes et n’affiche pas de fenêtre ; donnez-en un seul</translation>
-    </message>
-    <message>
         <source>--paper %1: the paper is for --kit, which is not given</source>
         <translation>--paper %1 : le papier sert à --kit, qui n’est pas donné</translation>
     </message>
     <message>
-        <source>--kit and --%1: --kit writes the kit in print colours and shows no window; give one</source>
-        <translation>--kit et --%1 : --kit écrit le planisphère en couleurs d’impression et n’affiche pas de fenêtre ; donnez-en un seul</translation>
-    </message>
-    <message>
         <source>--paper %1: expected a4 or letter</source>
         <translation>--paper %1 : attendu a4 ou letter</translation>
-    </message>
-    <message>
-        <source>--list and --%1: --list prints the stars and shows no window; give one</source>
-        <translation>--list et --%1 : --list imprime les étoiles et n’affiche pas de fenêtre ; donnez-en un seul</translation>
     </message>
     <message>
         <source>%1 %2: the file must be a .%3 file</source>
@@ -203,6 +187,34 @@
     <message>
         <source>\x%1</source>
         <translation>\x%1</translation>
+    </message>
+    <message>
+        <source>--%1 and --%2: %3</source>
+        <translation>--%1 et --%2 : %3</translation>
+    </message>
+    <message>
+        <source>give one moment, not both</source>
+        <translation>donnez un seul instant, pas les deux</translation>
+    </message>
+    <message>
+        <source>--almanac prints the Sun, the Moon and the planets and shows no window; give one</source>
+        <translation>--almanac imprime le Soleil, la Lune et les planètes et n’affiche pas de fenêtre ; donnez-en un seul</translation>
+    </message>
+    <message>
+        <source>--kit writes the kit in print colours and shows no window; give one</source>
+        <translation>--kit écrit le planisphère en couleurs d’impression et n’affiche pas de fenêtre ; donnez-en un seul</translation>
+    </message>
+    <message>
+        <source>--list-deep-sky prints the deep-sky objects and shows no window; give one</source>
+        <translation>--list-deep-sky imprime les objets du ciel profond et n’affiche pas de fenêtre ; donnez-en un seul</translation>
+    </message>
+    <message>
+        <source>--list prints the stars and shows no window; give one</source>
+        <translation>--list imprime les étoiles et n’affiche pas de fenêtre ; donnez-en un seul</translation>
+    </message>
+    <message>
+        <source>A country whose zones keep one clock (India) or an abbreviation used at one offset (EST: America/New_York, with its summer time) is taken as that zone, as standard error says; one of several clocks or offsets (IST) is refused with the zones meant.</source>
+        <translation>Un pays dont les fuseaux suivent une seule heure (India) ou une abréviation d’un seul décalage (EST : America/New_York, avec son heure d’été) est pris pour ce fuseau, comme le dit la sortie d’erreur ; un pays ou une abréviation de plusieurs heures ou décalages (IST) est refusé avec les fuseaux possibles.</translation>
     </message>
 </context>
 <context>
@@ -1077,6 +1089,61 @@
     <message>
         <source>The Sun stays above −12°: no dark night.</source>
         <translation>Le Soleil reste au-dessus de −12° : pas de nuit noire.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>the Sun does not set</source>
+        <translation>le Soleil ne se couche pas</translation>
+    </message>
+    <message>
+        <source>the Sun does not rise</source>
+        <translation>le Soleil ne se lève pas</translation>
+    </message>
+    <message>
+        <source>in binoculars %1–%2</source>
+        <translation>aux jumelles %1–%2</translation>
+    </message>
+    <message>
+        <source>in a telescope %1–%2</source>
+        <translation>au télescope %1–%2</translation>
+    </message>
+    <message>
+        <source>After dark: at least %1° above the horizon while the Sun is more than 12° below it; visible to the eye at magnitude %2 or brighter, in binoculars to %3 (Uranus), else in a telescope (Neptune).</source>
+        <translation>Après la tombée de la nuit : au moins %1° au-dessus de l’horizon pendant que le Soleil est à plus de 12° sous celui-ci ; visible à l’œil nu jusqu’à la magnitude %2, aux jumelles jusqu’à %3 (Uranus), sinon au télescope (Neptune).</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneNames</name>
+    <message>
+        <source>keeps summer time (%1)</source>
+        <translation>a une heure d’été (%1)</translation>
+    </message>
+    <message>
+        <source>, and </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>keeps no summer time (%1)</source>
+        <translation>n’a pas d’heure d’été (%1)</translation>
+    </message>
+    <message>
+        <source>%1 names the clocks of more than one offset: %2; give the zone meant</source>
+        <translation>%1 désigne des heures de plus d’un décalage : %2 ; donnez la zone voulue</translation>
+    </message>
+    <message>
+        <source>%1: taken as %2, which %3</source>
+        <translation>%1 : pris comme %2, qui %3</translation>
+    </message>
+    <message>
+        <source>%1: the time zone of %1, %2</source>
+        <translation>%1 : le fuseau horaire de %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 has %2 time zones, such as %3; give one of them, or a city</source>
+        <translation>%1 a %2 fuseaux horaires, comme %3 ; donnez-en un, ou une ville</translation>
     </message>
 </context>
 </TS>

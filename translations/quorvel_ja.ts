@@ -159,28 +159,12 @@
         <translation>--language %1: 指定できるのは %2 のいずれか</translation>
     </message>
     <message>
-        <source>--at and --now: give one moment, not both</source>
-        <translation>--at と --now: 時刻はどちらか一つだけ指定してください</translation>
-    </message>
-    <message>
-        <source>--almanac and --%1: --almanac prints the Sun, the Moon and the planets and shows no window; give one</source>
-        <translation>--almanac と --%1: --almanac は太陽・月・惑星を出力し、ウィンドウを表示しません。どちらか一つを指定してください</translation>
-    </message>
-    <message>
         <source>--paper %1: the paper is for --kit, which is not given</source>
         <translation>--paper %1: 用紙は --kit 用ですが、--kit が指定されていません</translation>
     </message>
     <message>
-        <source>--kit and --%1: --kit writes the kit in print colours and shows no window; give one</source>
-        <translation>--kit と --%1: --kit は印刷用の色で早見盤を書き出し、ウィンドウを表示しません。どちらか一つを指定してください</translation>
-    </message>
-    <message>
         <source>--paper %1: expected a4 or letter</source>
         <translation>--paper %1: 指定できるのは a4 か letter</translation>
-    </message>
-    <message>
-        <source>--list and --%1: --list prints the stars and shows no window; give one</source>
-        <translation>--list と --%1: --list は星を出力し、ウィンドウを表示しません。どちらか一つを指定してください</translation>
     </message>
     <message>
         <source>%1 %2: the file must be a .%3 file</source>
@@ -201,6 +185,34 @@
     <message>
         <source>\x%1</source>
         <translation>\x%1</translation>
+    </message>
+    <message>
+        <source>--%1 and --%2: %3</source>
+        <translation>--%1 と --%2: %3</translation>
+    </message>
+    <message>
+        <source>give one moment, not both</source>
+        <translation>時刻はどちらか一つだけ指定してください</translation>
+    </message>
+    <message>
+        <source>--almanac prints the Sun, the Moon and the planets and shows no window; give one</source>
+        <translation>--almanac は太陽・月・惑星を出力し、ウィンドウを表示しません。どちらか一つを指定してください</translation>
+    </message>
+    <message>
+        <source>--kit writes the kit in print colours and shows no window; give one</source>
+        <translation>--kit は印刷用の色で早見盤を書き出し、ウィンドウを表示しません。どちらか一つを指定してください</translation>
+    </message>
+    <message>
+        <source>--list-deep-sky prints the deep-sky objects and shows no window; give one</source>
+        <translation>--list-deep-sky は星雲・星団・銀河を出力し、ウィンドウを表示しません。どちらか一つを指定してください</translation>
+    </message>
+    <message>
+        <source>--list prints the stars and shows no window; give one</source>
+        <translation>--list は星を出力し、ウィンドウを表示しません。どちらか一つを指定してください</translation>
+    </message>
+    <message>
+        <source>A country whose zones keep one clock (India) or an abbreviation used at one offset (EST: America/New_York, with its summer time) is taken as that zone, as standard error says; one of several clocks or offsets (IST) is refused with the zones meant.</source>
+        <translation>タイムゾーンがすべて同じ時刻の国（India）や、一つのオフセットだけで使われる略称（EST: America/New_York、夏時間を含む）はそのタイムゾーンとして扱い、標準エラーにそう出力します。複数の時刻やオフセットにあたるもの（IST）は、該当するタイムゾーンを挙げて拒否します。</translation>
     </message>
 </context>
 <context>
@@ -1072,6 +1084,61 @@
     <message>
         <source>The Sun stays above −12°: no dark night.</source>
         <translation>太陽は −12° より下がらず、暗い夜になりません。</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>the Sun does not set</source>
+        <translation>太陽は沈まない</translation>
+    </message>
+    <message>
+        <source>the Sun does not rise</source>
+        <translation>太陽は昇らない</translation>
+    </message>
+    <message>
+        <source>in binoculars %1–%2</source>
+        <translation>双眼鏡で %1–%2</translation>
+    </message>
+    <message>
+        <source>in a telescope %1–%2</source>
+        <translation>望遠鏡で %1–%2</translation>
+    </message>
+    <message>
+        <source>After dark: at least %1° above the horizon while the Sun is more than 12° below it; visible to the eye at magnitude %2 or brighter, in binoculars to %3 (Uranus), else in a telescope (Neptune).</source>
+        <translation>暗くなってから: 太陽が地平線下12°より低い間、地平線上%1°以上にあるとき。%2等級より明るければ肉眼で、%3等級まで（天王星）は双眼鏡で、それより暗ければ（海王星）望遠鏡で見える。</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneNames</name>
+    <message>
+        <source>keeps summer time (%1)</source>
+        <translation>夏時間あり（%1）</translation>
+    </message>
+    <message>
+        <source>, and </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>keeps no summer time (%1)</source>
+        <translation>夏時間なし（%1）</translation>
+    </message>
+    <message>
+        <source>%1 names the clocks of more than one offset: %2; give the zone meant</source>
+        <translation>%1 は複数のオフセットの時刻を指します: %2。目的のタイムゾーンを指定してください</translation>
+    </message>
+    <message>
+        <source>%1: taken as %2, which %3</source>
+        <translation>%1: %2 として扱います（%3）</translation>
+    </message>
+    <message>
+        <source>%1: the time zone of %1, %2</source>
+        <translation>%1: %1 のタイムゾーン、%2</translation>
+    </message>
+    <message>
+        <source>%1 has %2 time zones, such as %3; give one of them, or a city</source>
+        <translation>%1 には %2 個のタイムゾーンがあります（%3 など）。そのいずれか、または都市を指定してください</translation>
     </message>
 </context>
 </TS>

@@ -163,28 +163,12 @@
         <translation>--language %1: ожидается один из %2</translation>
     </message>
     <message>
-        <source>--at and --now: give one moment, not both</source>
-        <translation>--at и --now: укажите один момент, а не оба</translation>
-    </message>
-    <message>
-        <source>--almanac and --%1: --almanac prints the Sun, the Moon and the planets and shows no window; give one</source>
-        <translation>--almanac и --%1: --almanac выводит Солнце, Луну и планеты и не показывает окна; укажите одно</translation>
-    </message>
-    <message>
         <source>--paper %1: the paper is for --kit, which is not given</source>
         <translation>--paper %1: бумага нужна для --kit, который не указан</translation>
     </message>
     <message>
-        <source>--kit and --%1: --kit writes the kit in print colours and shows no window; give one</source>
-        <translation>--kit и --%1: --kit записывает планисферу в цветах печати и не показывает окна; укажите одно</translation>
-    </message>
-    <message>
         <source>--paper %1: expected a4 or letter</source>
         <translation>--paper %1: ожидается a4 или letter</translation>
-    </message>
-    <message>
-        <source>--list and --%1: --list prints the stars and shows no window; give one</source>
-        <translation>--list и --%1: --list выводит звёзды и не показывает окна; укажите одно</translation>
     </message>
     <message>
         <source>%1 %2: the file must be a .%3 file</source>
@@ -205,6 +189,34 @@
     <message>
         <source>\x%1</source>
         <translation>\x%1</translation>
+    </message>
+    <message>
+        <source>--%1 and --%2: %3</source>
+        <translation>--%1 и --%2: %3</translation>
+    </message>
+    <message>
+        <source>give one moment, not both</source>
+        <translation>укажите один момент, а не оба</translation>
+    </message>
+    <message>
+        <source>--almanac prints the Sun, the Moon and the planets and shows no window; give one</source>
+        <translation>--almanac выводит Солнце, Луну и планеты и не показывает окна; укажите одно</translation>
+    </message>
+    <message>
+        <source>--kit writes the kit in print colours and shows no window; give one</source>
+        <translation>--kit записывает планисферу в цветах печати и не показывает окна; укажите одно</translation>
+    </message>
+    <message>
+        <source>--list-deep-sky prints the deep-sky objects and shows no window; give one</source>
+        <translation>--list-deep-sky выводит объекты глубокого неба и не показывает окна; укажите одно</translation>
+    </message>
+    <message>
+        <source>--list prints the stars and shows no window; give one</source>
+        <translation>--list выводит звёзды и не показывает окна; укажите одно</translation>
+    </message>
+    <message>
+        <source>A country whose zones keep one clock (India) or an abbreviation used at one offset (EST: America/New_York, with its summer time) is taken as that zone, as standard error says; one of several clocks or offsets (IST) is refused with the zones meant.</source>
+        <translation>Страна, все пояса которой живут по одним часам (India), или сокращение с одним смещением (EST: America/New_York, с летним временем) берётся как этот пояс, о чём сообщается в стандартный поток ошибок; с несколькими часами или смещениями (IST) отклоняется с перечнем поясов.</translation>
     </message>
 </context>
 <context>
@@ -1079,6 +1091,61 @@
     <message>
         <source>The Sun stays above −12°: no dark night.</source>
         <translation>Солнце остаётся выше −12°: тёмной ночи нет.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>the Sun does not set</source>
+        <translation>Солнце не заходит</translation>
+    </message>
+    <message>
+        <source>the Sun does not rise</source>
+        <translation>Солнце не восходит</translation>
+    </message>
+    <message>
+        <source>in binoculars %1–%2</source>
+        <translation>в бинокль %1–%2</translation>
+    </message>
+    <message>
+        <source>in a telescope %1–%2</source>
+        <translation>в телескоп %1–%2</translation>
+    </message>
+    <message>
+        <source>After dark: at least %1° above the horizon while the Sun is more than 12° below it; visible to the eye at magnitude %2 or brighter, in binoculars to %3 (Uranus), else in a telescope (Neptune).</source>
+        <translation>В темноте: не ниже %1° над горизонтом, пока Солнце больше чем на 12° под ним; видно глазом до %2 звёздной величины, в бинокль до %3 (Уран), иначе в телескоп (Нептун).</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneNames</name>
+    <message>
+        <source>keeps summer time (%1)</source>
+        <translation>переходит на летнее время (%1)</translation>
+    </message>
+    <message>
+        <source>, and </source>
+        <translation> и </translation>
+    </message>
+    <message>
+        <source>keeps no summer time (%1)</source>
+        <translation>не переходит на летнее время (%1)</translation>
+    </message>
+    <message>
+        <source>%1 names the clocks of more than one offset: %2; give the zone meant</source>
+        <translation>%1 обозначает часы с разным смещением: %2; укажите нужный пояс</translation>
+    </message>
+    <message>
+        <source>%1: taken as %2, which %3</source>
+        <translation>%1: взят как %2, который %3</translation>
+    </message>
+    <message>
+        <source>%1: the time zone of %1, %2</source>
+        <translation>%1: часовой пояс страны %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 has %2 time zones, such as %3; give one of them, or a city</source>
+        <translation>%1: часовых поясов — %2, например %3; укажите один из них или город</translation>
     </message>
 </context>
 </TS>

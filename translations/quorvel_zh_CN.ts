@@ -159,28 +159,12 @@
         <translation>--language %1：应为 %2 之一</translation>
     </message>
     <message>
-        <source>--at and --now: give one moment, not both</source>
-        <translation>--at 和 --now：只能给出一个时刻，不能同时给出</translation>
-    </message>
-    <message>
-        <source>--almanac and --%1: --almanac prints the Sun, the Moon and the planets and shows no window; give one</source>
-        <translation>--almanac 和 --%1：--almanac 输出太阳、月亮和行星，不显示窗口；只能给出其一</translation>
-    </message>
-    <message>
         <source>--paper %1: the paper is for --kit, which is not given</source>
         <translation>--paper %1：纸张用于 --kit，但未给出 --kit</translation>
     </message>
     <message>
-        <source>--kit and --%1: --kit writes the kit in print colours and shows no window; give one</source>
-        <translation>--kit 和 --%1：--kit 以打印配色写出星图，不显示窗口；只能给出其一</translation>
-    </message>
-    <message>
         <source>--paper %1: expected a4 or letter</source>
         <translation>--paper %1：应为 a4 或 letter</translation>
-    </message>
-    <message>
-        <source>--list and --%1: --list prints the stars and shows no window; give one</source>
-        <translation>--list 和 --%1：--list 输出恒星，不显示窗口；只能给出其一</translation>
     </message>
     <message>
         <source>%1 %2: the file must be a .%3 file</source>
@@ -201,6 +185,34 @@
     <message>
         <source>\x%1</source>
         <translation>\x%1</translation>
+    </message>
+    <message>
+        <source>--%1 and --%2: %3</source>
+        <translation>--%1 和 --%2：%3</translation>
+    </message>
+    <message>
+        <source>give one moment, not both</source>
+        <translation>只能给出一个时刻，不能同时给出</translation>
+    </message>
+    <message>
+        <source>--almanac prints the Sun, the Moon and the planets and shows no window; give one</source>
+        <translation>--almanac 输出太阳、月亮和行星，不显示窗口；只能给出其一</translation>
+    </message>
+    <message>
+        <source>--kit writes the kit in print colours and shows no window; give one</source>
+        <translation>--kit 以打印配色写出星图，不显示窗口；只能给出其一</translation>
+    </message>
+    <message>
+        <source>--list-deep-sky prints the deep-sky objects and shows no window; give one</source>
+        <translation>--list-deep-sky 输出深空天体，不显示窗口；只能给出其一</translation>
+    </message>
+    <message>
+        <source>--list prints the stars and shows no window; give one</source>
+        <translation>--list 输出恒星，不显示窗口；只能给出其一</translation>
+    </message>
+    <message>
+        <source>A country whose zones keep one clock (India) or an abbreviation used at one offset (EST: America/New_York, with its summer time) is taken as that zone, as standard error says; one of several clocks or offsets (IST) is refused with the zones meant.</source>
+        <translation>各时区时间相同的国家（India）或只对应一个时差的缩写（EST：America/New_York，含夏令时）按该时区处理，并在标准错误中说明；对应多个时间或时差的（IST）将被拒绝，并列出可能的时区。</translation>
     </message>
 </context>
 <context>
@@ -1072,6 +1084,61 @@
     <message>
         <source>The Sun stays above −12°: no dark night.</source>
         <translation>太阳始终高于 −12°：没有黑夜。</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>the Sun does not set</source>
+        <translation>太阳不落</translation>
+    </message>
+    <message>
+        <source>the Sun does not rise</source>
+        <translation>太阳不升起</translation>
+    </message>
+    <message>
+        <source>in binoculars %1–%2</source>
+        <translation>用双筒镜 %1–%2</translation>
+    </message>
+    <message>
+        <source>in a telescope %1–%2</source>
+        <translation>用望远镜 %1–%2</translation>
+    </message>
+    <message>
+        <source>After dark: at least %1° above the horizon while the Sun is more than 12° below it; visible to the eye at magnitude %2 or brighter, in binoculars to %3 (Uranus), else in a telescope (Neptune).</source>
+        <translation>天黑后：太阳位于地平线下12°以下时，高出地平线至少%1°；亮于%2等肉眼可见，至%3等（天王星）用双筒镜，否则（海王星）用望远镜。</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneNames</name>
+    <message>
+        <source>keeps summer time (%1)</source>
+        <translation>实行夏令时（%1）</translation>
+    </message>
+    <message>
+        <source>, and </source>
+        <translation>和</translation>
+    </message>
+    <message>
+        <source>keeps no summer time (%1)</source>
+        <translation>不实行夏令时（%1）</translation>
+    </message>
+    <message>
+        <source>%1 names the clocks of more than one offset: %2; give the zone meant</source>
+        <translation>%1 指多个时差的时间：%2；请给出所指的时区</translation>
+    </message>
+    <message>
+        <source>%1: taken as %2, which %3</source>
+        <translation>%1：按 %2 处理，该时区%3</translation>
+    </message>
+    <message>
+        <source>%1: the time zone of %1, %2</source>
+        <translation>%1：%1 的时区，%2</translation>
+    </message>
+    <message>
+        <source>%1 has %2 time zones, such as %3; give one of them, or a city</source>
+        <translation>%1 有 %2 个时区，如 %3；请给出其中一个，或一个城市</translation>
     </message>
 </context>
 </TS>

@@ -176,6 +176,8 @@ private slots:
     void theNightByTheHourRing();
     void nightColoursRecolourTheLayer();
     void tonightListsEveryBody();
+    void tonightAtTheMidnightSunAndThePolarNight_data();
+    void tonightAtTheMidnightSunAndThePolarNight();
     void theFilterFindsWhatIsDown();
     void theSkyWindowTakesTheSkysTone();
 
@@ -486,8 +488,29 @@ void TestBodies::tonightListsEveryBody()
         const double noon = Jd(QDateTime(QDate(2026, 2, 15), QTime(12, 0), zone).toUTC());
         const Crossings sun = Cross(SunAltitude(kBerlin), -50.0 / 60, noon, noon + 1);
         QVERIFY(sun.sets.size() == 1);
-        QVERIFY2(MinutesApart(tonight->SunTable->item(0, 0)->text(), Clock(sun.sets[0], zone)) <= 1,
+        QVERIFY2(tonight->SunTable->item(0, 0)->text().startsWith("Sun "),
                  qPrintable(tonight->SunTable->item(0, 0)->text()));
+        QVERIFY2(MinutesApart(tonight->SunTable->item(0, 0)->text().section(' ', 1), Clock(sun.sets[0], zone)) <= 1,
+                 qPrintable(tonight->SunTable->item(0, 0)->text()));
+        // Each time says its day: the evening of Sunday 15th or the
+        // morning of Monday 16th; the zone is named by its offset.
+        static const QRegularExpression dayAndTime(QStringLiteral("^(Sun|Mon) \\d\\d:\\d\\d"));
+        for (int row = 0; row < tonight->BodyTable->rowCount(); ++row)
+            for (int column = 0; column < 3; ++column) {
+                const QString cell = tonight->BodyTable->item(row, column)->text();
+                QVERIFY2(cell == QString("\u2013") || dayAndTime.match(cell).hasMatch(), qPrintable(cell));
+            }
+        QVERIFY2(tonight->Heading->text().endsWith("Europe/Berlin (UTC+01:00)"), qPrintable(tonight->Heading->text()));
+        // What "visible" means is said under the table; Uranus and Neptune
+        // are for binoculars and a telescope.
+        QVERIFY2(tonight->Visible->text().startsWith("After dark: at least 5° above the horizon while the Sun is more "
+                                                     "than 12° below it"),
+                 qPrintable(tonight->Visible->text()));
+        QVERIFY2(tonight->BodyTable->item(6, 3)->text().startsWith("in binoculars"),
+                 qPrintable(tonight->BodyTable->item(6, 3)->text()));
+        QVERIFY2(tonight->BodyTable->item(7, 3)->text().startsWith("in a telescope") ||
+                     tonight->BodyTable->item(7, 3)->text() == "not up after dark",
+                 qPrintable(tonight->BodyTable->item(7, 3)->text()));
         // Every column shows whole.
         for (const QTableWidget *table : {tonight->SunTable, tonight->BodyTable}) {
             int columns = 0;
@@ -502,6 +525,30 @@ void TestBodies::tonightListsEveryBody()
     form.tonight1->trigger();
     QVERIFY(checked);
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+// Where the Sun does not set the Sun's table says so in every row rather
+// than naming a twilight; where it does not rise, the sunset row says that
+// and the twilights keep their own answers (civil twilight at noon).
+void TestBodies::tonightAtTheMidnightSunAndThePolarNight_data()
+{
+    QTest::addColumn<QDateTime>("utc");
+    QTest::addColumn<QStringList>("rows"); // the evening column, row by row
+    QTest::newRow("Tromsø, June") << Utc("2026-06-21 19:00")
+                                  << QStringList{"the Sun does not set", "the Sun does not set", "the Sun does not set",
+                                                 "the Sun does not set"};
+    QTest::newRow("Tromsø, December") << Utc("2026-12-21 15:00")
+                                      << QStringList{"the Sun does not rise", "Mon ", "Mon ", "Mon "};
+}
+
+void TestBodies::tonightAtTheMidnightSunAndThePolarNight()
+{
+    QFETCH(QDateTime, utc);
+    QFETCH(QStringList, rows);
+    const TTonight tonight({"Tromsø", "Europe/Oslo", 69.65, 18.96}, QTimeZone("Europe/Oslo"), utc);
+    for (int row = 0; row < tonight.SunTable->rowCount(); ++row)
+        QVERIFY2(tonight.SunTable->item(row, 0)->text().startsWith(rows[row]),
+                 qPrintable(tonight.SunTable->item(row, 0)->text()));
 }
 
 // Sirius and Mars at 04:00 in Berlin are both down: the filter finds them,

@@ -213,6 +213,13 @@ TTonightTable TonightOf(const QDateTime &utc, const QTimeZone &zone, const sky::
     return table;
 }
 
+bool ShowsAtDarkness(sky::Body body, double magnitude, int darkness)
+{
+    if (body == sky::Body::Sun || body == sky::Body::Moon)
+        return true;
+    return darkness >= 2 || magnitude <= (darkness == 0 ? -1.5 : 1.5);
+}
+
 QString BodyText(sky::Body body)
 {
     static const char *const names[] = {

@@ -72,6 +72,12 @@ struct TNight {
 };
 TNight NightOf(const QDateTime &utc, const QTimeZone &zone, const sky::Site &site);
 
+// Whether the sky window shows a body of this magnitude at a darkness of
+// TNight::DarknessAt: the Sun and the Moon always; by day only planets of
+// magnitude −1.5 or brighter (Venus, Jupiter, Mars near opposition); in
+// civil twilight those of 1.5 or brighter; from nautical twilight on all.
+bool ShowsAtDarkness(sky::Body body, double magnitude, int darkness);
+
 // When a body or star rises next after `from`, within `days` days; nothing
 // when it does not.
 std::optional<double> NextRising(const std::function<sky::DayEvents(double, double)> &events, double from,

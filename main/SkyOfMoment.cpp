@@ -129,6 +129,7 @@ void TForm1::ShowBodies()
     if (!mMomentSky) {
         BodyLayer1->hide();
         BodyLayer1->SetBodies({});
+        BodyLayer1->SetDayStars({});
         BodyLayer1->SetTwilight({}, {}, {});
         return;
     }
@@ -162,6 +163,13 @@ void TForm1::ShowBodies()
         marks.push_back(mark);
     }
     BodyLayer1->SetBodies(std::move(marks));
+    // By day the veil hides the chart's stars; the brightest show faintly over it.
+    std::vector<QPointF> dayStars;
+    if (const sky::SkyOfDate *ofDate = darkness == 0 ? SkyOfTheInstant() : nullptr)
+        for (const sky::Star &star : sky::BuiltInCatalogue().stars)
+            if (star.magnitude <= kDayStarLimit && ofDate->StarAt(star.rightAscension, star.declination).altitude > 0)
+                dayStars.push_back(ClientPointOfSky(star.rightAscension, star.declination));
+    BodyLayer1->SetDayStars(std::move(dayStars));
 
     // The night by the hour ring, which shows local mean time: T hours after
     // midnight stands 15 T degrees from the bottom, toward 6AM on the right

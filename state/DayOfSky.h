@@ -77,6 +77,8 @@ TNight NightOf(const QDateTime &utc, const QTimeZone &zone, const sky::Site &sit
 // magnitude −1.5 or brighter (Venus, Jupiter, Mars near opposition); in
 // civil twilight those of 1.5 or brighter; from nautical twilight on all.
 bool ShowsAtDarkness(sky::Body body, double magnitude, int darkness);
+// The faintest star seen in a day sky: the dozen brightest, faintly.
+inline constexpr double kDayStarLimit = 0.5;
 
 // When a body or star rises next after `from`, within `days` days; nothing
 // when it does not.

@@ -664,9 +664,10 @@ void TestBodies::theSkyWindowTakesTheSkysTone()
     QVERIFY(zenithOf(plain)[2] < 10);
 }
 
-// By day the sky window shows the Sun, the Moon and the planets bright
-// enough to be seen by day (Jupiter), not Mars or Saturn, which the night
-// shows; in the polar night at Longyearbyen the noon sky is a nautical
+// By day the sky window shows the Sun, the Moon, the planets bright enough
+// to be seen by day (Jupiter), not Mars or Saturn, which the night shows,
+// and faintly the stars of magnitude 0.5 or brighter, the chart's other
+// stars and lines gone under the day sky; in the polar night at Longyearbyen the noon sky is a nautical
 // twilight's, and the read-back says the same.
 void TestBodies::theDaySkyShowsOnlyTheBrightest()
 {
@@ -683,9 +684,48 @@ void TestBodies::theDaySkyShowsOnlyTheBrightest()
     QVERIFY2(shown().contains("Jupiter") && shown().contains("Sun"), qPrintable(shown().join(", ")));
     QVERIFY2(!shown().contains("Mars") && !shown().contains("Saturn"), qPrintable(shown().join(", ")));
     QVERIFY(form.ReadBack().contains("; day ("));
+    // The stars of magnitude 0.5 or brighter that are up, by the independent
+    // sky, drawn faintly over the day sky (none within 0.2 degrees of the
+    // horizon, where the two may differ).
+    int brightUp = 0;
+    for (const sky::Star &star : sky::BuiltInCatalogue().stars)
+        if (star.magnitude <= 0.5) {
+            const double altitude =
+                IndependentAltAz(star.rightAscension, star.declination, Jd(Utc("2026-02-15 11:00")), kBerlin).altitude;
+            QVERIFY(std::fabs(altitude) > 0.2);
+            brightUp += altitude > 0 ? 1 : 0;
+        }
+    QVERIFY(brightUp >= 3);
+    QCOMPARE(int(form.BodyLayer1->DayStars().size()), brightUp);
+    // Every other star and line of the chart is gone under the day sky:
+    // about the zenith, every pixel farther than 3 pixels from a bright star
+    // or a body is the sky's one tone.
+    const QImage day = form.grab().toImage();
+    const QPoint middle = form.Shape1->geometry().center() + form.ClientArea->pos();
+    // A body's picture and letter reach 20 pixels from its centre.
+    std::vector<std::pair<QPointF, double>> drawn;
+    for (const QPointF &star : form.BodyLayer1->DayStars())
+        drawn.emplace_back(star, 3);
+    for (const TBodyMark &mark : form.BodyLayer1->Bodies())
+        drawn.emplace_back(mark.centre, 20);
+    const QRgb tone = TShape::SkyTone(0, false).rgb();
+    int patch = 0, other = 0;
+    for (int y = -100; y <= 100; ++y)
+        for (int x = -100; x <= 100; ++x) {
+            const QPointF client = QPointF(middle + QPoint(x, y) - form.ClientArea->pos()) + QPointF(0.5, 0.5);
+            if (std::any_of(drawn.begin(), drawn.end(), [&](const std::pair<QPointF, double> &at) {
+                    return std::hypot(at.first.x() - client.x(), at.first.y() - client.y()) < at.second;
+                }))
+                continue;
+            ++patch;
+            other += day.pixel(middle + QPoint(x, y)) != tone ? 1 : 0;
+        }
+    QVERIFY(patch > 30000);
+    QCOMPARE(other, 0);
     form.SkyState1->SetInstant(Utc("2026-02-15 23:00"));
     QCoreApplication::processEvents();
     QCOMPARE(form.Shape1->Darkness(), std::optional(4));
+    QVERIFY(form.BodyLayer1->DayStars().empty());
     QVERIFY2(shown().contains("Mars") && shown().contains("Saturn"), qPrintable(shown().join(", ")));
 
     // Noon at Longyearbyen at the winter solstice: the Sun 11.6 degrees down.

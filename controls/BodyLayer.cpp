@@ -312,7 +312,7 @@ void TBodyLayer::paintEvent(QPaintEvent *event)
     // The brightest stars, faint against the day sky.
     if (!mDayStars.empty()) {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(NightColours() ? QColor(255, 120, 120, 150) : QColor(255, 255, 255, 150));
+        painter.setBrush(NightColours() ? QColor(255, 0, 0, 150) : QColor(255, 255, 255, 150));
         for (const QPointF &star : mDayStars)
             painter.drawEllipse(star, 1.3, 1.3);
     }

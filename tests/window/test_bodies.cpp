@@ -722,6 +722,16 @@ void TestBodies::theDaySkyShowsOnlyTheBrightest()
         }
     QVERIFY(patch > 30000);
     QCOMPARE(other, 0);
+    // In night colours the bright stars are red only, like all else.
+    form.SetNightColours(true);
+    const QImage red = form.grab().toImage();
+    form.SetNightColours(false);
+    for (const QPointF &star : form.BodyLayer1->DayStars())
+        for (int y = -2; y <= 2; ++y)
+            for (int x = -2; x <= 2; ++x) {
+                const QRgb pixel = red.pixel(Pixel(star + form.ClientArea->pos()) + QPoint(x, y));
+                QVERIFY2(qGreen(pixel) == 0 && qBlue(pixel) == 0, qPrintable(QString::number(pixel, 16)));
+            }
     form.SkyState1->SetInstant(Utc("2026-02-15 23:00"));
     QCoreApplication::processEvents();
     QCOMPARE(form.Shape1->Darkness(), std::optional(4));

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace sky {
 
@@ -49,8 +50,13 @@ std::optional<ChartFinding> ChartLookup::At(Point picture, bool deepSky) const
 
 const DeepSkyObject *ChartLookup::DeepSkyAt(Point picture, double *distance) const
 {
-    const DeepSkyObject *nearest = nullptr;
-    double nearestDistance = 0;
+    const DeepSkyObject *chosen = nullptr;
+    double chosenDistance = 0;
+    // Brightest first, as for the stars: the pointer on the Andromeda Galaxy
+    // names it, not the small galaxies a pixel from its centre.
+    const auto brightness = [](const DeepSkyObject &object) {
+        return std::isnan(object.magnitude) ? std::numeric_limits<double>::infinity() : object.magnitude;
+    };
     for (const DeepSkyObject &object : DeepSkyObjects()) {
         if (mPlanisphere.Folded(object.declination) <= mPlanisphere.FieldLimit())
             continue;
@@ -60,14 +66,17 @@ const DeepSkyObject *ChartLookup::DeepSkyAt(Point picture, double *distance) con
         const Point north =
             mPlanisphere.Project(object.rightAscension, object.declination + (object.declination > 89 ? -0.5 : 0.5));
         const double perDegree = 2 * std::hypot(north.x - at.x, north.y - at.y);
-        if (away <= std::max(kReach, object.major / 120 * perDegree) && (!nearest || away < nearestDistance)) {
-            nearest = &object;
-            nearestDistance = away;
+        if (away > std::max(kReach, object.major / 120 * perDegree))
+            continue;
+        if (!chosen || brightness(object) < brightness(*chosen) ||
+            (brightness(object) == brightness(*chosen) && away < chosenDistance)) {
+            chosen = &object;
+            chosenDistance = away;
         }
     }
     if (distance)
-        *distance = nearestDistance;
-    return nearest;
+        *distance = chosenDistance;
+    return chosen;
 }
 
 const char *CompassPoint(double azimuth)

@@ -38,8 +38,9 @@ public:
     // named instead of the star when its centre is the nearer.
     std::optional<ChartFinding> At(Point picture, bool deepSky = false) const;
     // The deep-sky object drawn at a point of the picture: of those whose
-    // symbol covers it, or within kReach of whose centre it lies, the one
-    // whose centre is nearest; null where none is.
+    // symbol covers it, or within kReach of whose centre it lies, the
+    // brightest (the nearest of equals, those with no magnitude last); null
+    // where none is. `distance` gets its centre's distance.
     const DeepSkyObject *DeepSkyAt(Point picture, double *distance = nullptr) const;
 
 private:

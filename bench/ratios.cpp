@@ -174,6 +174,7 @@ int main(int argc, char **argv)
                     "turn with the bodies / without", t["BM_TurnWithBodies"] / t["BM_TurnWithoutMoment"]);
     Time(t, "bodies", "the tonight view's table (us)", "BM_TonightView", 20000);
     Time(t, "deep", "button turn + repaint, deep sky and moment (us)", "BM_TurnWithDeepSky", 1000);
+    Time(t, "deep", "tooltip text, deep sky shown (us)", "BM_PointerText/deep_sky", 50);
     Row(t, "deep", "the same / with the bodies only", "BM_TurnWithDeepSky", "BM_TurnWithBodies", "<=", 1.25);
     Row(t, "deep", "new latitude's chart: deep sky / without", "BM_DrawChart/deep_sky", "BM_DrawChart", "<=", 1.5);
     Row(t, "deep", "start, saved place, deep sky / default start", "BM_Start/saved_place_deep_sky", "BM_Start/default",

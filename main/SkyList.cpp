@@ -105,7 +105,7 @@ void TSkyListModel::Fill(const sky::Catalogue &catalogue, double latitude, doubl
                          std::nullopt, true, visible.constellation});
     }
     for (const Row &body : bodies)
-        if (body.up || below)
+        if ((body.up && !body.searchedOnly) || below)
             mRows.push_back(body);
     if (below) {
         for (const sky::Star &star : catalogue.stars) {

@@ -46,6 +46,8 @@ public:
         const sky::Constellation *constellation = nullptr;
         // The deep-sky object of its row.
         const sky::DeepSkyObject *deepSky = nullptr;
+        // Listed only while the filter looks for a name, up or not.
+        bool searchedOnly = false;
     };
 
     using QAbstractTableModel::QAbstractTableModel;

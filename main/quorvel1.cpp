@@ -584,8 +584,6 @@ void TForm1::FillSkyList()
 std::vector<TSkyListModel::Row> TForm1::DeepSkyRows() const
 {
     std::vector<TSkyListModel::Row> rows;
-    if (!mDeepSky)
-        return rows;
     const sky::SkyOfDate *ofDate = SkyOfTheInstant();
     const double lst = sky::SiderealTimeAt(double(TimeAngle()));
     for (const sky::DeepSkyObject &object : sky::DeepSkyObjects()) {
@@ -602,6 +600,8 @@ std::vector<TSkyListModel::Row> TForm1::DeepSkyRows() const
                                std::nullopt,
                                at.altitude > 0};
         row.deepSky = &object;
+        // Found by name even while the chart does not show them.
+        row.searchedOnly = !mDeepSky;
         rows.push_back(std::move(row));
     }
     return rows;

@@ -183,8 +183,8 @@ public:
     // day, or when it rises next.
     std::vector<TSkyListModel::Row> BodyRows() const;
     QString DescribeRow(const TSkyListModel::Row &row) const;
-    // The rows of the deep-sky objects, up or not, while the chart shows
-    // them (none while it does not).
+    // The rows of the deep-sky objects, up or not: listed when up while the
+    // chart shows them, and found by name whether it does or not.
     std::vector<TSkyListModel::Row> DeepSkyRows() const;
 
     void setVisible(bool visible) override;

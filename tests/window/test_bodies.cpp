@@ -829,7 +829,7 @@ void TestBodies::deepSkyUnderThePointer()
 // With the deep sky shown, "what is up" lists the objects that are up; the
 // filter finds one that is down by a catalogue number, says so, and
 // choosing it rings it where the published projection puts it. Hidden
-// again, the list holds none.
+// again, the list holds none until a name is looked for.
 void TestBodies::deepSkyInTheList()
 {
     TForm1 form;
@@ -864,6 +864,9 @@ void TestBodies::deepSkyInTheList()
     list.Filter->clear();
     form.SetDeepSky(false);
     QVERIFY(!names().contains("Andromeda Galaxy (M31)"));
+    // Found by name all the same.
+    QTest::keyClicks(list.Filter, "andromeda");
+    QVERIFY2(names().contains("Andromeda Galaxy (M31)"), qPrintable(names().join(", ")));
 }
 
 void TestBodies::tonightsBestDeepSky_data()

@@ -165,10 +165,9 @@ void TForm1::ShowBodies()
     BodyLayer1->SetBodies(std::move(marks));
     // By day the veil hides the chart's stars; the brightest show faintly over it.
     std::vector<QPointF> dayStars;
-    if (const sky::SkyOfDate *ofDate = darkness == 0 ? SkyOfTheInstant() : nullptr)
-        for (const sky::Star &star : sky::BuiltInCatalogue().stars)
-            if (star.magnitude <= kDayStarLimit && ofDate->StarAt(star.rightAscension, star.declination).altitude > 0)
-                dayStars.push_back(ClientPointOfSky(star.rightAscension, star.declination));
+    if (const sky::SkyOfDate *ofDate = darkness && AnyStarsOverTheVeil(*darkness) ? SkyOfTheInstant() : nullptr)
+        for (const sky::Star *star : StarsOverTheVeil(sky::BuiltInCatalogue(), *ofDate, *darkness))
+            dayStars.push_back(ClientPointOfSky(star->rightAscension, star->declination));
     BodyLayer1->SetDayStars(std::move(dayStars));
 
     // The night by the hour ring, which shows local mean time: T hours after

@@ -79,6 +79,14 @@ TNight NightOf(const QDateTime &utc, const QTimeZone &zone, const sky::Site &sit
 bool ShowsAtDarkness(sky::Body body, double magnitude, int darkness);
 // The faintest star seen in a day sky: the dozen brightest, faintly.
 inline constexpr double kDayStarLimit = 0.5;
+// The stars of the catalogue seen at a darkness of TNight::DarknessAt over
+// the sky window's veil, which hides the chart's own: by day those of
+// kDayStarLimit or brighter that are up; none at other times, when the
+// chart's stars show through the veil.
+// Whether any are at that darkness: only by day.
+bool AnyStarsOverTheVeil(int darkness);
+std::vector<const sky::Star *> StarsOverTheVeil(const sky::Catalogue &catalogue, const sky::SkyOfDate &sky,
+                                                int darkness);
 
 // When a body or star rises next after `from`, within `days` days; nothing
 // when it does not.

@@ -880,6 +880,8 @@ void TestBodies::tonightsBestDeepSky_data()
                             << QStringList{"LMC", "SMC", "ω Cen"};
     QTest::newRow("Sydney") << sky::Place{"Sydney", "Australia/Sydney", -33.87, 151.21} << Utc("2026-01-15 11:00")
                             << QStringList{"LMC", "SMC", "\u03b7 Car"} << QStringList{"M31", "M13"};
+    QTest::newRow("Troms\u00f8 at midsummer") << sky::Place{"Troms\u00f8", "Europe/Oslo", 69.65, 18.96}
+                                              << Utc("2026-06-25 21:30") << QStringList{} << QStringList{};
 }
 
 // Tonight's best deep-sky objects: each stands at least 20 degrees high in
@@ -903,6 +905,15 @@ void TestBodies::tonightsBestDeepSky()
         auto *tonight = qobject_cast<TTonight *>(modal);
         QVERIFY(tonight);
         const std::vector<TDeepSkyNight> &best = tonight->BestDeepSky();
+        if (among.isEmpty()) {
+            // The midnight Sun: no dark, no list, and the line says so.
+            QVERIFY(best.empty());
+            QVERIFY(!tonight->DeepSkyTable->isVisibleTo(tonight));
+            QCOMPARE(tonight->DeepSkyRule->text(), QString("No dark night for the deep sky."));
+            Press(Qt::Key_Escape);
+            checked = true;
+            return;
+        }
         QVERIFY(best.size() >= 8);
         QCOMPARE(tonight->DeepSkyTable->rowCount(), int(best.size()));
         QVERIFY(tonight->DeepSkyRule->text().startsWith("Deep-sky objects at least 20° high"));

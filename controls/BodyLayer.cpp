@@ -149,6 +149,14 @@ void TBodyLayer::SetBodies(std::vector<TBodyMark> bodies)
     update();
 }
 
+void TBodyLayer::SetDayStars(std::vector<QPointF> stars)
+{
+    if (stars == mDayStars)
+        return;
+    mDayStars = std::move(stars);
+    update();
+}
+
 void TBodyLayer::SetTwilight(QPointF pivot, std::vector<TTwilightArc> arcs, std::vector<TTimeMark> marks)
 {
     // Unchanged as the chart turns: kept, with its picture.
@@ -299,6 +307,14 @@ void TBodyLayer::paintEvent(QPaintEvent *event)
             painter.drawImage(
                 part, mTwilight,
                 QRectF(QPointF(part.topLeft() - mTwilightBox.topLeft()) * ratio, QSizeF(part.size()) * ratio));
+    }
+
+    // The brightest stars, faint against the day sky.
+    if (!mDayStars.empty()) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(NightColours() ? QColor(255, 0, 0, 150) : QColor(255, 255, 255, 150));
+        for (const QPointF &star : mDayStars)
+            painter.drawEllipse(star, 1.3, 1.3);
     }
 
     // The Sun and the planets look the same wherever they stand: each is

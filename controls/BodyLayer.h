@@ -60,6 +60,10 @@ public:
 
     void SetBodies(std::vector<TBodyMark> bodies);
     const std::vector<TBodyMark> &Bodies() const { return mBodies; }
+    // The stars bright enough to be seen faintly in a day sky (client
+    // points), drawn over the sky window's veil that hides the others.
+    void SetDayStars(std::vector<QPointF> stars);
+    const std::vector<QPointF> &DayStars() const { return mDayStars; }
     // The twilight about the pivot (a client point).
     void SetTwilight(QPointF pivot, std::vector<TTwilightArc> arcs, std::vector<TTimeMark> marks);
     const std::vector<TTwilightArc> &TwilightArcs() const { return mArcs; }
@@ -83,6 +87,7 @@ private:
     const Glyph &GlyphOf(sky::Body body);
 
     std::vector<TBodyMark> mBodies;
+    std::vector<QPointF> mDayStars;
     QPointF mPivot;
     std::vector<TTwilightArc> mArcs;
     std::vector<TTimeMark> mMarks;

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -104,7 +105,7 @@ void TSkyListModel::Fill(const sky::Catalogue &catalogue, double latitude, doubl
                          std::nullopt, true, visible.constellation});
     }
     for (const Row &body : bodies)
-        if (body.up || below)
+        if ((body.up && !body.searchedOnly) || below)
             mRows.push_back(body);
     if (below) {
         for (const sky::Star &star : catalogue.stars) {
@@ -170,6 +171,9 @@ QVariant TSkyListModel::data(const QModelIndex &index, int role) const
     case Magnitude:
         if (sorting)
             return row.magnitude;
+        if (row.deepSky)
+            return std::isnan(row.deepSky->magnitude) ? QString()
+                                                      : TextLocale().toString(row.deepSky->magnitude, 'f', 1);
         return row.star || row.body ? TextLocale().toString(row.magnitude, 'f', 2) : QString();
     case Altitude:
         return sorting ? QVariant(row.altitude) : QVariant(TextLocale().toString(row.altitude, 'f', 2));

@@ -5,6 +5,7 @@
 #include "quorvel1.h"
 
 #include "ChartLookup.h"
+#include "DeepSkyNight.h"
 #include "Language.h"
 #include "Tonight.h"
 
@@ -112,15 +113,23 @@ const sky::DayEvents &TForm1::EventsOf(sky::Body body) const
     return *events;
 }
 
+sky::DayEvents TForm1::StarDay(sky::SkyPosition position) const
+{
+    return sky::StarEvents(position.rightAscension, position.declination, SiteOf(mMomentSky->place),
+                           mMomentSky->daySpan.start, mMomentSky->daySpan.end);
+}
+
 void TForm1::ShowBodies()
 {
     // The sky window's tone follows the Sun's altitude at the moment shown.
     const std::optional<QDateTime> instant = SkyState1->Instant();
-    Shape1->SetDarkness(mMomentSky && instant ? std::optional(mMomentSky->night.DarknessAt(JulianDateOf(*instant)))
-                                              : std::nullopt);
+    const std::optional<int> darkness =
+        mMomentSky && instant ? std::optional(mMomentSky->night.DarknessAt(JulianDateOf(*instant))) : std::nullopt;
+    Shape1->SetDarkness(darkness);
     if (!mMomentSky) {
         BodyLayer1->hide();
         BodyLayer1->SetBodies({});
+        BodyLayer1->SetDayStars({});
         BodyLayer1->SetTwilight({}, {}, {});
         return;
     }
@@ -141,8 +150,10 @@ void TForm1::ShowBodies()
                                  sky::Body::Venus, sky::Body::Moon, sky::Body::Sun}) {
         const sky::BodyPlace &place = mMomentSky->bodies[std::size_t(body)];
         const sky::Point picture = planisphere.Project(place.chart.rightAscension, place.chart.declination);
-        // Only on the star field, where the chart shows the stars it is among.
-        if (std::hypot(picture.x - sky::kPivot.x, picture.y - sky::kPivot.y) > sky::kStarFieldRadius)
+        // Only on the star field, where the chart shows the stars it is among,
+        // and only what the sky's brightness leaves to be seen.
+        if (std::hypot(picture.x - sky::kPivot.x, picture.y - sky::kPivot.y) > sky::kStarFieldRadius ||
+            (darkness && !ShowsAtDarkness(body, place.magnitude, *darkness)))
             continue;
         TBodyMark mark{body, ClientPointOfSky(place.chart.rightAscension, place.chart.declination)};
         if (body == sky::Body::Moon) {
@@ -152,6 +163,12 @@ void TForm1::ShowBodies()
         marks.push_back(mark);
     }
     BodyLayer1->SetBodies(std::move(marks));
+    // By day the veil hides the chart's stars; the brightest show faintly over it.
+    std::vector<QPointF> dayStars;
+    if (const sky::SkyOfDate *ofDate = darkness && AnyStarsOverTheVeil(*darkness) ? SkyOfTheInstant() : nullptr)
+        for (const sky::Star *star : StarsOverTheVeil(sky::BuiltInCatalogue(), *ofDate, *darkness))
+            dayStars.push_back(ClientPointOfSky(star->rightAscension, star->declination));
+    BodyLayer1->SetDayStars(std::move(dayStars));
 
     // The night by the hour ring, which shows local mean time: T hours after
     // midnight stands 15 T degrees from the bottom, toward 6AM on the right
@@ -244,6 +261,13 @@ QString TForm1::DescribeRow(const TSkyListModel::Row &row) const
 {
     if (row.body && mMomentSky)
         return DescribeBody(*row.body).replace('\n', QStringLiteral("; "));
+    if (row.deepSky)
+        return DescribeDeepSky(*row.deepSky, {row.altitude, row.azimuth},
+                               mMomentSky
+                                   ? std::optional(StarDay({row.deepSky->rightAscension, row.deepSky->declination}))
+                                   : std::nullopt,
+                               SkyState1->Zone())
+            .replace('\n', QStringLiteral("; "));
     const QString where = tr("alt %1\u00b0, az %2\u00b0 %3")
                               .arg(Signed(std::round(row.altitude), 0))
                               .arg(std::lround(row.azimuth) % 360)
@@ -288,6 +312,8 @@ void TForm1::MarkRow(const TSkyListModel::Row *row)
 {
     if (row && row->body)
         MarkBody(row->body);
+    else if (row && row->deepSky)
+        MarkPoint(sky::SkyPosition{row->deepSky->rightAscension, row->deepSky->declination});
     else if (row && row->constellation)
         MarkPoint(sky::SkyPosition{row->constellation->label.rightAscension, row->constellation->label.declination});
     else

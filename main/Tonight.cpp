@@ -121,8 +121,26 @@ TTonight::TTonight(const sky::Place &place, const QTimeZone &zone, const QDateTi
             row.upInTheDark ? seen.arg(DayAndTime(row.upInTheDark->start, zone), DayAndTime(row.upInTheDark->end, zone))
                             : tr("not up after dark"));
     }
+    mBestDeepSky = ::BestDeepSky(mTable, SiteOf(place));
+    QStringList objects;
+    for (const TDeepSkyNight &best : mBestDeepSky)
+        objects << DeepSkyRowName(*best.object);
+    DeepSkyTable = MakeTable(this, "DeepSkyTable", tr("the best deep-sky objects tonight"),
+                             {tr("kind"), tr("magnitude"), tr("highest in the dark"), tr("for")}, objects);
+    for (int i = 0; i < int(mBestDeepSky.size()); ++i) {
+        const TDeepSkyNight &best = mBestDeepSky[std::size_t(i)];
+        Put(DeepSkyTable, i, 0, DeepSkyTypeText(best.object->type));
+        Put(DeepSkyTable, i, 1, TextLocale().toString(best.object->magnitude, 'f', 1));
+        Put(DeepSkyTable, i, 2, tr("%1 at %2\u00b0").arg(DayAndTime(best.when, zone)).arg(std::lround(best.highest)));
+        Put(DeepSkyTable, i, 3, AidText(best.aid));
+    }
+    DeepSkyRule = new QLabel(mBestDeepSky.empty() ? tr("No dark night for the deep sky.") : BestDeepSkyRule(), this);
+    DeepSkyRule->setObjectName("DeepSkyRule");
+    DeepSkyRule->setWordWrap(true);
+    DeepSkyTable->setVisible(!mBestDeepSky.empty());
+
     // Each table shows whole, every column and row.
-    for (QTableWidget *table : {SunTable, BodyTable}) {
+    for (QTableWidget *table : {SunTable, BodyTable, DeepSkyTable}) {
         table->resizeColumnsToContents();
         table->resizeRowsToContents();
         int width = table->verticalHeader()->sizeHint().width() + 2 * table->frameWidth();
@@ -153,6 +171,8 @@ TTonight::TTonight(const sky::Place &place, const QTimeZone &zone, const QDateTi
     Visible->setObjectName("Visible");
     Visible->setWordWrap(true);
     layout->addWidget(Visible);
+    layout->addWidget(DeepSkyTable);
+    layout->addWidget(DeepSkyRule);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }

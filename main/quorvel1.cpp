@@ -5,6 +5,7 @@
 #include "Assets.h"
 #include "ChartAccessible.h"
 #include "Credits.h"
+#include "DeepSkyNight.h"
 #include "Echo.h"
 #include "Failures.h"
 #include "Fonts.h"
@@ -573,8 +574,37 @@ void TForm1::FillSkyList()
         return;
     // With a moment set, altitudes and azimuths of date.
     const sky::SkyOfDate *ofDate = SkyOfTheInstant();
+    std::vector<TSkyListModel::Row> rows = BodyRows();
+    for (TSkyListModel::Row &row : DeepSkyRows())
+        rows.push_back(std::move(row));
     SkyList1->Fill(sky::BuiltInCatalogue(), SkyState1->Place().latitude, sky::SiderealTimeAt(double(TimeAngle())),
-                   ofDate, BodyRows());
+                   ofDate, std::move(rows));
+}
+
+std::vector<TSkyListModel::Row> TForm1::DeepSkyRows() const
+{
+    std::vector<TSkyListModel::Row> rows;
+    const sky::SkyOfDate *ofDate = SkyOfTheInstant();
+    const double lst = sky::SiderealTimeAt(double(TimeAngle()));
+    for (const sky::DeepSkyObject &object : sky::DeepSkyObjects()) {
+        const sky::Horizontal at = ofDate ? ofDate->StarAt(object.rightAscension, object.declination)
+                                          : sky::HorizontalPosition(object.rightAscension, object.declination, lst,
+                                                                    SkyState1->Place().latitude);
+        // Sorted by magnitude after the stars, those with none last before the constellations.
+        TSkyListModel::Row row{nullptr,
+                               DeepSkyRowName(object),
+                               DeepSkySearchText(object),
+                               std::isnan(object.magnitude) ? 98 : object.magnitude,
+                               at.altitude,
+                               at.azimuth,
+                               std::nullopt,
+                               at.altitude > 0};
+        row.deepSky = &object;
+        // Found by name even while the chart does not show them.
+        row.searchedOnly = !mDeepSky;
+        rows.push_back(std::move(row));
+    }
+    return rows;
 }
 
 QString TForm1::PointerText(QPoint client) const
@@ -586,21 +616,23 @@ QString TForm1::PointerText(QPoint client) const
         if (const std::optional<sky::Body> body = BodyLayer1->BodyAt(QPointF(client) + QPointF(0.5, 0.5)))
             return DescribeBody(*body) + Doubt();
     const TPlanePoint picture = RotateImage1->PictureAt(ToPlane(pointer));
-    const std::optional<sky::ChartFinding> found = SkyState1->Lookup().At(ChartPoint(picture, mPixelRatio));
+    const std::optional<sky::ChartFinding> found = SkyState1->Lookup().At(ChartPoint(picture, mPixelRatio), mDeepSky);
     if (!found)
         return {};
+    const sky::SkyPosition position = found->position;
     const sky::SkyOfDate *ofDate = SkyOfTheInstant();
     const sky::Horizontal at =
-        ofDate ? ofDate->StarAt(found->position.rightAscension, found->position.declination)
-               : sky::HorizontalPosition(found->position.rightAscension, found->position.declination,
+        ofDate ? ofDate->StarAt(position.rightAscension, position.declination)
+               : sky::HorizontalPosition(position.rightAscension, position.declination,
                                          sky::SiderealTimeAt(double(TimeAngle())), SkyState1->Place().latitude);
+    if (found->deepSky)
+        return DescribeDeepSky(*found->deepSky, at, mMomentSky ? std::optional(StarDay(position)) : std::nullopt,
+                               SkyState1->Zone()) +
+               Doubt();
     QString said = QString::fromStdString(sky::DescribeFinding(sky::BuiltInCatalogue(), *found, at));
     // A star's day, once a moment is set.
     if (found->star && mMomentSky)
-        said += '\n' + EventsLine(sky::StarEvents(found->star->rightAscension, found->star->declination,
-                                                  SiteOf(mMomentSky->place), mMomentSky->daySpan.start,
-                                                  mMomentSky->daySpan.end),
-                                  SkyState1->Zone());
+        said += '\n' + EventsLine(StarDay(position), SkyState1->Zone());
     return said + Doubt();
 }
 
@@ -715,6 +747,8 @@ void TForm1::SetDeepSky(bool on)
     ShowChartPictures(std::move(pictures), mPixelRatio);
     mDeepSky = on;
     deepsky1->setChecked(on);
+    // The list gains or loses the deep-sky objects.
+    FillSkyList();
 }
 
 void TForm1::deepsky1Click()

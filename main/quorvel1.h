@@ -163,6 +163,9 @@ public:
         std::array<std::optional<sky::DayEvents>, sky::kBodies.size()> events;
     };
     const TMomentSky *MomentSky() const { return mMomentSky.get(); }
+    // The day of a fixed point of the sky (J2000): a star's or deep-sky
+    // object's rising, culmination and setting on the civil day shown.
+    sky::DayEvents StarDay(sky::SkyPosition position) const;
     // The day's events of a body, worked out when first asked for.
     const sky::DayEvents &EventsOf(sky::Body body) const;
     // What the tooltip says of a body: its name, magnitude, where it stands
@@ -180,6 +183,9 @@ public:
     // day, or when it rises next.
     std::vector<TSkyListModel::Row> BodyRows() const;
     QString DescribeRow(const TSkyListModel::Row &row) const;
+    // The rows of the deep-sky objects, up or not: listed when up while the
+    // chart shows them, and found by name whether it does or not.
+    std::vector<TSkyListModel::Row> DeepSkyRows() const;
 
     void setVisible(bool visible) override;
 

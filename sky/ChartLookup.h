@@ -6,6 +6,7 @@
 
 #include "Boundaries.h"
 #include "Catalogue.h"
+#include "DeepSky.h"
 #include "Observer.h"
 #include "Planisphere.h"
 
@@ -18,7 +19,9 @@ namespace sky {
 struct ChartFinding {
     const Star *star = nullptr; // null: empty sky
     const Constellation *constellation = nullptr;
-    SkyPosition position{}; // the star's, else the point's
+    // The deep-sky object there, when the chart shows them (star null).
+    const DeepSkyObject *deepSky = nullptr;
+    SkyPosition position{}; // the star's or object's, else the point's
 };
 
 class ChartLookup
@@ -31,7 +34,14 @@ public:
     ChartLookup(const Planisphere &planisphere, const Catalogue &catalogue, const ConstellationBoundaries &boundaries);
 
     // What shows at a point of the picture; nothing off the star field.
-    std::optional<ChartFinding> At(Point picture) const;
+    // With `deepSky` (the chart draws them) a deep-sky object there is
+    // named instead of the star when its centre is the nearer.
+    std::optional<ChartFinding> At(Point picture, bool deepSky = false) const;
+    // The deep-sky object drawn at a point of the picture: of those whose
+    // symbol covers it, or within kReach of whose centre it lies, the
+    // brightest (the nearest of equals, those with no magnitude last); null
+    // where none is. `distance` gets its centre's distance.
+    const DeepSkyObject *DeepSkyAt(Point picture, double *distance = nullptr) const;
 
 private:
     struct ChartedStar {

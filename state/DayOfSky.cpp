@@ -232,6 +232,29 @@ TTonightTable TonightOf(const QDateTime &utc, const QTimeZone &zone, const sky::
     return table;
 }
 
+bool ShowsAtDarkness(sky::Body body, double magnitude, int darkness)
+{
+    if (body == sky::Body::Sun || body == sky::Body::Moon)
+        return true;
+    return darkness >= 2 || magnitude <= (darkness == 0 ? -1.5 : 1.5);
+}
+
+bool AnyStarsOverTheVeil(int darkness)
+{
+    return darkness == 0;
+}
+
+std::vector<const sky::Star *> StarsOverTheVeil(const sky::Catalogue &catalogue, const sky::SkyOfDate &sky,
+                                                int darkness)
+{
+    std::vector<const sky::Star *> stars;
+    if (AnyStarsOverTheVeil(darkness))
+        for (const sky::Star &star : catalogue.stars)
+            if (star.magnitude <= kDayStarLimit && sky.StarAt(star.rightAscension, star.declination).altitude > 0)
+                stars.push_back(&star);
+    return stars;
+}
+
 QString BodyText(sky::Body body)
 {
     static const char *const names[] = {

@@ -72,6 +72,22 @@ struct TNight {
 };
 TNight NightOf(const QDateTime &utc, const QTimeZone &zone, const sky::Site &site);
 
+// Whether the sky window shows a body of this magnitude at a darkness of
+// TNight::DarknessAt: the Sun and the Moon always; by day only planets of
+// magnitude −1.5 or brighter (Venus, Jupiter, Mars near opposition); in
+// civil twilight those of 1.5 or brighter; from nautical twilight on all.
+bool ShowsAtDarkness(sky::Body body, double magnitude, int darkness);
+// The faintest star seen in a day sky: the dozen brightest, faintly.
+inline constexpr double kDayStarLimit = 0.5;
+// The stars of the catalogue seen at a darkness of TNight::DarknessAt over
+// the sky window's veil, which hides the chart's own: by day those of
+// kDayStarLimit or brighter that are up; none at other times, when the
+// chart's stars show through the veil.
+// Whether any are at that darkness: only by day.
+bool AnyStarsOverTheVeil(int darkness);
+std::vector<const sky::Star *> StarsOverTheVeil(const sky::Catalogue &catalogue, const sky::SkyOfDate &sky,
+                                                int darkness);
+
 // When a body or star rises next after `from`, within `days` days; nothing
 // when it does not.
 std::optional<double> NextRising(const std::function<sky::DayEvents(double, double)> &events, double from,

@@ -433,6 +433,54 @@
     </message>
 </context>
 <context>
+    <name>DeepSky</name>
+    <message>
+        <source>open cluster</source>
+        <translation>offener Sternhaufen</translation>
+    </message>
+    <message>
+        <source>globular cluster</source>
+        <translation>Kugelsternhaufen</translation>
+    </message>
+    <message>
+        <source>nebula</source>
+        <translation>Nebel</translation>
+    </message>
+    <message>
+        <source>planetary nebula</source>
+        <translation>planetarischer Nebel</translation>
+    </message>
+    <message>
+        <source>galaxy</source>
+        <translation>Galaxie</translation>
+    </message>
+    <message>
+        <source>star group</source>
+        <translation>Sterngruppe</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <extracomment>An object&apos;s size, its long axis by its short one, in arcminutes: &quot;190′ × 60′&quot;.</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>the eye</source>
+        <translation>bloßes Auge</translation>
+    </message>
+    <message>
+        <source>binoculars</source>
+        <translation>Fernglas</translation>
+    </message>
+    <message>
+        <source>a telescope</source>
+        <translation>Teleskop</translation>
+    </message>
+    <message>
+        <source>Deep-sky objects at least %1° high while it is dark (the Sun below −18°, or −12° where it gets no darker), by magnitude plus one for each air mass above the first at their highest: the eye to magnitude %2, binoculars to %3, a telescope beyond.</source>
+        <translation>Deep-Sky-Objekte, die im Dunkeln (die Sonne unter −18°, oder −12°, wo es nicht dunkler wird) mindestens %1° hoch stehen, nach Helligkeit plus eins für jede Luftmasse über der ersten in ihrer größten Höhe: bloßes Auge bis Größe %2, Fernglas bis %3, darüber ein Teleskop.</translation>
+    </message>
+</context>
+<context>
     <name>Failures</name>
     <message>
         <source>there is not enough memory</source>
@@ -1089,6 +1137,30 @@
     <message>
         <source>The Sun stays above −12°: no dark night.</source>
         <translation>Die Sonne bleibt über −12°: keine dunkle Nacht.</translation>
+    </message>
+    <message>
+        <source>the best deep-sky objects tonight</source>
+        <translation>die besten Deep-Sky-Objekte heute Nacht</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>magnitude</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>highest in the dark</source>
+        <translation>am höchsten im Dunkeln</translation>
+    </message>
+    <message>
+        <source>for</source>
+        <translation>für</translation>
+    </message>
+    <message>
+        <source>No dark night for the deep sky.</source>
+        <translation>Keine dunkle Nacht für den Deep Sky.</translation>
     </message>
     <message>
         <source>%1 %2</source>

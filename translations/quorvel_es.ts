@@ -433,6 +433,54 @@
     </message>
 </context>
 <context>
+    <name>DeepSky</name>
+    <message>
+        <source>open cluster</source>
+        <translation>cúmulo abierto</translation>
+    </message>
+    <message>
+        <source>globular cluster</source>
+        <translation>cúmulo globular</translation>
+    </message>
+    <message>
+        <source>nebula</source>
+        <translation>nebulosa</translation>
+    </message>
+    <message>
+        <source>planetary nebula</source>
+        <translation>nebulosa planetaria</translation>
+    </message>
+    <message>
+        <source>galaxy</source>
+        <translation>galaxia</translation>
+    </message>
+    <message>
+        <source>star group</source>
+        <translation>grupo de estrellas</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <extracomment>An object&apos;s size, its long axis by its short one, in arcminutes: &quot;190′ × 60′&quot;.</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>the eye</source>
+        <translation>a simple vista</translation>
+    </message>
+    <message>
+        <source>binoculars</source>
+        <translation>prismáticos</translation>
+    </message>
+    <message>
+        <source>a telescope</source>
+        <translation>telescopio</translation>
+    </message>
+    <message>
+        <source>Deep-sky objects at least %1° high while it is dark (the Sun below −18°, or −12° where it gets no darker), by magnitude plus one for each air mass above the first at their highest: the eye to magnitude %2, binoculars to %3, a telescope beyond.</source>
+        <translation>Objetos de cielo profundo a al menos %1° de altura mientras es de noche (el Sol por debajo de −18°, o −12° donde no oscurece más), por magnitud más uno por cada masa de aire por encima de la primera en su punto más alto: a simple vista hasta la magnitud %2, prismáticos hasta %3, más allá un telescopio.</translation>
+    </message>
+</context>
+<context>
     <name>Failures</name>
     <message>
         <source>there is not enough memory</source>
@@ -1089,6 +1137,30 @@
     <message>
         <source>The Sun stays above −12°: no dark night.</source>
         <translation>El Sol se queda sobre −12°: no hay noche oscura.</translation>
+    </message>
+    <message>
+        <source>the best deep-sky objects tonight</source>
+        <translation>los mejores objetos de cielo profundo esta noche</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>tipo</translation>
+    </message>
+    <message>
+        <source>magnitude</source>
+        <translation>magnitud</translation>
+    </message>
+    <message>
+        <source>highest in the dark</source>
+        <translation>más alto de noche</translation>
+    </message>
+    <message>
+        <source>for</source>
+        <translation>para</translation>
+    </message>
+    <message>
+        <source>No dark night for the deep sky.</source>
+        <translation>No hay noche oscura para el cielo profundo.</translation>
     </message>
     <message>
         <source>%1 %2</source>

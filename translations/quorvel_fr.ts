@@ -433,6 +433,54 @@
     </message>
 </context>
 <context>
+    <name>DeepSky</name>
+    <message>
+        <source>open cluster</source>
+        <translation>amas ouvert</translation>
+    </message>
+    <message>
+        <source>globular cluster</source>
+        <translation>amas globulaire</translation>
+    </message>
+    <message>
+        <source>nebula</source>
+        <translation>nébuleuse</translation>
+    </message>
+    <message>
+        <source>planetary nebula</source>
+        <translation>nébuleuse planétaire</translation>
+    </message>
+    <message>
+        <source>galaxy</source>
+        <translation>galaxie</translation>
+    </message>
+    <message>
+        <source>star group</source>
+        <translation>groupe d’étoiles</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <extracomment>An object&apos;s size, its long axis by its short one, in arcminutes: &quot;190′ × 60′&quot;.</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>the eye</source>
+        <translation>à l’œil nu</translation>
+    </message>
+    <message>
+        <source>binoculars</source>
+        <translation>jumelles</translation>
+    </message>
+    <message>
+        <source>a telescope</source>
+        <translation>télescope</translation>
+    </message>
+    <message>
+        <source>Deep-sky objects at least %1° high while it is dark (the Sun below −18°, or −12° where it gets no darker), by magnitude plus one for each air mass above the first at their highest: the eye to magnitude %2, binoculars to %3, a telescope beyond.</source>
+        <translation>Objets du ciel profond à au moins %1° de hauteur pendant la nuit noire (le Soleil sous −18°, ou −12° là où il ne fait pas plus sombre), classés par magnitude plus un par masse d’air au-delà de la première à leur plus haut : l’œil nu jusqu’à la magnitude %2, les jumelles jusqu’à %3, un télescope au-delà.</translation>
+    </message>
+</context>
+<context>
     <name>Failures</name>
     <message>
         <source>there is not enough memory</source>
@@ -1089,6 +1137,30 @@
     <message>
         <source>The Sun stays above −12°: no dark night.</source>
         <translation>Le Soleil reste au-dessus de −12° : pas de nuit noire.</translation>
+    </message>
+    <message>
+        <source>the best deep-sky objects tonight</source>
+        <translation>les meilleurs objets du ciel profond cette nuit</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>type</translation>
+    </message>
+    <message>
+        <source>magnitude</source>
+        <translation>magnitude</translation>
+    </message>
+    <message>
+        <source>highest in the dark</source>
+        <translation>au plus haut de la nuit</translation>
+    </message>
+    <message>
+        <source>for</source>
+        <translation>pour</translation>
+    </message>
+    <message>
+        <source>No dark night for the deep sky.</source>
+        <translation>Pas de nuit noire pour le ciel profond.</translation>
     </message>
     <message>
         <source>%1 %2</source>

@@ -431,6 +431,54 @@
     </message>
 </context>
 <context>
+    <name>DeepSky</name>
+    <message>
+        <source>open cluster</source>
+        <translation>散開星団</translation>
+    </message>
+    <message>
+        <source>globular cluster</source>
+        <translation>球状星団</translation>
+    </message>
+    <message>
+        <source>nebula</source>
+        <translation>星雲</translation>
+    </message>
+    <message>
+        <source>planetary nebula</source>
+        <translation>惑星状星雲</translation>
+    </message>
+    <message>
+        <source>galaxy</source>
+        <translation>銀河</translation>
+    </message>
+    <message>
+        <source>star group</source>
+        <translation>星の集まり</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <extracomment>An object&apos;s size, its long axis by its short one, in arcminutes: &quot;190′ × 60′&quot;.</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>the eye</source>
+        <translation>肉眼</translation>
+    </message>
+    <message>
+        <source>binoculars</source>
+        <translation>双眼鏡</translation>
+    </message>
+    <message>
+        <source>a telescope</source>
+        <translation>望遠鏡</translation>
+    </message>
+    <message>
+        <source>Deep-sky objects at least %1° high while it is dark (the Sun below −18°, or −12° where it gets no darker), by magnitude plus one for each air mass above the first at their highest: the eye to magnitude %2, binoculars to %3, a telescope beyond.</source>
+        <translation>暗い間(太陽が−18°より下、それ以上暗くならない所では−12°)に高さ%1°以上になる星雲・星団・銀河を、最も高い時の等級に大気質量1を超える分を足した値で順に並べます。肉眼は%2等まで、双眼鏡は%3等まで、それより暗いものは望遠鏡。</translation>
+    </message>
+</context>
+<context>
     <name>Failures</name>
     <message>
         <source>there is not enough memory</source>
@@ -1084,6 +1132,30 @@
     <message>
         <source>The Sun stays above −12°: no dark night.</source>
         <translation>太陽は −12° より下がらず、暗い夜になりません。</translation>
+    </message>
+    <message>
+        <source>the best deep-sky objects tonight</source>
+        <translation>今夜の見ごろの星雲・星団・銀河</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>magnitude</source>
+        <translation>等級</translation>
+    </message>
+    <message>
+        <source>highest in the dark</source>
+        <translation>暗い間の最高</translation>
+    </message>
+    <message>
+        <source>for</source>
+        <translation>適した道具</translation>
+    </message>
+    <message>
+        <source>No dark night for the deep sky.</source>
+        <translation>星雲・星団・銀河に十分暗い夜はありません。</translation>
     </message>
     <message>
         <source>%1 %2</source>

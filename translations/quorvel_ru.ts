@@ -435,6 +435,54 @@
     </message>
 </context>
 <context>
+    <name>DeepSky</name>
+    <message>
+        <source>open cluster</source>
+        <translation>рассеянное скопление</translation>
+    </message>
+    <message>
+        <source>globular cluster</source>
+        <translation>шаровое скопление</translation>
+    </message>
+    <message>
+        <source>nebula</source>
+        <translation>туманность</translation>
+    </message>
+    <message>
+        <source>planetary nebula</source>
+        <translation>планетарная туманность</translation>
+    </message>
+    <message>
+        <source>galaxy</source>
+        <translation>галактика</translation>
+    </message>
+    <message>
+        <source>star group</source>
+        <translation>группа звёзд</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <extracomment>An object&apos;s size, its long axis by its short one, in arcminutes: &quot;190′ × 60′&quot;.</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>the eye</source>
+        <translation>невооружённый глаз</translation>
+    </message>
+    <message>
+        <source>binoculars</source>
+        <translation>бинокль</translation>
+    </message>
+    <message>
+        <source>a telescope</source>
+        <translation>телескоп</translation>
+    </message>
+    <message>
+        <source>Deep-sky objects at least %1° high while it is dark (the Sun below −18°, or −12° where it gets no darker), by magnitude plus one for each air mass above the first at their highest: the eye to magnitude %2, binoculars to %3, a telescope beyond.</source>
+        <translation>Объекты глубокого неба не ниже %1° в темноте (Солнце ниже −18°, или −12°, где темнее не бывает), по звёздной величине плюс единица на каждую воздушную массу сверх первой в их наивысшей точке: глаз до величины %2, бинокль до %3, дальше телескоп.</translation>
+    </message>
+</context>
+<context>
     <name>Failures</name>
     <message>
         <source>there is not enough memory</source>
@@ -1091,6 +1139,30 @@
     <message>
         <source>The Sun stays above −12°: no dark night.</source>
         <translation>Солнце остаётся выше −12°: тёмной ночи нет.</translation>
+    </message>
+    <message>
+        <source>the best deep-sky objects tonight</source>
+        <translation>лучшие объекты глубокого неба этой ночью</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>вид</translation>
+    </message>
+    <message>
+        <source>magnitude</source>
+        <translation>величина</translation>
+    </message>
+    <message>
+        <source>highest in the dark</source>
+        <translation>выше всего в темноте</translation>
+    </message>
+    <message>
+        <source>for</source>
+        <translation>для</translation>
+    </message>
+    <message>
+        <source>No dark night for the deep sky.</source>
+        <translation>Нет тёмной ночи для глубокого неба.</translation>
     </message>
     <message>
         <source>%1 %2</source>

@@ -431,6 +431,54 @@
     </message>
 </context>
 <context>
+    <name>DeepSky</name>
+    <message>
+        <source>open cluster</source>
+        <translation>疏散星团</translation>
+    </message>
+    <message>
+        <source>globular cluster</source>
+        <translation>球状星团</translation>
+    </message>
+    <message>
+        <source>nebula</source>
+        <translation>星云</translation>
+    </message>
+    <message>
+        <source>planetary nebula</source>
+        <translation>行星状星云</translation>
+    </message>
+    <message>
+        <source>galaxy</source>
+        <translation>星系</translation>
+    </message>
+    <message>
+        <source>star group</source>
+        <translation>星群</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <extracomment>An object&apos;s size, its long axis by its short one, in arcminutes: &quot;190′ × 60′&quot;.</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>the eye</source>
+        <translation>肉眼</translation>
+    </message>
+    <message>
+        <source>binoculars</source>
+        <translation>双筒望远镜</translation>
+    </message>
+    <message>
+        <source>a telescope</source>
+        <translation>望远镜</translation>
+    </message>
+    <message>
+        <source>Deep-sky objects at least %1° high while it is dark (the Sun below −18°, or −12° where it gets no darker), by magnitude plus one for each air mass above the first at their highest: the eye to magnitude %2, binoculars to %3, a telescope beyond.</source>
+        <translation>天黑时(太阳低于−18°,不再更暗之处为−12°)高度至少%1°的深空天体,按星等加上其最高时每超过一个大气质量加一排序:肉眼至%2等,双筒望远镜至%3等,更暗用望远镜。</translation>
+    </message>
+</context>
+<context>
     <name>Failures</name>
     <message>
         <source>there is not enough memory</source>
@@ -1084,6 +1132,30 @@
     <message>
         <source>The Sun stays above −12°: no dark night.</source>
         <translation>太阳始终高于 −12°：没有黑夜。</translation>
+    </message>
+    <message>
+        <source>the best deep-sky objects tonight</source>
+        <translation>今晚最佳的深空天体</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>magnitude</source>
+        <translation>星等</translation>
+    </message>
+    <message>
+        <source>highest in the dark</source>
+        <translation>天黑时最高</translation>
+    </message>
+    <message>
+        <source>for</source>
+        <translation>适用</translation>
+    </message>
+    <message>
+        <source>No dark night for the deep sky.</source>
+        <translation>没有足够暗的夜晚观测深空天体。</translation>
     </message>
     <message>
         <source>%1 %2</source>

@@ -381,3 +381,41 @@ TEST(ChartLookup, CompassPoints)
 }
 
 } // namespace
+
+// With the deep sky: the brightest object whose symbol or reach holds the
+// point (the Andromeda Galaxy on its companion M110's centre), a star only
+// where its centre is the nearer (the belt of Orion beside the Orion
+// Nebula), and none without the deep sky.
+TEST(ChartLookup, TheBrightestDeepSkyObjectThereUnlessAStarIsNearer)
+{
+    const sky::Planisphere planisphere(52.52);
+    const sky::ChartLookup lookup(planisphere, sky::BuiltInCatalogue(), sky::BuiltInBoundaries());
+    const auto at = [&](const char *label) {
+        const sky::DeepSkyObject *object = sky::FindDeepSkyObject(label);
+        return planisphere.Project(object->rightAscension, object->declination);
+    };
+    auto found = lookup.At(at("M110"), true);
+    ASSERT_TRUE(found && found->deepSky);
+    EXPECT_STREQ(found->deepSky->label, "M31");
+    EXPECT_EQ(found->star, nullptr);
+    EXPECT_NEAR(found->position.rightAscension, found->deepSky->rightAscension, 1e-12);
+    found = lookup.At(at("M42"), true);
+    ASSERT_TRUE(found && found->deepSky);
+    EXPECT_STREQ(found->deepSky->label, "M42");
+    // Without the deep sky the same point names a star or the constellation.
+    found = lookup.At(at("M42"));
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->deepSky, nullptr);
+    // On Alnitak (ζ Orionis, HIP 26727), a few pixels from M42: a star of
+    // the belt (the brightest within reach), not the nebula.
+    const sky::Star *alnitak = nullptr;
+    for (const sky::Star &star : sky::BuiltInCatalogue().stars)
+        if (star.hip == 26727)
+            alnitak = &star;
+    ASSERT_TRUE(alnitak);
+    found = lookup.At(planisphere.Project(alnitak->rightAscension, alnitak->declination), true);
+    ASSERT_TRUE(found);
+    ASSERT_TRUE(found->star);
+    EXPECT_EQ(found->star->constellation, "Ori");
+    EXPECT_EQ(found->deepSky, nullptr);
+}

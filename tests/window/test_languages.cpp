@@ -2,6 +2,7 @@
 // text left as the English source has it, unless it is the same word in
 // that language, and none cut off by its widget; English itself as written.
 #include "DateTimeDialog.h"
+#include "DeepSky.h"
 #include "Label.h"
 #include "Language.h"
 #include "PlaceDialog.h"
@@ -137,6 +138,20 @@ bool HasOwnWords(const TShownText &text)
     return std::any_of(words.begin(), words.end(), [](const QString &word) { return !kSameWords.contains(word); });
 }
 
+// A deep-sky object's row ("Pleiades (M45)", "M35") whose name the list of
+// names gives in English only, or that has none: the data's, not a text of
+// ours.
+bool NamedInEnglishOnly(const TShownText &text, const QString &language)
+{
+    if (text.where != QLatin1String("DeepSkyTable row"))
+        return false;
+    // An object with no common name is called by its label alone.
+    const QRegularExpressionMatch label = QRegularExpression("\\(([^()]+)\\)$").match(text.text);
+    const sky::DeepSkyObject *object =
+        sky::FindDeepSkyObject((label.hasMatch() ? label.captured(1) : text.text).toStdString());
+    return object && !sky::DeepSkyNameIn(*object, language.startsWith("zh") ? "zh" : language.toStdString());
+}
+
 } // namespace
 
 class TestLanguages : public QObject
@@ -176,7 +191,7 @@ void TestLanguages::everyTextIsTranslatedAndFits()
     QStringList untranslated, clipped;
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const TShownText &text = shown[i];
-        if (text.text == english[i].text && HasOwnWords(text))
+        if (text.text == english[i].text && HasOwnWords(text) && !NamedInEnglishOnly(text, language))
             untranslated << QStringLiteral("%1: \"%2\"").arg(text.where, text.text);
         if (text.widthNeeded > text.widthGiven)
             clipped << QStringLiteral("%1: \"%2\" needs %3 px, has %4")

@@ -292,6 +292,14 @@ void WriteDeepSky(const QString &folder, QTextStream &out)
         << "constexpr DeepSkyObject kObjects[] = {\n";
     const QJsonObject names = Document(folder + "/dsonames.json").object();
     const auto englishName = [&](const QString &key) { return names.value(key).toObject().value("name").toString(); };
+    // The names in the program's other languages, of the objects named from the list of names.
+    QStringList otherNames;
+    const auto nameInLanguages = [&](int object, const QString &key) {
+        const QJsonObject entry = names.value(key).toObject();
+        for (const char *language : {"de", "fr", "es", "ru", "ja", "zh"})
+            if (const QString name = entry.value(language).toString().trimmed(); !name.isEmpty())
+                otherNames << QString("    {%1, \"%2\", %3},\n").arg(object).arg(language, Literal(name));
+    };
     int objects = 0;
     for (const QJsonValue &feature : Features(folder + "/messier.json")) {
         const QJsonObject object = feature.toObject();
@@ -301,8 +309,10 @@ void WriteDeepSky(const QString &folder, QTextStream &out)
         // The list of names calls some objects after a neighbour (M84 "Markarian's Chain"): its name only
         // where the Messier file names the object too, which it does more briefly ("Andromeda").
         QString name = properties.value("alt").toString();
-        if (!name.isEmpty() && !englishName(ngc).isEmpty())
+        if (!name.isEmpty() && !englishName(ngc).isEmpty()) {
             name = englishName(ngc);
+            nameInLanguages(objects, ngc);
+        }
         out << QString("    {%1, %2, %3, %4, %5, %6, %7, %8},\n")
                    .arg(Literal(id), Literal(ngc.isEmpty() ? id : id + ", " + ngc), Literal(name),
                         DeepSkyType(properties.value("type").toString(), id), Exact(Hours(at.at(0).toDouble())),
@@ -326,9 +336,12 @@ void WriteDeepSky(const QString &folder, QTextStream &out)
                         DeepSkyType(properties.value("type").toString(), id), Exact(Hours(at.at(0).toDouble())),
                         Exact(at.at(1).toDouble()), Magnitude(properties.value("mag")),
                         Size(properties.value("dim").toString(), id));
+        if (!englishName(id).isEmpty())
+            nameInLanguages(objects, id);
         ++objects;
     }
-    out << "};\n\nconstexpr SkyPosition kMilkyWayVertices[] = {\n";
+    out << "};\n\nconstexpr DeepSkyName kNames[] = {\n"
+        << otherNames.join("") << "};\n\nconstexpr SkyPosition kMilkyWayVertices[] = {\n";
     QStringList outlines;
     int vertices = 0;
     for (const QJsonValue &feature : Features(folder + "/mw.json")) {
@@ -354,6 +367,7 @@ void WriteDeepSky(const QString &folder, QTextStream &out)
     out << "};\n\nconstexpr MilkyWayOutline kOutlines[] = {\n"
         << outlines.join("") << "};\n\n} // namespace\n\n"
         << "std::span<const DeepSkyObject> DeepSkyObjects()\n{\n    return kObjects;\n}\n\n"
+        << "std::span<const DeepSkyName> DeepSkyNames()\n{\n    return kNames;\n}\n\n"
         << "std::span<const MilkyWayOutline> MilkyWay()\n{\n    return kOutlines;\n}\n\n} // namespace sky\n";
 }
 

@@ -1,5 +1,6 @@
 #include "DeepSkyNight.h"
 
+#include "Angles.h"
 #include "Language.h"
 #include "Observer.h"
 
@@ -12,10 +13,12 @@
 namespace {
 
 // Sidereal time runs this much faster than the clock.
-constexpr double kSiderealRate = 1.00273790935;
+constexpr double kSiderealRate = sky::kDaySeconds / sky::kSiderealDaySeconds;
 // The faintest magnitude for the eye and for binoculars under a dark sky.
-constexpr double kEyeLimit = 5;
-constexpr double kBinocularLimit = 8;
+// An object's light is spread over its size: these are the objects' own
+// limits, not the planets' of the tonight table (DayOfSky.h).
+constexpr double kDeepSkyEyeLimit = 5;
+constexpr double kDeepSkyBinocularLimit = 8;
 
 // The installed language as the list of names keys it.
 std::string NameLanguage()
@@ -101,7 +104,9 @@ QString DescribeDeepSky(const sky::DeepSkyObject &object, const sky::Horizontal 
 
 TAid AidFor(double magnitude)
 {
-    return magnitude <= kEyeLimit ? TAid::Eye : magnitude <= kBinocularLimit ? TAid::Binoculars : TAid::Telescope;
+    return magnitude <= kDeepSkyEyeLimit         ? TAid::Eye
+           : magnitude <= kDeepSkyBinocularLimit ? TAid::Binoculars
+                                                 : TAid::Telescope;
 }
 
 QString AidText(TAid aid)
@@ -181,6 +186,6 @@ QString BestDeepSkyRule()
                           "gets no darker), by magnitude plus one for each air mass above the first at their "
                           "highest: the eye to magnitude %2, binoculars to %3, a telescope beyond.")
         .arg(int(kDeepSkyLowest))
-        .arg(int(kEyeLimit))
-        .arg(int(kBinocularLimit));
+        .arg(int(kDeepSkyEyeLimit))
+        .arg(int(kDeepSkyBinocularLimit));
 }

@@ -276,7 +276,7 @@ void TBodyLayer::paintEvent(QPaintEvent *event)
     painter.setRenderHint(QPainter::Antialiasing);
 
     if (!mArcShapes.empty() || !mMarkShapes.empty()) {
-        const double ratio = devicePixelRatioF();
+        const double ratio = mPixelRatio > 0 ? mPixelRatio : devicePixelRatioF();
         if (mTwilight.isNull() || mTwilightNight != NightColours() || mTwilightRatio != ratio) {
             QRectF box;
             for (const auto &shape : mArcShapes)
@@ -303,7 +303,7 @@ void TBodyLayer::paintEvent(QPaintEvent *event)
 
     // The Sun and the planets look the same wherever they stand: each is
     // drawn once, about the middle of a small picture, and copied.
-    const double ratio = devicePixelRatioF();
+    const double ratio = mPixelRatio > 0 ? mPixelRatio : devicePixelRatioF();
     if (mSpriteNight != NightColours() || mSpriteRatio != ratio) {
         mSprites.clear();
         mSpriteNight = NightColours();

@@ -24,6 +24,8 @@
 
 #include <QAccessible>
 #include <QActionGroup>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsView>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLayout>
@@ -203,6 +205,13 @@ TForm1::TForm1(QWidget *parent)
     deepsky1 = AddMenuItem(Sky1, "deepsky1", tr("deep s&ky"), &TForm1::deepsky1Click);
     deepsky1->setCheckable(true);
     CreateLanguageMenu();
+    Sky1->addSeparator();
+    zoomin1 = AddMenuItem(Sky1, "zoomin1", tr("zoom &in"), &TForm1::zoomin1Click, QKeySequence::ZoomIn);
+    // Ctrl+= as well: the key of + without Shift.
+    zoomin1->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    zoomout1 = AddMenuItem(Sky1, "zoomout1", tr("zoom &out"), &TForm1::zoomout1Click, QKeySequence::ZoomOut);
+    actualsize1 =
+        AddMenuItem(Sky1, "actualsize1", tr("&actual size"), &TForm1::actualsize1Click, Qt::CTRL | Qt::Key_0);
     Help1 = menuBar()->addMenu(tr("Help"));
     Help1->setObjectName("Help1");
     about1 = AddMenuItem(Help1, "about1", tr("about"), &TForm1::about1Click);
@@ -740,9 +749,13 @@ void TForm1::ShowChartPictures(ChartPictures pictures, double ratio)
     Image1->SetPicture(*pictures.thumbnail, ratio);
 }
 
-void TForm1::UsePixelRatio(double ratio)
+void TForm1::UsePixelRatio(double screenRatio)
 {
-    if (ratio == mPixelRatio || !(ratio > 0))
+    if (!(screenRatio > 0))
+        return;
+    mScreenRatio = screenRatio;
+    const double ratio = screenRatio * mViewSize;
+    if (ratio == mPixelRatio)
         return;
     ChartPictures pictures = MakeChartPictures(SkyState1->Place(), ratio, NightColours(), mDeepSky);
     const double previous = mPixelRatio;
@@ -754,8 +767,98 @@ void TForm1::UsePixelRatio(double ratio)
         throw;
     }
     mPixelRatio = ratio;
+    BodyLayer1->SetPixelRatio(mViewSize == 1 ? 0 : ratio);
     ShowBodies();
     Remark();
+}
+
+void TForm1::SetViewSize(double size)
+{
+    if (std::find(std::begin(kViewSizes), std::end(kViewSizes), size) == std::end(kViewSizes) || size == mViewSize)
+        return;
+    const double previous = mViewSize;
+    mViewSize = size;
+    try {
+        UsePixelRatio(mScreenRatio);
+    } catch (...) {
+        mViewSize = previous;
+        throw;
+    }
+    QWidget *focused = QApplication::focusWidget();
+    const bool focusInside = focused && ClientArea->isAncestorOf(focused);
+    if (size == 1) {
+        // The client area back in the window itself, as designed.
+        QWidget *view = takeCentralWidget();
+        ZoomView->scene()->items().constFirst()->setVisible(false);
+        static_cast<QGraphicsProxyWidget *>(ZoomView->scene()->items().constFirst())->setWidget(nullptr);
+        setCentralWidget(ClientArea);
+        ClientArea->show();
+        delete view;
+        ZoomView = nullptr;
+    } else {
+        if (!ZoomView) {
+            // The client area drawn through a scaling view: the same widgets
+            // at the same designed pixels, each painted through the scale
+            // (texts and lines at the screen's pixels, the pictures drawn
+            // at the ratio they are shown at), input mapped back.
+            takeCentralWidget();
+            ZoomView = new QGraphicsView;
+            ZoomView->setObjectName("ZoomView");
+            ZoomView->setFrameShape(QFrame::NoFrame);
+            ZoomView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            ZoomView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            ZoomView->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            auto *scene = new QGraphicsScene(ZoomView);
+            scene->addWidget(ClientArea);
+            scene->setSceneRect(ClientArea->rect());
+            ZoomView->setScene(scene);
+            setCentralWidget(ZoomView);
+            ClientArea->show();
+        }
+        ZoomView->setTransform(QTransform::fromScale(size, size));
+        ZoomView->setFixedSize((QSizeF(ClientArea->size()) * size).toSize());
+    }
+    // The menu bar and its menus, and the tooltips, in letters to match.
+    const auto scaled = [size](QFont font) {
+        if (font.pointSizeF() > 0)
+            font.setPointSizeF(font.pointSizeF() * size);
+        else
+            font.setPixelSize(qRound(font.pixelSize() * size));
+        return font;
+    };
+    const QFont letters = size == 1 ? QFont() : scaled(QApplication::font(menuBar()));
+    menuBar()->setFont(letters);
+    for (QMenu *menu : menuBar()->findChildren<QMenu *>())
+        menu->setFont(letters);
+    static const QFont tipsAtOne = QToolTip::font();
+    QToolTip::setFont(scaled(tipsAtOne));
+    if (focusInside)
+        focused->setFocus();
+    zoomin1->setEnabled(size != std::end(kViewSizes)[-1]);
+    zoomout1->setEnabled(size != kViewSizes[0]);
+}
+
+void TForm1::StepViewSize(int step)
+{
+    const auto at = std::find(std::begin(kViewSizes), std::end(kViewSizes), mViewSize);
+    const auto index = std::clamp<std::ptrdiff_t>(at - std::begin(kViewSizes) + step, 0, std::size(kViewSizes) - 1);
+    SetViewSize(kViewSizes[index]);
+    Keep([this](TSettings &kept) { kept.viewSize = mViewSize; });
+}
+
+void TForm1::zoomin1Click()
+{
+    StepViewSize(+1);
+}
+
+void TForm1::zoomout1Click()
+{
+    StepViewSize(-1);
+}
+
+void TForm1::actualsize1Click()
+{
+    StepViewSize(-int(std::size(kViewSizes)));
 }
 
 void TForm1::showEvent(QShowEvent *event)

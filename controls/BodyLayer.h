@@ -52,7 +52,11 @@ class TBodyLayer : public QWidget
 public:
     // The device pixels per pixel the marks are drawn at, where the
     // window shows them through a scale of its own; 0: the screen's.
-    void SetPixelRatio(double ratio) { mPixelRatio = ratio; update(); }
+    void SetPixelRatio(double ratio)
+    {
+        mPixelRatio = ratio;
+        update();
+    }
 
     // How near, in pixels, the pointer must be to a body's centre to name it.
     static constexpr double kReach = 6;

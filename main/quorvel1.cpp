@@ -210,8 +210,7 @@ TForm1::TForm1(QWidget *parent)
     // Ctrl+= as well: the key of + without Shift.
     zoomin1->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     zoomout1 = AddMenuItem(Sky1, "zoomout1", tr("zoom &out"), &TForm1::zoomout1Click, QKeySequence::ZoomOut);
-    actualsize1 =
-        AddMenuItem(Sky1, "actualsize1", tr("&actual size"), &TForm1::actualsize1Click, Qt::CTRL | Qt::Key_0);
+    actualsize1 = AddMenuItem(Sky1, "actualsize1", tr("&actual size"), &TForm1::actualsize1Click, Qt::CTRL | Qt::Key_0);
     Help1 = menuBar()->addMenu(tr("Help"));
     Help1->setObjectName("Help1");
     about1 = AddMenuItem(Help1, "about1", tr("about"), &TForm1::about1Click);

@@ -808,7 +808,9 @@ void TForm1::SetViewSize(double size)
             ZoomView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             ZoomView->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             auto *scene = new QGraphicsScene(ZoomView);
-            scene->addWidget(ClientArea);
+            // At the scene's corner, not where it stood under the menu bar.
+            ClientArea->move(0, 0);
+            scene->addWidget(ClientArea)->setPos(0, 0);
             scene->setSceneRect(ClientArea->rect());
             ZoomView->setScene(scene);
             setCentralWidget(ZoomView);
@@ -831,6 +833,10 @@ void TForm1::SetViewSize(double size)
         menu->setFont(letters);
     static const QFont tipsAtOne = QToolTip::font();
     QToolTip::setFont(scaled(tipsAtOne));
+    // The window takes the menu bar's new height at once.
+    menuBar()->updateGeometry();
+    layout()->invalidate();
+    layout()->activate();
     if (focusInside)
         focused->setFocus();
     zoomin1->setEnabled(size != std::end(kViewSizes)[-1]);

@@ -6,6 +6,7 @@
 #include "support/UnevenBlocks.h"
 
 #include <QApplication>
+#include <QGraphicsProxyWidget>
 #include <QGraphicsView>
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -218,6 +219,10 @@ void TestZoom::keysStepTheSizeAndKeepIt()
         QCOMPARE(ReadSettings().viewSize, expected);
     };
     key(Qt::Key_Plus, 1.5);
+    // The client area at the view's corner, not where it stood under the
+    // menu bar.
+    QCOMPARE(form.ClientArea->graphicsProxyWidget()->pos(), QPointF(0, 0));
+    QCOMPARE(form.ZoomView->mapFromScene(QPointF(0, 0)), QPoint(0, 0));
     key(Qt::Key_Equal, 2);
     QVERIFY(!form.zoomin1->isEnabled());
     key(Qt::Key_Plus, 2);

@@ -712,6 +712,10 @@ void TForm1::SetNightColours(bool on)
         throw;
     }
     ::SetNightColours(on);
+    // Teal would turn a middling red under the panel's dark title: at night
+    // the panel is a dim red with its title and credit line in the ink's red.
+    ProPanel1->Client()->SetColor(on ? clSilver : clTeal);
+    ProLabel1->SetLabelFont(ProLabel1->font(), on ? clWindowText : clBtnFace);
     nightcolours1->setChecked(on);
 }
 

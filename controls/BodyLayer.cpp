@@ -130,7 +130,11 @@ void DrawPlanet(QPainter &painter, const TBodyMark &mark, const QPainterPath &te
     painter.save();
     painter.translate(mark.centre);
     painter.fillPath(halo, NightColours() ? QColor(Qt::black) : QColor(Qt::white));
-    painter.fillPath(text, NightColours() ? QColor(255, 0, 0) : QColor(20, 20, 20));
+    // Filled and outlined once more in its ink, so that its strokes are
+    // whole pixels of ink even at ratio 1.
+    const QColor ink = NightColours() ? QColor(255, 0, 0) : QColor(20, 20, 20);
+    painter.fillPath(text, ink);
+    painter.strokePath(text, QPen(ink, 0.8));
     painter.restore();
 }
 
@@ -192,13 +196,15 @@ const TBodyLayer::Glyph &TBodyLayer::GlyphOf(sky::Body body)
     auto found = mGlyphs.find(body);
     if (found == mGlyphs.end()) {
         QFont font = this->font();
-        font.setPixelSize(9);
+        // Big enough that a stroke is a whole pixel of ink at ratio 1, with a
+        // halo that parts it from a constellation's name beneath.
+        font.setPixelSize(11);
         font.setBold(true);
         const double r = PlanetRadius(body);
         Glyph glyph;
         glyph.text.addText(QPointF(r + 2.5, -r + 1), font, QString::fromLatin1(Letter(body)));
         QPainterPathStroker stroker;
-        stroker.setWidth(2.5);
+        stroker.setWidth(5);
         stroker.setCapStyle(Qt::RoundCap);
         stroker.setJoinStyle(Qt::RoundJoin);
         glyph.halo = stroker.createStroke(glyph.text);

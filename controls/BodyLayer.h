@@ -106,7 +106,7 @@ private:
     double mTwilightRatio = 0;
     void DrawTwilight(QPainter &painter) const;
     // The Sun and each planet drawn once for the colours and pixel ratio.
-    static constexpr int kSpriteHalf = 22;
+    static constexpr int kSpriteHalf = 28;
     std::map<sky::Body, QImage> mSprites;
     bool mSpriteNight = false;
     double mSpriteRatio = 0;

@@ -4,6 +4,7 @@
 // pointer, the night's twilight by the hour ring at the hours an independent
 // sunset gives, night colours, the "tonight" view, and "what is up" finding
 // what is down. The plain start shows none of it.
+#include "Fonts.h"
 #include "NightColours.h"
 #include "NightStyle.h"
 #include "Tonight.h"
@@ -178,6 +179,8 @@ private slots:
     void tonightListsEveryBody();
     void theFilterFindsWhatIsDown();
     void theSkyWindowTakesTheSkysTone();
+    void planetLettersReadAtRatioOne_data();
+    void planetLettersReadAtRatioOne();
 
 private:
     QTemporaryDir mConfig;
@@ -634,6 +637,40 @@ void TestBodies::theSkyWindowTakesTheSkysTone()
     QVERIFY(QTest::qWaitForWindowExposed(&plain));
     QCOMPARE(plain.Shape1->Darkness(), std::nullopt);
     QVERIFY(zenithOf(plain)[2] < 10);
+}
+
+void TestBodies::planetLettersReadAtRatioOne_data()
+{
+    QTest::addColumn<int>("body");
+    QTest::newRow("Jupiter") << int(sky::Body::Jupiter);
+    QTest::newRow("Venus") << int(sky::Body::Venus);
+    QTest::newRow("Saturn") << int(sky::Body::Saturn);
+}
+
+// At ratio 1, over a constellation's name (grey ink on the sky), a planet's
+// letter has strokes of full ink, not a one-pixel line smoothed grey, and a
+// halo of paper round it that sets it off the name.
+void TestBodies::planetLettersReadAtRatioOne()
+{
+    QFETCH(int, body);
+    // In the window's own font, as on the window.
+    QWidget parent;
+    parent.setFont(ArialCyr(11));
+    TBodyLayer layer(&parent);
+    layer.resize(60, 40);
+    layer.SetBodies({{sky::Body(body), {15, 24}}});
+    QImage shown(layer.size(), QImage::Format_RGB32);
+    shown.fill(QColor(110, 110, 110));
+    layer.render(&shown, {}, {}, QWidget::DrawChildren);
+    // The letter stands to the right of the disc, above its middle.
+    int ink = 0, paper = 0;
+    for (int y = 8; y < 26; ++y)
+        for (int x = 19; x < 40; ++x) {
+            ink += qGray(shown.pixel(x, y)) < 50;
+            paper += qGray(shown.pixel(x, y)) > 235;
+        }
+    QVERIFY2(ink >= 12, qPrintable(QStringLiteral("%1 pixels of full ink").arg(ink)));
+    QVERIFY2(paper >= 2 * ink, qPrintable(QStringLiteral("%1 pixels of halo").arg(paper)));
 }
 
 #include "test_bodies.moc"

@@ -408,6 +408,7 @@ void TForm1::ShowInstant()
 {
     const long double angle = SkyState1->TimeAngleOf(*SkyState1->Instant());
     SetTimeAngle(angle);
+    PlaceHourMarks();
     {
         const QSignalBlocker quiet(TrackBar1); // the slider only shows the nearest degree
         TrackBar1->setValue(int(std::lround(double(angle))) % 360);
@@ -930,9 +931,63 @@ void TForm1::ShowMarksOfHemisphere(bool south)
             shown = i - hours;
         HourLabels[i]->SetCaption(HourCaption(shown));
     }
+    PlaceHourMarks();
     const int swapped[] = {3, 2, 1, 0}; // N, E, W, S read S, W, E, N
     for (int i = 0; i < int(std::size(kCompassMarks)); ++i)
         CompassLabels[i]->SetCaption(tr(kCompassMarks[south ? swapped[i] : i].caption));
+}
+
+namespace {
+
+// Where a label's text puts ink, in its parent: from the label's left (or
+// centred in its box), its top at the ascent.
+QRectF InkOf(const TLabel &label, QPointF topLeft, Qt::Alignment alignment)
+{
+    const QFontMetrics metrics(label.font());
+    const double left =
+        alignment & Qt::AlignHCenter ? (label.Width() - metrics.horizontalAdvance(label.Caption())) / 2.0 : 0;
+    return QRectF(metrics.tightBoundingRect(label.Caption())).translated(topLeft + QPointF(left, metrics.ascent()));
+}
+
+} // namespace
+
+void TForm1::PlaceHourMarks()
+{
+    const QPointF pivot(sky::kPivotInClient.x, sky::kPivotInClient.y);
+    // Beyond the ring, with a pixel and a half of the window between.
+    const double clear = TBodyLayer::kTwilightOuter + 2;
+    std::vector<QRectF> inks;
+    for (int i = 0; i < int(std::size(kHourMarks)); ++i) {
+        TLabel *mark = HourLabels[i];
+        QPointF at = kHourMarks[i].box.topLeft();
+        for (int step = 0; SkyState1->Instant() && step < 4; ++step) {
+            // A boxed mark's white box would cut the ring too.
+            const QRectF shown = mark->Clear() ? InkOf(*mark, at, Qt::AlignLeft) : QRectF(at, QSizeF(mark->size()));
+            const QPointF nearest(std::clamp(pivot.x(), shown.left(), shown.right()),
+                                  std::clamp(pivot.y(), shown.top(), shown.bottom()));
+            const QPointF out = shown.center() - pivot;
+            const double missing = clear - std::hypot(nearest.x() - pivot.x(), nearest.y() - pivot.y());
+            if (missing <= 0)
+                break;
+            at += out / std::hypot(out.x(), out.y()) * (missing + 0.5);
+        }
+        const QPoint place(int(std::round(at.x())), int(std::round(at.y())));
+        mark->SetBounds(place.x(), place.y(), mark->Width(), mark->Height());
+        inks.push_back(InkOf(*mark, place, Qt::AlignLeft));
+    }
+    // The letters at the sides make room for a mark moved onto them, outward.
+    for (int i = 0; i < int(std::size(kCompassMarks)); ++i) {
+        TLabel *letter = CompassLabels[i];
+        QPoint at = kCompassMarks[i].box.topLeft();
+        const int outward = at.x() > pivot.x() ? 1 : at.x() < pivot.x() - 100 ? -1 : 0;
+        for (int step = 0; outward && step < 20; ++step) {
+            const QRectF shown = InkOf(*letter, at, Qt::AlignHCenter).adjusted(-3, -3, 3, 3);
+            if (std::none_of(inks.begin(), inks.end(), [&](const QRectF &ink) { return ink.intersects(shown); }))
+                break;
+            at.rx() += outward;
+        }
+        letter->SetBounds(at.x(), at.y(), letter->Width(), letter->Height());
+    }
 }
 
 void TForm1::place1Click()

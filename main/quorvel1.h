@@ -226,6 +226,10 @@ private:
     void NameForScreenReaders();
     void CreateStartUpPanel();
     void ShowMarksOfHemisphere(bool south);
+    // The hour marks at their designed places; once a moment is set, and
+    // the ring of twilight lies round the chart's rim, each mark whose text
+    // would reach it moved straight out from the pivot until it clears.
+    void PlaceHourMarks();
     // A turn by hand: stops following the clock and moves the instant.
     void TurnedByHand(long double previousTimeAngle);
     void ShowReadBack();

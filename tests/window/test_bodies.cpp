@@ -179,6 +179,8 @@ private slots:
     void tonightListsEveryBody();
     void theFilterFindsWhatIsDown();
     void theSkyWindowTakesTheSkysTone();
+    void hourMarksClearTheTwilight_data();
+    void hourMarksClearTheTwilight();
     void planetLettersReadAtRatioOne_data();
     void planetLettersReadAtRatioOne();
 
@@ -637,6 +639,62 @@ void TestBodies::theSkyWindowTakesTheSkysTone()
     QVERIFY(QTest::qWaitForWindowExposed(&plain));
     QCOMPARE(plain.Shape1->Darkness(), std::nullopt);
     QVERIFY(zenithOf(plain)[2] < 10);
+}
+
+void TestBodies::hourMarksClearTheTwilight_data()
+{
+    QTest::addColumn<QString>("city");
+    QTest::addColumn<double>("latitude");
+    QTest::addColumn<double>("longitude");
+    QTest::newRow("Berlin") << "Berlin" << 52.52 << 13.40;
+    QTest::newRow("Sydney") << "Sydney" << -33.87 << 151.21;
+}
+
+// Once a moment is set, the ring of twilight lies outside the chart's rim:
+// every pixel of every hour mark's text lies beyond it, and no mark moves
+// onto a compass letter. (The plain start keeps the marks where they
+// stand: the window's pixels are checked whole.)
+void TestBodies::hourMarksClearTheTwilight()
+{
+    QFETCH(QString, city);
+    QFETCH(double, latitude);
+    QFETCH(double, longitude);
+    TForm1 form;
+    form.SkyState1->SetPlace(
+        {city.toStdString(), city == "Berlin" ? "Europe/Berlin" : "Australia/Sydney", latitude, longitude});
+    form.SkyState1->SetInstant(QDateTime(QDate(2026, 2, 15), QTime(20, 0), Qt::UTC));
+    // What a label draws, alone, in the client area: its box (a white one
+    // hides what is under it) or, `text`, the green of its text.
+    const auto ink = [](const TLabel &label, bool text) {
+        QImage drawn(label.size(), QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        const_cast<TLabel &>(label).render(&drawn, {}, {}, QWidget::RenderFlags());
+        QList<QPointF> pixels;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                if (const QRgb pixel = drawn.pixel(x, y);
+                    qAlpha(pixel) > 40 && (!text || qGreen(pixel) > qRed(pixel) + 40))
+                    pixels << QPointF(label.geometry().topLeft()) + QPointF(x + 0.5, y + 0.5);
+        return pixels;
+    };
+    QList<QPointF> letters;
+    for (const TLabel *compass : form.CompassLabels)
+        letters << ink(*compass, true);
+    for (const TLabel *mark : form.HourLabels) {
+        const QList<QPointF> pixels = ink(*mark, false);
+        QVERIFY(pixels.size() > 20);
+        double nearest = 1e9;
+        for (const QPointF &pixel : pixels)
+            nearest =
+                std::min(nearest, std::hypot(pixel.x() - sky::kPivotInClient.x, pixel.y() - sky::kPivotInClient.y));
+        QVERIFY2(nearest >= TBodyLayer::kTwilightOuter + 1.5,
+                 qPrintable(QStringLiteral("%1 comes within %2 of the pivot").arg(mark->Caption()).arg(nearest)));
+        QVERIFY(form.ClientArea->rect().contains(mark->geometry()));
+        for (const QPointF &pixel : ink(*mark, true))
+            for (const QPointF &letter : letters)
+                QVERIFY2(std::hypot(pixel.x() - letter.x(), pixel.y() - letter.y()) > 2,
+                         qPrintable(mark->Caption() + " runs into a compass letter"));
+    }
 }
 
 void TestBodies::planetLettersReadAtRatioOne_data()

@@ -750,7 +750,9 @@ void TForm1::nightcolours1Click()
 void TForm1::ShowChartPictures(ChartPictures pictures, double ratio)
 {
     RotateImage1->Picture().SetGraphic(std::move(pictures.chart));
-    Image1->SetPicture(*pictures.thumbnail, ratio);
+    // The described panel shows the default chart's corner; a chosen
+    // place's chart shows whole.
+    Image1->SetPicture(*pictures.thumbnail, ratio, !IsDefaultChart(SkyState1->Place()));
 }
 
 void TForm1::UsePixelRatio(double screenRatio)

@@ -130,7 +130,11 @@ void DrawPlanet(QPainter &painter, const TBodyMark &mark, const QPainterPath &te
     painter.save();
     painter.translate(mark.centre);
     painter.fillPath(halo, NightColours() ? QColor(Qt::black) : QColor(Qt::white));
-    painter.fillPath(text, NightColours() ? QColor(255, 0, 0) : QColor(20, 20, 20));
+    // Filled and outlined once more in its ink, so that its strokes are
+    // whole pixels of ink even at ratio 1.
+    const QColor ink = NightColours() ? QColor(255, 0, 0) : QColor(20, 20, 20);
+    painter.fillPath(text, ink);
+    painter.strokePath(text, QPen(ink, 0.8));
     painter.restore();
 }
 
@@ -200,13 +204,15 @@ const TBodyLayer::Glyph &TBodyLayer::GlyphOf(sky::Body body)
     auto found = mGlyphs.find(body);
     if (found == mGlyphs.end()) {
         QFont font = this->font();
-        font.setPixelSize(9);
+        // Big enough that a stroke is a whole pixel of ink at ratio 1, with a
+        // halo that parts it from a constellation's name beneath.
+        font.setPixelSize(11);
         font.setBold(true);
         const double r = PlanetRadius(body);
         Glyph glyph;
         glyph.text.addText(QPointF(r + 2.5, -r + 1), font, QString::fromLatin1(Letter(body)));
         QPainterPathStroker stroker;
-        stroker.setWidth(2.5);
+        stroker.setWidth(5);
         stroker.setCapStyle(Qt::RoundCap);
         stroker.setJoinStyle(Qt::RoundJoin);
         glyph.halo = stroker.createStroke(glyph.text);
@@ -284,7 +290,7 @@ void TBodyLayer::paintEvent(QPaintEvent *event)
     painter.setRenderHint(QPainter::Antialiasing);
 
     if (!mArcShapes.empty() || !mMarkShapes.empty()) {
-        const double ratio = devicePixelRatioF();
+        const double ratio = mPixelRatio > 0 ? mPixelRatio : devicePixelRatioF();
         if (mTwilight.isNull() || mTwilightNight != NightColours() || mTwilightRatio != ratio) {
             QRectF box;
             for (const auto &shape : mArcShapes)
@@ -319,7 +325,7 @@ void TBodyLayer::paintEvent(QPaintEvent *event)
 
     // The Sun and the planets look the same wherever they stand: each is
     // drawn once, about the middle of a small picture, and copied.
-    const double ratio = devicePixelRatioF();
+    const double ratio = mPixelRatio > 0 ? mPixelRatio : devicePixelRatioF();
     if (mSpriteNight != NightColours() || mSpriteRatio != ratio) {
         mSprites.clear();
         mSpriteNight = NightColours();

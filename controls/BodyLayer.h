@@ -50,6 +50,14 @@ class TBodyLayer : public QWidget
     Q_OBJECT
 
 public:
+    // The device pixels per pixel the marks are drawn at, where the
+    // window shows them through a scale of its own; 0: the screen's.
+    void SetPixelRatio(double ratio)
+    {
+        mPixelRatio = ratio;
+        update();
+    }
+
     // How near, in pixels, the pointer must be to a body's centre to name it.
     static constexpr double kReach = 6;
     // The ring of twilight lies between the chart's rim and the hour marks.
@@ -103,8 +111,9 @@ private:
     double mTwilightRatio = 0;
     void DrawTwilight(QPainter &painter) const;
     // The Sun and each planet drawn once for the colours and pixel ratio.
-    static constexpr int kSpriteHalf = 22;
+    static constexpr int kSpriteHalf = 28;
     std::map<sky::Body, QImage> mSprites;
     bool mSpriteNight = false;
     double mSpriteRatio = 0;
+    double mPixelRatio = 0;
 };

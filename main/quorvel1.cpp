@@ -25,6 +25,8 @@
 
 #include <QAccessible>
 #include <QActionGroup>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsView>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLayout>
@@ -204,6 +206,12 @@ TForm1::TForm1(QWidget *parent)
     deepsky1 = AddMenuItem(Sky1, "deepsky1", tr("deep s&ky"), &TForm1::deepsky1Click);
     deepsky1->setCheckable(true);
     CreateLanguageMenu();
+    Sky1->addSeparator();
+    zoomin1 = AddMenuItem(Sky1, "zoomin1", tr("zoom &in"), &TForm1::zoomin1Click, QKeySequence::ZoomIn);
+    // Ctrl+= as well: the key of + without Shift.
+    zoomin1->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    zoomout1 = AddMenuItem(Sky1, "zoomout1", tr("zoom &out"), &TForm1::zoomout1Click, QKeySequence::ZoomOut);
+    actualsize1 = AddMenuItem(Sky1, "actualsize1", tr("&actual size"), &TForm1::actualsize1Click, Qt::CTRL | Qt::Key_0);
     Help1 = menuBar()->addMenu(tr("Help"));
     Help1->setObjectName("Help1");
     about1 = AddMenuItem(Help1, "about1", tr("about"), &TForm1::about1Click);
@@ -401,6 +409,7 @@ void TForm1::ShowInstant()
 {
     const long double angle = SkyState1->TimeAngleOf(*SkyState1->Instant());
     SetTimeAngle(angle);
+    PlaceHourMarks();
     {
         const QSignalBlocker quiet(TrackBar1); // the slider only shows the nearest degree
         TrackBar1->setValue(int(std::lround(double(angle))) % 360);
@@ -736,6 +745,10 @@ void TForm1::SetNightColours(bool on)
         throw;
     }
     ::SetNightColours(on);
+    // Teal would turn a middling red under the panel's dark title: at night
+    // the panel is a dim red with its title and credit line in the ink's red.
+    ProPanel1->Client()->SetColor(on ? clSilver : clTeal);
+    ProLabel1->SetLabelFont(ProLabel1->font(), on ? clWindowText : clBtnFace);
     nightcolours1->setChecked(on);
 }
 
@@ -771,12 +784,18 @@ void TForm1::nightcolours1Click()
 void TForm1::ShowChartPictures(ChartPictures pictures, double ratio)
 {
     RotateImage1->Picture().SetGraphic(std::move(pictures.chart));
-    Image1->SetPicture(*pictures.thumbnail, ratio);
+    // The described panel shows the default chart's corner; a chosen
+    // place's chart shows whole.
+    Image1->SetPicture(*pictures.thumbnail, ratio, !IsDefaultChart(SkyState1->Place()));
 }
 
-void TForm1::UsePixelRatio(double ratio)
+void TForm1::UsePixelRatio(double screenRatio)
 {
-    if (ratio == mPixelRatio || !(ratio > 0))
+    if (!(screenRatio > 0))
+        return;
+    mScreenRatio = screenRatio;
+    const double ratio = screenRatio * mViewSize;
+    if (ratio == mPixelRatio)
         return;
     ChartPictures pictures = MakeChartPictures(SkyState1->Place(), ratio, NightColours(), mDeepSky);
     const double previous = mPixelRatio;
@@ -788,8 +807,104 @@ void TForm1::UsePixelRatio(double ratio)
         throw;
     }
     mPixelRatio = ratio;
+    BodyLayer1->SetPixelRatio(mViewSize == 1 ? 0 : ratio);
     ShowBodies();
     Remark();
+}
+
+void TForm1::SetViewSize(double size)
+{
+    if (std::find(std::begin(kViewSizes), std::end(kViewSizes), size) == std::end(kViewSizes) || size == mViewSize)
+        return;
+    const double previous = mViewSize;
+    mViewSize = size;
+    try {
+        UsePixelRatio(mScreenRatio);
+    } catch (...) {
+        mViewSize = previous;
+        throw;
+    }
+    QWidget *focused = QApplication::focusWidget();
+    const bool focusInside = focused && ClientArea->isAncestorOf(focused);
+    if (size == 1) {
+        // The client area back in the window itself, as designed.
+        QWidget *view = takeCentralWidget();
+        ZoomView->scene()->items().constFirst()->setVisible(false);
+        static_cast<QGraphicsProxyWidget *>(ZoomView->scene()->items().constFirst())->setWidget(nullptr);
+        setCentralWidget(ClientArea);
+        ClientArea->show();
+        delete view;
+        ZoomView = nullptr;
+    } else {
+        if (!ZoomView) {
+            // The client area drawn through a scaling view: the same widgets
+            // at the same designed pixels, each painted through the scale
+            // (texts and lines at the screen's pixels, the pictures drawn
+            // at the ratio they are shown at), input mapped back.
+            takeCentralWidget();
+            ZoomView = new QGraphicsView;
+            ZoomView->setObjectName("ZoomView");
+            ZoomView->setFrameShape(QFrame::NoFrame);
+            ZoomView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            ZoomView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            ZoomView->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            auto *scene = new QGraphicsScene(ZoomView);
+            // At the scene's corner, not where it stood under the menu bar.
+            ClientArea->move(0, 0);
+            scene->addWidget(ClientArea)->setPos(0, 0);
+            scene->setSceneRect(ClientArea->rect());
+            ZoomView->setScene(scene);
+            setCentralWidget(ZoomView);
+            ClientArea->show();
+        }
+        ZoomView->setTransform(QTransform::fromScale(size, size));
+        ZoomView->setFixedSize((QSizeF(ClientArea->size()) * size).toSize());
+    }
+    // The menu bar and its menus, and the tooltips, in letters to match.
+    const auto scaled = [size](QFont font) {
+        if (font.pointSizeF() > 0)
+            font.setPointSizeF(font.pointSizeF() * size);
+        else
+            font.setPixelSize(qRound(font.pixelSize() * size));
+        return font;
+    };
+    const QFont letters = size == 1 ? QFont() : scaled(QApplication::font(menuBar()));
+    menuBar()->setFont(letters);
+    for (QMenu *menu : menuBar()->findChildren<QMenu *>())
+        menu->setFont(letters);
+    static const QFont tipsAtOne = QToolTip::font();
+    QToolTip::setFont(scaled(tipsAtOne));
+    // The window takes the menu bar's new height at once.
+    menuBar()->updateGeometry();
+    layout()->invalidate();
+    layout()->activate();
+    if (focusInside)
+        focused->setFocus();
+    zoomin1->setEnabled(size != std::end(kViewSizes)[-1]);
+    zoomout1->setEnabled(size != kViewSizes[0]);
+}
+
+void TForm1::StepViewSize(int step)
+{
+    const auto at = std::find(std::begin(kViewSizes), std::end(kViewSizes), mViewSize);
+    const auto index = std::clamp<std::ptrdiff_t>(at - std::begin(kViewSizes) + step, 0, std::size(kViewSizes) - 1);
+    SetViewSize(kViewSizes[index]);
+    Keep([this](TSettings &kept) { kept.viewSize = mViewSize; });
+}
+
+void TForm1::zoomin1Click()
+{
+    StepViewSize(+1);
+}
+
+void TForm1::zoomout1Click()
+{
+    StepViewSize(-1);
+}
+
+void TForm1::actualsize1Click()
+{
+    StepViewSize(-int(std::size(kViewSizes)));
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -852,9 +967,63 @@ void TForm1::ShowMarksOfHemisphere(bool south)
             shown = i - hours;
         HourLabels[i]->SetCaption(HourCaption(shown));
     }
+    PlaceHourMarks();
     const int swapped[] = {3, 2, 1, 0}; // N, E, W, S read S, W, E, N
     for (int i = 0; i < int(std::size(kCompassMarks)); ++i)
         CompassLabels[i]->SetCaption(tr(kCompassMarks[south ? swapped[i] : i].caption));
+}
+
+namespace {
+
+// Where a label's text puts ink, in its parent: from the label's left (or
+// centred in its box), its top at the ascent.
+QRectF InkOf(const TLabel &label, QPointF topLeft, Qt::Alignment alignment)
+{
+    const QFontMetrics metrics(label.font());
+    const double left =
+        alignment & Qt::AlignHCenter ? (label.Width() - metrics.horizontalAdvance(label.Caption())) / 2.0 : 0;
+    return QRectF(metrics.tightBoundingRect(label.Caption())).translated(topLeft + QPointF(left, metrics.ascent()));
+}
+
+} // namespace
+
+void TForm1::PlaceHourMarks()
+{
+    const QPointF pivot(sky::kPivotInClient.x, sky::kPivotInClient.y);
+    // Beyond the ring, with a pixel and a half of the window between.
+    const double clear = TBodyLayer::kTwilightOuter + 2;
+    std::vector<QRectF> inks;
+    for (int i = 0; i < int(std::size(kHourMarks)); ++i) {
+        TLabel *mark = HourLabels[i];
+        QPointF at = kHourMarks[i].box.topLeft();
+        for (int step = 0; SkyState1->Instant() && step < 4; ++step) {
+            // A boxed mark's white box would cut the ring too.
+            const QRectF shown = mark->Clear() ? InkOf(*mark, at, Qt::AlignLeft) : QRectF(at, QSizeF(mark->size()));
+            const QPointF nearest(std::clamp(pivot.x(), shown.left(), shown.right()),
+                                  std::clamp(pivot.y(), shown.top(), shown.bottom()));
+            const QPointF out = shown.center() - pivot;
+            const double missing = clear - std::hypot(nearest.x() - pivot.x(), nearest.y() - pivot.y());
+            if (missing <= 0)
+                break;
+            at += out / std::hypot(out.x(), out.y()) * (missing + 0.5);
+        }
+        const QPoint place(int(std::round(at.x())), int(std::round(at.y())));
+        mark->SetBounds(place.x(), place.y(), mark->Width(), mark->Height());
+        inks.push_back(InkOf(*mark, place, Qt::AlignLeft));
+    }
+    // The letters at the sides make room for a mark moved onto them, outward.
+    for (int i = 0; i < int(std::size(kCompassMarks)); ++i) {
+        TLabel *letter = CompassLabels[i];
+        QPoint at = kCompassMarks[i].box.topLeft();
+        const int outward = at.x() > pivot.x() ? 1 : at.x() < pivot.x() - 100 ? -1 : 0;
+        for (int step = 0; outward && step < 20; ++step) {
+            const QRectF shown = InkOf(*letter, at, Qt::AlignHCenter).adjusted(-3, -3, 3, 3);
+            if (std::none_of(inks.begin(), inks.end(), [&](const QRectF &ink) { return ink.intersects(shown); }))
+                break;
+            at.rx() += outward;
+        }
+        letter->SetBounds(at.x(), at.y(), letter->Width(), letter->Height());
+    }
 }
 
 void TForm1::place1Click()

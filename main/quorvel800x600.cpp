@@ -214,6 +214,7 @@ int main(int argc, char *argv[])
     StartStep("place shown");
     form.SetNightColours(commandLine.options.settings.night);
     form.SetDeepSky(commandLine.options.settings.deepSky);
+    form.SetViewSize(commandLine.options.settings.viewSize);
     if (commandLine.options.instant)
         form.SkyState1->SetInstant(*commandLine.options.instant);
     else if (commandLine.options.settings.followsClock)

@@ -140,6 +140,10 @@ TSettings ReadSettings(const TSettingsOverride &override)
         settings.problems.clear();
     }
     settings.deepSky = override.deepSky || kept.value("display/deepsky").toString() == "true";
+    const QString viewSize = kept.value("display/zoom").toString();
+    for (const double size : kViewSizes)
+        if (viewSize == QString::number(size))
+            settings.viewSize = size;
     // A language the program does not speak reads as the system's.
     settings.language =
         ReadLanguage(override.language.isEmpty() ? kept.value("display/language").toString() : override.language);
@@ -186,6 +190,10 @@ QString WriteSettings(const TSettings &settings)
     kept.setValue("display/night", settings.night ? "true" : "false");
     kept.setValue("moment/follow", settings.followsClock ? "true" : "false");
     kept.setValue("display/deepsky", settings.deepSky ? "true" : "false");
+    if (settings.viewSize == 1)
+        kept.remove("display/zoom");
+    else
+        kept.setValue("display/zoom", QString::number(settings.viewSize));
     if (settings.language.isEmpty())
         kept.remove("display/language");
     else

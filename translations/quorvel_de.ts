@@ -886,6 +886,18 @@
         <translation>Deep S&amp;ky</translation>
     </message>
     <message>
+        <source>zoom &amp;in</source>
+        <translation>ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>zoom &amp;out</source>
+        <translation>ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;actual size</source>
+        <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
         <source>&amp;credits and licences…</source>
         <translation>&amp;Quellen und Lizenzen…</translation>
     </message>

@@ -886,6 +886,18 @@
         <translation>cielo &amp;profundo</translation>
     </message>
     <message>
+        <source>zoom &amp;in</source>
+        <translation>a&amp;mpliar</translation>
+    </message>
+    <message>
+        <source>zoom &amp;out</source>
+        <translation>re&amp;ducir</translation>
+    </message>
+    <message>
+        <source>&amp;actual size</source>
+        <translation>tamaño &amp;real</translation>
+    </message>
+    <message>
         <source>&amp;credits and licences…</source>
         <translation>&amp;créditos y licencias…</translation>
     </message>

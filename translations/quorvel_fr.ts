@@ -886,6 +886,18 @@
         <translation>ciel &amp;profond</translation>
     </message>
     <message>
+        <source>zoom &amp;in</source>
+        <translation>&amp;agrandir</translation>
+    </message>
+    <message>
+        <source>zoom &amp;out</source>
+        <translation>&amp;réduire</translation>
+    </message>
+    <message>
+        <source>&amp;actual size</source>
+        <translation>taille &amp;normale</translation>
+    </message>
+    <message>
         <source>&amp;credits and licences…</source>
         <translation>&amp;crédits et licences…</translation>
     </message>

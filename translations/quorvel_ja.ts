@@ -881,6 +881,18 @@
         <translation>ディープスカイ天体(&amp;K)</translation>
     </message>
     <message>
+        <source>zoom &amp;in</source>
+        <translation>拡大(&amp;I)</translation>
+    </message>
+    <message>
+        <source>zoom &amp;out</source>
+        <translation>縮小(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;actual size</source>
+        <translation>実際のサイズ(&amp;A)</translation>
+    </message>
+    <message>
         <source>&amp;credits and licences…</source>
         <translation>クレジットとライセンス(&amp;C)…</translation>
     </message>

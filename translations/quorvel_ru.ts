@@ -888,6 +888,18 @@
         <translation>объекты дальнего &amp;космоса</translation>
     </message>
     <message>
+        <source>zoom &amp;in</source>
+        <translation>&amp;крупнее</translation>
+    </message>
+    <message>
+        <source>zoom &amp;out</source>
+        <translation>&amp;мельче</translation>
+    </message>
+    <message>
+        <source>&amp;actual size</source>
+        <translation>&amp;обычный размер</translation>
+    </message>
+    <message>
         <source>&amp;credits and licences…</source>
         <translation>&amp;источники и лицензии…</translation>
     </message>

@@ -881,6 +881,18 @@
         <translation>深空天体(&amp;K)</translation>
     </message>
     <message>
+        <source>zoom &amp;in</source>
+        <translation>放大(&amp;I)</translation>
+    </message>
+    <message>
+        <source>zoom &amp;out</source>
+        <translation>缩小(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;actual size</source>
+        <translation>实际大小(&amp;A)</translation>
+    </message>
+    <message>
         <source>&amp;credits and licences…</source>
         <translation>致谢与许可(&amp;C)…</translation>
     </message>

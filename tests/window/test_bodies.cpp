@@ -6,6 +6,7 @@
 // what is down. The plain start shows none of it. With the deep sky shown,
 // its objects under the pointer, in the list and in tonight's best.
 #include "DeepSky.h"
+#include "Fonts.h"
 #include "Language.h"
 #include "NightColours.h"
 #include "NightStyle.h"
@@ -208,6 +209,10 @@ private slots:
     void tonightsBestDeepSky_data();
     void tonightsBestDeepSky();
     void deepSkyNamesInTheLanguage();
+    void hourMarksClearTheTwilight_data();
+    void hourMarksClearTheTwilight();
+    void planetLettersReadAtRatioOne_data();
+    void planetLettersReadAtRatioOne();
 
 private:
     QTemporaryDir mConfig;
@@ -1035,6 +1040,94 @@ void TestBodies::deepSkyNamesInTheLanguage()
     }
     InstallLanguage("en");
     QCOMPARE(DeepSkyText(*andromeda), QString("Andromeda Galaxy"));
+void TestBodies::hourMarksClearTheTwilight_data()
+{
+    QTest::addColumn<QString>("city");
+    QTest::addColumn<double>("latitude");
+    QTest::addColumn<double>("longitude");
+    QTest::newRow("Berlin") << "Berlin" << 52.52 << 13.40;
+    QTest::newRow("Sydney") << "Sydney" << -33.87 << 151.21;
+}
+
+// Once a moment is set, the ring of twilight lies outside the chart's rim:
+// every pixel of every hour mark's text lies beyond it, and no mark moves
+// onto a compass letter. (The plain start keeps the marks where they
+// stand: the window's pixels are checked whole.)
+void TestBodies::hourMarksClearTheTwilight()
+{
+    QFETCH(QString, city);
+    QFETCH(double, latitude);
+    QFETCH(double, longitude);
+    TForm1 form;
+    form.SkyState1->SetPlace(
+        {city.toStdString(), city == "Berlin" ? "Europe/Berlin" : "Australia/Sydney", latitude, longitude});
+    form.SkyState1->SetInstant(QDateTime(QDate(2026, 2, 15), QTime(20, 0), Qt::UTC));
+    // What a label draws, alone, in the client area: its box (a white one
+    // hides what is under it) or, `text`, the green of its text.
+    const auto ink = [](const TLabel &label, bool text) {
+        QImage drawn(label.size(), QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        const_cast<TLabel &>(label).render(&drawn, {}, {}, QWidget::RenderFlags());
+        QList<QPointF> pixels;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                if (const QRgb pixel = drawn.pixel(x, y);
+                    qAlpha(pixel) > 40 && (!text || qGreen(pixel) > qRed(pixel) + 40))
+                    pixels << QPointF(label.geometry().topLeft()) + QPointF(x + 0.5, y + 0.5);
+        return pixels;
+    };
+    QList<QPointF> letters;
+    for (const TLabel *compass : form.CompassLabels)
+        letters << ink(*compass, true);
+    for (const TLabel *mark : form.HourLabels) {
+        const QList<QPointF> pixels = ink(*mark, false);
+        QVERIFY(pixels.size() > 20);
+        double nearest = 1e9;
+        for (const QPointF &pixel : pixels)
+            nearest =
+                std::min(nearest, std::hypot(pixel.x() - sky::kPivotInClient.x, pixel.y() - sky::kPivotInClient.y));
+        QVERIFY2(nearest >= TBodyLayer::kTwilightOuter + 1.5,
+                 qPrintable(QStringLiteral("%1 comes within %2 of the pivot").arg(mark->Caption()).arg(nearest)));
+        QVERIFY(form.ClientArea->rect().contains(mark->geometry()));
+        for (const QPointF &pixel : ink(*mark, true))
+            for (const QPointF &letter : letters)
+                QVERIFY2(std::hypot(pixel.x() - letter.x(), pixel.y() - letter.y()) > 2,
+                         qPrintable(mark->Caption() + " runs into a compass letter"));
+    }
+}
+
+void TestBodies::planetLettersReadAtRatioOne_data()
+{
+    QTest::addColumn<int>("body");
+    QTest::newRow("Jupiter") << int(sky::Body::Jupiter);
+    QTest::newRow("Venus") << int(sky::Body::Venus);
+    QTest::newRow("Saturn") << int(sky::Body::Saturn);
+}
+
+// At ratio 1, over a constellation's name (grey ink on the sky), a planet's
+// letter has strokes of full ink, not a one-pixel line smoothed grey, and a
+// halo of paper round it that sets it off the name.
+void TestBodies::planetLettersReadAtRatioOne()
+{
+    QFETCH(int, body);
+    // In the window's own font, as on the window.
+    QWidget parent;
+    parent.setFont(ArialCyr(11));
+    TBodyLayer layer(&parent);
+    layer.resize(60, 40);
+    layer.SetBodies({{sky::Body(body), {15, 24}}});
+    QImage shown(layer.size(), QImage::Format_RGB32);
+    shown.fill(QColor(110, 110, 110));
+    layer.render(&shown, {}, {}, QWidget::DrawChildren);
+    // The letter stands to the right of the disc, above its middle.
+    int ink = 0, paper = 0;
+    for (int y = 8; y < 26; ++y)
+        for (int x = 19; x < 40; ++x) {
+            ink += qGray(shown.pixel(x, y)) < 50;
+            paper += qGray(shown.pixel(x, y)) > 235;
+        }
+    QVERIFY2(ink >= 12, qPrintable(QStringLiteral("%1 pixels of full ink").arg(ink)));
+    QVERIFY2(paper >= 2 * ink, qPrintable(QStringLiteral("%1 pixels of halo").arg(paper)));
 }
 
 #include "test_bodies.moc"

@@ -16,6 +16,7 @@
 #include "PlaceDialog.h"
 #include "PlaceSettings.h"
 #include "Settings.h"
+#include "SkyWords.h"
 
 #include "ChartCache.h"
 #include "ChartDrawing.h"
@@ -594,7 +595,7 @@ QString TForm1::PointerText(QPoint client) const
         ofDate ? ofDate->StarAt(found->position.rightAscension, found->position.declination)
                : sky::HorizontalPosition(found->position.rightAscension, found->position.declination,
                                          sky::SiderealTimeAt(double(TimeAngle())), SkyState1->Place().latitude);
-    QString said = QString::fromStdString(sky::DescribeFinding(sky::BuiltInCatalogue(), *found, at));
+    QString said = FindingText(sky::BuiltInCatalogue(), *found, at);
     // A star's day, once a moment is set.
     if (found->star && mMomentSky)
         said += '\n' + EventsLine(sky::StarEvents(found->star->rightAscension, found->star->declination,

@@ -320,42 +320,6 @@
         <translation>%1, %2 % beleuchtet</translation>
     </message>
     <message>
-        <source>Sun</source>
-        <translation>Sonne</translation>
-    </message>
-    <message>
-        <source>Moon</source>
-        <translation>Mond</translation>
-    </message>
-    <message>
-        <source>Mercury</source>
-        <translation>Merkur</translation>
-    </message>
-    <message>
-        <source>Venus</source>
-        <translation>Venus</translation>
-    </message>
-    <message>
-        <source>Mars</source>
-        <translation>Mars</translation>
-    </message>
-    <message>
-        <source>Jupiter</source>
-        <translation>Jupiter</translation>
-    </message>
-    <message>
-        <source>Saturn</source>
-        <translation>Saturn</translation>
-    </message>
-    <message>
-        <source>Uranus</source>
-        <translation>Uranus</translation>
-    </message>
-    <message>
-        <source>Neptune</source>
-        <translation>Neptun</translation>
-    </message>
-    <message>
         <source>N</source>
         <translation>N</translation>
     </message>
@@ -601,6 +565,36 @@
     <message>
         <source>The sky of %1 at %2, %3</source>
         <translation>Der Himmel am %1 in %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>SkyWords</name>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A constellation&apos;s name in the language, its Latin name beside: &quot;Großer Bär (Ursa Major)&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <extracomment>A star that has no designation, in its constellation: &quot;HIP 4242 in Orion&quot;.</extracomment>
+        <translation>%1 im Sternbild %2</translation>
+    </message>
+    <message>
+        <source>magnitude %1</source>
+        <translation>Helligkeit %1 mag</translation>
+    </message>
+    <message>
+        <source>%1 (constellation)</source>
+        <translation>Sternbild %1</translation>
+    </message>
+    <message>
+        <source>alt %1, az %2 %3</source>
+        <extracomment>Where a star stands: its altitude, its azimuth and the compass point of it.</extracomment>
+        <translation>Höhe %1, Azimut %2 %3</translation>
+    </message>
+    <message>
+        <source>below the horizon (%1)</source>
+        <translation>unter dem Horizont (%1)</translation>
     </message>
 </context>
 <context>
@@ -953,7 +947,7 @@
     <name>TSkyListModel</name>
     <message>
         <source>%1 (constellation)</source>
-        <translation>%1 (Sternbild)</translation>
+        <translation>Sternbild %1</translation>
     </message>
     <message>
         <source>hip</source>

@@ -320,42 +320,6 @@
         <translation>%1, iluminada al %2 %</translation>
     </message>
     <message>
-        <source>Sun</source>
-        <translation>Sol</translation>
-    </message>
-    <message>
-        <source>Moon</source>
-        <translation>Luna</translation>
-    </message>
-    <message>
-        <source>Mercury</source>
-        <translation>Mercurio</translation>
-    </message>
-    <message>
-        <source>Venus</source>
-        <translation>Venus</translation>
-    </message>
-    <message>
-        <source>Mars</source>
-        <translation>Marte</translation>
-    </message>
-    <message>
-        <source>Jupiter</source>
-        <translation>Júpiter</translation>
-    </message>
-    <message>
-        <source>Saturn</source>
-        <translation>Saturno</translation>
-    </message>
-    <message>
-        <source>Uranus</source>
-        <translation>Urano</translation>
-    </message>
-    <message>
-        <source>Neptune</source>
-        <translation>Neptuno</translation>
-    </message>
-    <message>
         <source>N</source>
         <translation>N</translation>
     </message>
@@ -601,6 +565,36 @@
     <message>
         <source>The sky of %1 at %2, %3</source>
         <translation>El cielo del %1 en %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>SkyWords</name>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A constellation&apos;s name in the language, its Latin name beside: &quot;Großer Bär (Ursa Major)&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <extracomment>A star that has no designation, in its constellation: &quot;HIP 4242 in Orion&quot;.</extracomment>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>magnitude %1</source>
+        <translation>magnitud %1</translation>
+    </message>
+    <message>
+        <source>%1 (constellation)</source>
+        <translation>constelación %1</translation>
+    </message>
+    <message>
+        <source>alt %1, az %2 %3</source>
+        <extracomment>Where a star stands: its altitude, its azimuth and the compass point of it.</extracomment>
+        <translation>alt. %1, az. %2 %3</translation>
+    </message>
+    <message>
+        <source>below the horizon (%1)</source>
+        <translation>bajo el horizonte (%1)</translation>
     </message>
 </context>
 <context>
@@ -953,7 +947,7 @@
     <name>TSkyListModel</name>
     <message>
         <source>%1 (constellation)</source>
-        <translation>%1 (constelación)</translation>
+        <translation>constelación %1</translation>
     </message>
     <message>
         <source>hip</source>

@@ -320,42 +320,6 @@
         <translation>%1, éclairée à %2 %</translation>
     </message>
     <message>
-        <source>Sun</source>
-        <translation>Soleil</translation>
-    </message>
-    <message>
-        <source>Moon</source>
-        <translation>Lune</translation>
-    </message>
-    <message>
-        <source>Mercury</source>
-        <translation>Mercure</translation>
-    </message>
-    <message>
-        <source>Venus</source>
-        <translation>Vénus</translation>
-    </message>
-    <message>
-        <source>Mars</source>
-        <translation>Mars</translation>
-    </message>
-    <message>
-        <source>Jupiter</source>
-        <translation>Jupiter</translation>
-    </message>
-    <message>
-        <source>Saturn</source>
-        <translation>Saturne</translation>
-    </message>
-    <message>
-        <source>Uranus</source>
-        <translation>Uranus</translation>
-    </message>
-    <message>
-        <source>Neptune</source>
-        <translation>Neptune</translation>
-    </message>
-    <message>
         <source>N</source>
         <translation>N</translation>
     </message>
@@ -601,6 +565,36 @@
     <message>
         <source>The sky of %1 at %2, %3</source>
         <translation>Le ciel du %1 à %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>SkyWords</name>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A constellation&apos;s name in the language, its Latin name beside: &quot;Großer Bär (Ursa Major)&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <extracomment>A star that has no designation, in its constellation: &quot;HIP 4242 in Orion&quot;.</extracomment>
+        <translation>%1 dans %2</translation>
+    </message>
+    <message>
+        <source>magnitude %1</source>
+        <translation>magnitude %1</translation>
+    </message>
+    <message>
+        <source>%1 (constellation)</source>
+        <translation>constellation %1</translation>
+    </message>
+    <message>
+        <source>alt %1, az %2 %3</source>
+        <extracomment>Where a star stands: its altitude, its azimuth and the compass point of it.</extracomment>
+        <translation>haut. %1, az. %2 %3</translation>
+    </message>
+    <message>
+        <source>below the horizon (%1)</source>
+        <translation>sous l’horizon (%1)</translation>
     </message>
 </context>
 <context>
@@ -953,7 +947,7 @@
     <name>TSkyListModel</name>
     <message>
         <source>%1 (constellation)</source>
-        <translation>%1 (constellation)</translation>
+        <translation>constellation %1</translation>
     </message>
     <message>
         <source>hip</source>

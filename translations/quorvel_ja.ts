@@ -318,42 +318,6 @@
         <translation>%1、輝面 %2%</translation>
     </message>
     <message>
-        <source>Sun</source>
-        <translation>太陽</translation>
-    </message>
-    <message>
-        <source>Moon</source>
-        <translation>月</translation>
-    </message>
-    <message>
-        <source>Mercury</source>
-        <translation>水星</translation>
-    </message>
-    <message>
-        <source>Venus</source>
-        <translation>金星</translation>
-    </message>
-    <message>
-        <source>Mars</source>
-        <translation>火星</translation>
-    </message>
-    <message>
-        <source>Jupiter</source>
-        <translation>木星</translation>
-    </message>
-    <message>
-        <source>Saturn</source>
-        <translation>土星</translation>
-    </message>
-    <message>
-        <source>Uranus</source>
-        <translation>天王星</translation>
-    </message>
-    <message>
-        <source>Neptune</source>
-        <translation>海王星</translation>
-    </message>
-    <message>
         <source>N</source>
         <translation>北</translation>
     </message>
@@ -596,6 +560,36 @@
     <message>
         <source>The sky of %1 at %2, %3</source>
         <translation>%1 の %2 の空、%3</translation>
+    </message>
+</context>
+<context>
+    <name>SkyWords</name>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A constellation&apos;s name in the language, its Latin name beside: &quot;Großer Bär (Ursa Major)&quot;.</extracomment>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <extracomment>A star that has no designation, in its constellation: &quot;HIP 4242 in Orion&quot;.</extracomment>
+        <translation>%2の%1</translation>
+    </message>
+    <message>
+        <source>magnitude %1</source>
+        <translation>等級 %1</translation>
+    </message>
+    <message>
+        <source>%1 (constellation)</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>alt %1, az %2 %3</source>
+        <extracomment>Where a star stands: its altitude, its azimuth and the compass point of it.</extracomment>
+        <translation>高度 %1、方位角 %2 %3</translation>
+    </message>
+    <message>
+        <source>below the horizon (%1)</source>
+        <translation>地平線の下（%1）</translation>
     </message>
 </context>
 <context>
@@ -948,7 +942,7 @@
     <name>TSkyListModel</name>
     <message>
         <source>%1 (constellation)</source>
-        <translation>%1（星座）</translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>hip</source>

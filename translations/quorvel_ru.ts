@@ -322,42 +322,6 @@
         <translation>%1, освещено %2 %</translation>
     </message>
     <message>
-        <source>Sun</source>
-        <translation>Солнце</translation>
-    </message>
-    <message>
-        <source>Moon</source>
-        <translation>Луна</translation>
-    </message>
-    <message>
-        <source>Mercury</source>
-        <translation>Меркурий</translation>
-    </message>
-    <message>
-        <source>Venus</source>
-        <translation>Венера</translation>
-    </message>
-    <message>
-        <source>Mars</source>
-        <translation>Марс</translation>
-    </message>
-    <message>
-        <source>Jupiter</source>
-        <translation>Юпитер</translation>
-    </message>
-    <message>
-        <source>Saturn</source>
-        <translation>Сатурн</translation>
-    </message>
-    <message>
-        <source>Uranus</source>
-        <translation>Уран</translation>
-    </message>
-    <message>
-        <source>Neptune</source>
-        <translation>Нептун</translation>
-    </message>
-    <message>
         <source>N</source>
         <translation>С</translation>
     </message>
@@ -603,6 +567,36 @@
     <message>
         <source>The sky of %1 at %2, %3</source>
         <translation>Небо %1 в месте %2, %3</translation>
+    </message>
+</context>
+<context>
+    <name>SkyWords</name>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A constellation&apos;s name in the language, its Latin name beside: &quot;Großer Bär (Ursa Major)&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <extracomment>A star that has no designation, in its constellation: &quot;HIP 4242 in Orion&quot;.</extracomment>
+        <translation>%1 в созвездии %2</translation>
+    </message>
+    <message>
+        <source>magnitude %1</source>
+        <translation>звёздная величина %1</translation>
+    </message>
+    <message>
+        <source>%1 (constellation)</source>
+        <translation>созвездие %1</translation>
+    </message>
+    <message>
+        <source>alt %1, az %2 %3</source>
+        <extracomment>Where a star stands: its altitude, its azimuth and the compass point of it.</extracomment>
+        <translation>высота %1, азимут %2 %3</translation>
+    </message>
+    <message>
+        <source>below the horizon (%1)</source>
+        <translation>под горизонтом (%1)</translation>
     </message>
 </context>
 <context>
@@ -955,7 +949,7 @@
     <name>TSkyListModel</name>
     <message>
         <source>%1 (constellation)</source>
-        <translation>%1 (созвездие)</translation>
+        <translation>созвездие %1</translation>
     </message>
     <message>
         <source>hip</source>

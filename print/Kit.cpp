@@ -494,7 +494,7 @@ QString WriteKit(const QString &path, const TKit &kit, TPaper paper)
     if (const std::string why = WriteWholeFile(QFile::encodeName(path).toStdString(),
                                                std::string_view(document.constData(), std::size_t(document.size())));
         !why.empty())
-        return QStringLiteral("the file cannot be written: %1").arg(QString::fromLocal8Bit(why));
+        return QCoreApplication::translate("Kit", "the file cannot be written: %1").arg(QString::fromLocal8Bit(why));
     return {};
 }
 

@@ -137,37 +137,56 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
         "ZONE");
     const QCommandLineOption at(
         "at",
-        "Shows the sky of this civil date and time in the zone: \"YYYY-MM-DD HH:MM\", years 0001 "
-        "to 9999. Outside 1900 to 2100 the places and times are less certain than stated (a "
-        "model of the Earth's rotation), and a line on standard error says so.",
+        QCoreApplication::translate(
+            "CommandLine", "Shows the sky of this civil date and time in the zone: \"YYYY-MM-DD HH:MM\", years 0001 "
+                           "to 9999. Outside 1900 to 2100 the places and times are less certain than stated (a "
+                           "model of the Earth's rotation), and a line on standard error says so."),
         "TIME");
-    const QCommandLineOption nowOption("now", "Shows the sky of the present moment.");
-    const QCommandLineOption list("list",
-                                  "Prints the stars of magnitude 4.5 or brighter above the horizon at the place and "
-                                  "moment (--at or --now; now without either), brightest first, as tab-separated lines "
-                                  "under a header, and ends. Lines starting with # "
-                                  "before it say the place, zone and moment used.");
+    const QCommandLineOption nowOption(
+        "now", QCoreApplication::translate("CommandLine", "Shows the sky of the present moment."));
+    const QCommandLineOption list(
+        "list",
+        QCoreApplication::translate(
+            "CommandLine", "Prints the stars of magnitude 4.5 or brighter above the horizon at the place and "
+                           "moment (--at or --now; now without either), brightest first, as tab-separated lines "
+                           "under a header, and ends. Lines starting with # "
+                           "before it say the place, zone and moment used."));
     const QCommandLineOption almanac(
         "almanac",
-        "Prints where the Sun, the Moon and the planets stand at the place and moment (--at or --now; now "
-        "without either), their magnitudes and when they rise, culminate and set that day, and the day's "
-        "twilights, and ends. Rise and set say \"up\" or \"down\" on a day the body (or, for a twilight, the Sun) "
-        "stays above or below all day, \"-\" when it does not cross then; lines starting with # say the "
-        "place, zone and moment used.");
-    const QCommandLineOption night("night", "Shows the window and every window it opens in night colours, red on "
-                                            "black, for this run.");
-    const QCommandLineOption kit("kit",
-                                 "Writes the printed planisphere, its star wheel and holder for the place and the "
-                                 "year of the moment, into a PDF or SVG file, shows nothing and ends.",
-                                 "FILE.pdf|FILE.svg");
-    const QCommandLineOption paper("paper", "The kit's paper: a4 or letter (without it, the locale's).", "SIZE");
+        QCoreApplication::translate(
+            "CommandLine",
+            "Prints where the Sun, the Moon and the planets stand at the place and moment (--at or --now; now "
+            "without either), their magnitudes and when they rise, culminate and set that day, and the day's "
+            "twilights, and ends. Rise and set say \"up\" or \"down\" on a day the body (or, for a twilight, the Sun) "
+            "stays above or below all day, \"-\" when it does not cross then; lines starting with # say the "
+            "place, zone and moment used."));
+    const QCommandLineOption night(
+        "night", QCoreApplication::translate("CommandLine",
+                                             "Shows the window and every window it opens in night colours, red on "
+                                             "black, for this run."));
+    const QCommandLineOption kit(
+        "kit",
+        QCoreApplication::translate("CommandLine",
+                                    "Writes the printed planisphere, its star wheel and holder for the place and the "
+                                    "year of the moment, into a PDF or SVG file, shows nothing and ends."),
+        "FILE.pdf|FILE.svg");
+    const QCommandLineOption paper(
+        "paper",
+        QCoreApplication::translate("CommandLine", "The kit's paper: a4 or letter (without it, the locale's)."),
+        "SIZE");
     const QCommandLineOption deepSkyList(
-        "list-deep-sky", "Prints the Messier and bright deep-sky objects above the horizon at the place and moment "
-                         "(--at or --now; now without either), brightest first, and ends.");
-    const QCommandLineOption deepSky("deep-sky", "Shows the Milky Way and the clusters, nebulae and galaxies on the "
-                                                 "chart, for this run.");
-    const QCommandLineOption noDeepSky("no-deep-sky", "Leaves the Milky Way and the clusters, nebulae and galaxies "
-                                                      "off the kit's star wheel.");
+        "list-deep-sky",
+        QCoreApplication::translate(
+            "CommandLine", "Prints the Messier and bright deep-sky objects above the horizon at the place and moment "
+                           "(--at or --now; now without either), brightest first, and ends."));
+    const QCommandLineOption deepSky(
+        "deep-sky",
+        QCoreApplication::translate("CommandLine", "Shows the Milky Way and the clusters, nebulae and galaxies on the "
+                                                   "chart, for this run."));
+    const QCommandLineOption noDeepSky(
+        "no-deep-sky",
+        QCoreApplication::translate("CommandLine", "Leaves the Milky Way and the clusters, nebulae and galaxies "
+                                                   "off the kit's star wheel."));
     const QCommandLineOption language(
         "language",
         QCoreApplication::translate(
@@ -224,9 +243,8 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
         const QString text = parser.value(*option);
         const auto degrees = sky::ParseCoordinate(text.toStdString(), axis);
         if (!degrees)
-            return refuse(
-                QCoreApplication::translate("CommandLine", "--%1 %2: expected %3")
-                    .arg(option->names().first(), Echoed(text), QString::fromStdString(sky::CoordinateRule(axis))));
+            return refuse(QCoreApplication::translate("CommandLine", "--%1 %2: expected %3")
+                              .arg(option->names().first(), Echoed(text), CoordinateRuleText(axis)));
         (axis == sky::Axis::Latitude ? chosen.latitude : chosen.longitude) = *degrees;
     }
     if (parser.isSet(zone)) {

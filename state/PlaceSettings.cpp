@@ -194,6 +194,17 @@ QString SuggestPlaces(const QString &text)
     return names.join(QStringLiteral(" or "));
 }
 
+QString CoordinateRuleText(sky::Axis axis)
+{
+    return axis == sky::Axis::Latitude
+               ? QCoreApplication::translate(
+                     "PlaceSettings",
+                     "a latitude from -90 to 90 degrees (negative south), or with N or S, such as 33.9S")
+               : QCoreApplication::translate(
+                     "PlaceSettings",
+                     "a longitude from -180 to 180 degrees (negative west), or with E or W, such as 151.2E");
+}
+
 QString CoordinateText(double degrees, sky::Axis axis)
 {
     // The compass letters of the sky's directions, in the language.

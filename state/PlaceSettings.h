@@ -34,6 +34,10 @@ QTimeZone ZoneOf(const sky::Place &place);
 // "52.52° N" (or "52,52° N" as the language writes it; the hemisphere's
 // letter in the language too).
 QString CoordinateText(double degrees, sky::Axis axis);
+// What sky::ParseCoordinate accepts, in a few words of the language, for
+// messages ("a latitude from -90 to 90 degrees ..."). The letters it takes
+// are N, S, E and W in every language.
+QString CoordinateRuleText(sky::Axis axis);
 QString DescribePlace(const sky::Place &place);
 
 // The country called `code` ("AU": "Australia"), as Qt's territory names

@@ -80,16 +80,18 @@ std::optional<sky::Place> KeptPlace(const QSettings &settings, QStringList *prob
     const auto latitude = KeptDegrees(settings, "place/latitude", 90);
     if (!latitude) {
         if (problems && settings.contains("place/latitude"))
-            *problems << QStringLiteral("the kept place cannot be read: %1 is not a latitude from -90 to 90 degrees; "
-                                        "the default place is shown, and the kept one is left as it is")
+            *problems << QCoreApplication::translate(
+                             "Settings", "the kept place cannot be read: %1 is not a latitude from -90 to 90 degrees; "
+                                         "the default place is shown, and the kept one is left as it is")
                              .arg(KeptValue(settings, "place/latitude"));
         return std::nullopt;
     }
     place.latitude = *latitude;
     const auto longitude = KeptDegrees(settings, "place/longitude", 180);
     if (!longitude && problems && settings.contains("place/longitude"))
-        *problems << QStringLiteral("the kept longitude cannot be read: %1 is not a longitude from -180 to 180 "
-                                    "degrees; the place is shown at %2 degrees")
+        *problems << QCoreApplication::translate(
+                         "Settings", "the kept longitude cannot be read: %1 is not a longitude from -180 to 180 "
+                                     "degrees; the place is shown at %2 degrees")
                          .arg(KeptValue(settings, "place/longitude"))
                          .arg(place.longitude);
     place.longitude = longitude.value_or(place.longitude);

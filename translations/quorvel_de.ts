@@ -204,6 +204,46 @@
         <source>\x%1</source>
         <translation>\x%1</translation>
     </message>
+    <message>
+        <source>Shows the sky of this civil date and time in the zone: &quot;YYYY-MM-DD HH:MM&quot;, years 0001 to 9999. Outside 1900 to 2100 the places and times are less certain than stated (a model of the Earth&apos;s rotation), and a line on standard error says so.</source>
+        <translation>Zeigt den Himmel zu diesem bürgerlichen Datum und dieser Uhrzeit in der Zone: „JJJJ-MM-TT HH:MM“, Jahre 0001 bis 9999. Außerhalb von 1900 bis 2100 sind Orte und Zeiten unsicherer als angegeben (ein Modell der Erdrotation); eine Zeile auf der Standardfehlerausgabe sagt das.</translation>
+    </message>
+    <message>
+        <source>Shows the sky of the present moment.</source>
+        <translation>Zeigt den Himmel des gegenwärtigen Augenblicks.</translation>
+    </message>
+    <message>
+        <source>Prints the stars of magnitude 4.5 or brighter above the horizon at the place and moment (--at or --now; now without either), brightest first, as tab-separated lines under a header, and ends. Lines starting with # before it say the place, zone and moment used.</source>
+        <translation>Gibt die Sterne bis zur Helligkeit 4,5 mag über dem Horizont an Ort und Zeitpunkt aus (--at oder --now; ohne beides jetzt), die hellsten zuerst, als tabulatorgetrennte Zeilen unter einer Kopfzeile, und beendet sich. Zeilen mit # davor nennen Ort, Zone und Zeitpunkt.</translation>
+    </message>
+    <message>
+        <source>Prints where the Sun, the Moon and the planets stand at the place and moment (--at or --now; now without either), their magnitudes and when they rise, culminate and set that day, and the day&apos;s twilights, and ends. Rise and set say &quot;up&quot; or &quot;down&quot; on a day the body (or, for a twilight, the Sun) stays above or below all day, &quot;-&quot; when it does not cross then; lines starting with # say the place, zone and moment used.</source>
+        <translation>Gibt aus, wo Sonne, Mond und Planeten an Ort und Zeitpunkt stehen (--at oder --now; ohne beides jetzt), ihre Helligkeiten, wann sie an diesem Tag auf- und untergehen und kulminieren, und die Dämmerungen des Tages, und beendet sich. Auf- und Untergang lauten „up“ oder „down“ an einem Tag, an dem der Körper (bei einer Dämmerung die Sonne) den ganzen Tag über oder unter dem Horizont bleibt, „-“, wenn er ihn dann nicht kreuzt; Zeilen mit # nennen Ort, Zone und Zeitpunkt.</translation>
+    </message>
+    <message>
+        <source>Shows the window and every window it opens in night colours, red on black, for this run.</source>
+        <translation>Zeigt das Fenster und jedes Fenster, das es öffnet, in Nachtfarben, Rot auf Schwarz, für diesen Lauf.</translation>
+    </message>
+    <message>
+        <source>Writes the printed planisphere, its star wheel and holder for the place and the year of the moment, into a PDF or SVG file, shows nothing and ends.</source>
+        <translation>Schreibt die Bastelsternkarte, ihre Sternscheibe und ihren Halter für den Ort und das Jahr des Zeitpunkts in eine PDF- oder SVG-Datei, zeigt nichts und beendet sich.</translation>
+    </message>
+    <message>
+        <source>The kit&apos;s paper: a4 or letter (without it, the locale&apos;s).</source>
+        <translation>Das Papier der Bastelvorlage: a4 oder letter (ohne Angabe das des Gebietsschemas).</translation>
+    </message>
+    <message>
+        <source>Prints the Messier and bright deep-sky objects above the horizon at the place and moment (--at or --now; now without either), brightest first, and ends.</source>
+        <translation>Gibt die Messier-Objekte und hellen Deep-Sky-Objekte über dem Horizont an Ort und Zeitpunkt aus (--at oder --now; ohne beides jetzt), die hellsten zuerst, und beendet sich.</translation>
+    </message>
+    <message>
+        <source>Shows the Milky Way and the clusters, nebulae and galaxies on the chart, for this run.</source>
+        <translation>Zeigt die Milchstraße und die Sternhaufen, Nebel und Galaxien auf der Karte, für diesen Lauf.</translation>
+    </message>
+    <message>
+        <source>Leaves the Milky Way and the clusters, nebulae and galaxies off the kit&apos;s star wheel.</source>
+        <translation>Lässt die Milchstraße und die Sternhaufen, Nebel und Galaxien auf der Sternscheibe der Bastelvorlage weg.</translation>
+    </message>
 </context>
 <context>
     <name>Credits</name>
@@ -497,6 +537,10 @@
         <source>the file must be a .pdf or .svg file</source>
         <translation>die Datei muss eine .pdf- oder .svg-Datei sein</translation>
     </message>
+    <message>
+        <source>the file cannot be written: %1</source>
+        <translation>die Datei kann nicht geschrieben werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>KitPrinting</name>
@@ -550,6 +594,28 @@
     <message>
         <source>no display found (DISPLAY and WAYLAND_DISPLAY are unset); %1</source>
         <translation>keine Anzeige gefunden (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt); %1</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceSettings</name>
+    <message>
+        <source>a latitude from -90 to 90 degrees (negative south), or with N or S, such as 33.9S</source>
+        <translation>eine Breite von -90 bis 90 Grad (südlich negativ) oder mit N oder S, etwa 33.9S</translation>
+    </message>
+    <message>
+        <source>a longitude from -180 to 180 degrees (negative west), or with E or W, such as 151.2E</source>
+        <translation>eine Länge von -180 bis 180 Grad (westlich negativ) oder mit E oder W, etwa 151.2E</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>the kept place cannot be read: %1 is not a latitude from -90 to 90 degrees; the default place is shown, and the kept one is left as it is</source>
+        <translation>der gespeicherte Ort kann nicht gelesen werden: %1 ist keine Breite von -90 bis 90 Grad; der Standardort wird gezeigt, der gespeicherte bleibt, wie er ist</translation>
+    </message>
+    <message>
+        <source>the kept longitude cannot be read: %1 is not a longitude from -180 to 180 degrees; the place is shown at %2 degrees</source>
+        <translation>die gespeicherte Länge kann nicht gelesen werden: %1 ist keine Länge von -180 bis 180 Grad; der Ort wird bei %2 Grad gezeigt</translation>
     </message>
 </context>
 <context>

@@ -204,6 +204,46 @@
         <source>\x%1</source>
         <translation>\x%1</translation>
     </message>
+    <message>
+        <source>Shows the sky of this civil date and time in the zone: &quot;YYYY-MM-DD HH:MM&quot;, years 0001 to 9999. Outside 1900 to 2100 the places and times are less certain than stated (a model of the Earth&apos;s rotation), and a line on standard error says so.</source>
+        <translation>Muestra el cielo en esta fecha y hora civiles de la zona: «AAAA-MM-DD HH:MM», años 0001 a 9999. Fuera de 1900 a 2100, posiciones y horas son menos seguras de lo indicado (un modelo de la rotación de la Tierra), y una línea en la salida de error lo dice.</translation>
+    </message>
+    <message>
+        <source>Shows the sky of the present moment.</source>
+        <translation>Muestra el cielo del momento presente.</translation>
+    </message>
+    <message>
+        <source>Prints the stars of magnitude 4.5 or brighter above the horizon at the place and moment (--at or --now; now without either), brightest first, as tab-separated lines under a header, and ends. Lines starting with # before it say the place, zone and moment used.</source>
+        <translation>Imprime las estrellas de magnitud 4,5 o más brillantes sobre el horizonte en el lugar y el momento (--at o --now; ahora sin ninguno), las más brillantes primero, como líneas separadas por tabuladores bajo un encabezado, y termina. Las líneas que empiezan por # antes de él dicen el lugar, la zona y el momento usados.</translation>
+    </message>
+    <message>
+        <source>Prints where the Sun, the Moon and the planets stand at the place and moment (--at or --now; now without either), their magnitudes and when they rise, culminate and set that day, and the day&apos;s twilights, and ends. Rise and set say &quot;up&quot; or &quot;down&quot; on a day the body (or, for a twilight, the Sun) stays above or below all day, &quot;-&quot; when it does not cross then; lines starting with # say the place, zone and moment used.</source>
+        <translation>Imprime dónde están el Sol, la Luna y los planetas en el lugar y el momento (--at o --now; ahora sin ninguno), sus magnitudes y cuándo salen, culminan y se ponen ese día, y los crepúsculos del día, y termina. Salida y puesta dicen «up» o «down» un día en que el astro (o, para un crepúsculo, el Sol) queda por encima o por debajo todo el día, «-» cuando no cruza entonces; las líneas que empiezan por # dicen el lugar, la zona y el momento usados.</translation>
+    </message>
+    <message>
+        <source>Shows the window and every window it opens in night colours, red on black, for this run.</source>
+        <translation>Muestra la ventana y cada ventana que abre en colores de noche, rojo sobre negro, para esta ejecución.</translation>
+    </message>
+    <message>
+        <source>Writes the printed planisphere, its star wheel and holder for the place and the year of the moment, into a PDF or SVG file, shows nothing and ends.</source>
+        <translation>Escribe el planisferio para imprimir, su disco de estrellas y su soporte para el lugar y el año del momento en un archivo PDF o SVG, no muestra nada y termina.</translation>
+    </message>
+    <message>
+        <source>The kit&apos;s paper: a4 or letter (without it, the locale&apos;s).</source>
+        <translation>El papel del kit: a4 o letter (sin ella, el de la configuración regional).</translation>
+    </message>
+    <message>
+        <source>Prints the Messier and bright deep-sky objects above the horizon at the place and moment (--at or --now; now without either), brightest first, and ends.</source>
+        <translation>Imprime los objetos Messier y los objetos de cielo profundo brillantes sobre el horizonte en el lugar y el momento (--at o --now; ahora sin ninguno), los más brillantes primero, y termina.</translation>
+    </message>
+    <message>
+        <source>Shows the Milky Way and the clusters, nebulae and galaxies on the chart, for this run.</source>
+        <translation>Muestra la Vía Láctea y los cúmulos, nebulosas y galaxias en la carta, para esta ejecución.</translation>
+    </message>
+    <message>
+        <source>Leaves the Milky Way and the clusters, nebulae and galaxies off the kit&apos;s star wheel.</source>
+        <translation>Deja la Vía Láctea y los cúmulos, nebulosas y galaxias fuera del disco de estrellas del kit.</translation>
+    </message>
 </context>
 <context>
     <name>Credits</name>
@@ -497,6 +537,10 @@
         <source>the file must be a .pdf or .svg file</source>
         <translation>el archivo debe ser un archivo .pdf o .svg</translation>
     </message>
+    <message>
+        <source>the file cannot be written: %1</source>
+        <translation>no se puede escribir el archivo: %1</translation>
+    </message>
 </context>
 <context>
     <name>KitPrinting</name>
@@ -550,6 +594,28 @@
     <message>
         <source>no display found (DISPLAY and WAYLAND_DISPLAY are unset); %1</source>
         <translation>no se encontró pantalla (DISPLAY y WAYLAND_DISPLAY no están definidas); %1</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceSettings</name>
+    <message>
+        <source>a latitude from -90 to 90 degrees (negative south), or with N or S, such as 33.9S</source>
+        <translation>una latitud de -90 a 90 grados (negativa al sur), o con N o S, como 33.9S</translation>
+    </message>
+    <message>
+        <source>a longitude from -180 to 180 degrees (negative west), or with E or W, such as 151.2E</source>
+        <translation>una longitud de -180 a 180 grados (negativa al oeste), o con E o W, como 151.2E</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>the kept place cannot be read: %1 is not a latitude from -90 to 90 degrees; the default place is shown, and the kept one is left as it is</source>
+        <translation>no se puede leer el lugar guardado: %1 no es una latitud de -90 a 90 grados; se muestra el lugar predeterminado y el guardado se deja como está</translation>
+    </message>
+    <message>
+        <source>the kept longitude cannot be read: %1 is not a longitude from -180 to 180 degrees; the place is shown at %2 degrees</source>
+        <translation>no se puede leer la longitud guardada: %1 no es una longitud de -180 a 180 grados; el lugar se muestra a %2 grados</translation>
     </message>
 </context>
 <context>

@@ -204,6 +204,46 @@
         <source>\x%1</source>
         <translation>\x%1</translation>
     </message>
+    <message>
+        <source>Shows the sky of this civil date and time in the zone: &quot;YYYY-MM-DD HH:MM&quot;, years 0001 to 9999. Outside 1900 to 2100 the places and times are less certain than stated (a model of the Earth&apos;s rotation), and a line on standard error says so.</source>
+        <translation>Montre le ciel à cette date et heure civiles dans le fuseau : « AAAA-MM-JJ HH:MM », années 0001 à 9999. Hors de 1900 à 2100, positions et heures sont moins sûres qu’indiqué (un modèle de la rotation de la Terre), et une ligne sur la sortie d’erreur le dit.</translation>
+    </message>
+    <message>
+        <source>Shows the sky of the present moment.</source>
+        <translation>Montre le ciel de l’instant présent.</translation>
+    </message>
+    <message>
+        <source>Prints the stars of magnitude 4.5 or brighter above the horizon at the place and moment (--at or --now; now without either), brightest first, as tab-separated lines under a header, and ends. Lines starting with # before it say the place, zone and moment used.</source>
+        <translation>Affiche les étoiles de magnitude 4,5 ou plus brillantes au-dessus de l’horizon au lieu et à l’instant donnés (--at ou --now ; maintenant sans l’un ni l’autre), les plus brillantes d’abord, en lignes séparées par des tabulations sous un en-tête, puis se termine. Les lignes commençant par # qui le précèdent indiquent le lieu, le fuseau et l’instant utilisés.</translation>
+    </message>
+    <message>
+        <source>Prints where the Sun, the Moon and the planets stand at the place and moment (--at or --now; now without either), their magnitudes and when they rise, culminate and set that day, and the day&apos;s twilights, and ends. Rise and set say &quot;up&quot; or &quot;down&quot; on a day the body (or, for a twilight, the Sun) stays above or below all day, &quot;-&quot; when it does not cross then; lines starting with # say the place, zone and moment used.</source>
+        <translation>Affiche où se trouvent le Soleil, la Lune et les planètes au lieu et à l’instant donnés (--at ou --now ; maintenant sans l’un ni l’autre), leurs magnitudes, quand ils se lèvent, culminent et se couchent ce jour-là, et les crépuscules du jour, puis se termine. Lever et coucher indiquent « up » ou « down » un jour où l’astre (ou, pour un crépuscule, le Soleil) reste au-dessus ou au-dessous toute la journée, « - » quand il ne franchit pas l’horizon à ce moment ; les lignes commençant par # indiquent le lieu, le fuseau et l’instant utilisés.</translation>
+    </message>
+    <message>
+        <source>Shows the window and every window it opens in night colours, red on black, for this run.</source>
+        <translation>Montre la fenêtre et toutes celles qu’elle ouvre en couleurs de nuit, rouge sur noir, pour cette exécution.</translation>
+    </message>
+    <message>
+        <source>Writes the printed planisphere, its star wheel and holder for the place and the year of the moment, into a PDF or SVG file, shows nothing and ends.</source>
+        <translation>Écrit la carte du ciel à monter, son disque d’étoiles et son support, pour le lieu et l’année de l’instant, dans un fichier PDF ou SVG, n’affiche rien et se termine.</translation>
+    </message>
+    <message>
+        <source>The kit&apos;s paper: a4 or letter (without it, the locale&apos;s).</source>
+        <translation>Le papier du kit : a4 ou letter (sans cela, celui des paramètres régionaux).</translation>
+    </message>
+    <message>
+        <source>Prints the Messier and bright deep-sky objects above the horizon at the place and moment (--at or --now; now without either), brightest first, and ends.</source>
+        <translation>Affiche les objets de Messier et les objets du ciel profond brillants au-dessus de l’horizon au lieu et à l’instant donnés (--at ou --now ; maintenant sans l’un ni l’autre), les plus brillants d’abord, puis se termine.</translation>
+    </message>
+    <message>
+        <source>Shows the Milky Way and the clusters, nebulae and galaxies on the chart, for this run.</source>
+        <translation>Montre la Voie lactée et les amas, nébuleuses et galaxies sur la carte, pour cette exécution.</translation>
+    </message>
+    <message>
+        <source>Leaves the Milky Way and the clusters, nebulae and galaxies off the kit&apos;s star wheel.</source>
+        <translation>Omet la Voie lactée et les amas, nébuleuses et galaxies sur le disque d’étoiles du kit.</translation>
+    </message>
 </context>
 <context>
     <name>Credits</name>
@@ -497,6 +537,10 @@
         <source>the file must be a .pdf or .svg file</source>
         <translation>le fichier doit être un fichier .pdf ou .svg</translation>
     </message>
+    <message>
+        <source>the file cannot be written: %1</source>
+        <translation>le fichier ne peut pas être écrit : %1</translation>
+    </message>
 </context>
 <context>
     <name>KitPrinting</name>
@@ -550,6 +594,28 @@
     <message>
         <source>no display found (DISPLAY and WAYLAND_DISPLAY are unset); %1</source>
         <translation>aucun écran trouvé (DISPLAY et WAYLAND_DISPLAY ne sont pas définis) ; %1</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceSettings</name>
+    <message>
+        <source>a latitude from -90 to 90 degrees (negative south), or with N or S, such as 33.9S</source>
+        <translation>une latitude de -90 à 90 degrés (négative au sud), ou avec N ou S, par exemple 33.9S</translation>
+    </message>
+    <message>
+        <source>a longitude from -180 to 180 degrees (negative west), or with E or W, such as 151.2E</source>
+        <translation>une longitude de -180 à 180 degrés (négative à l’ouest), ou avec E ou W, par exemple 151.2E</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>the kept place cannot be read: %1 is not a latitude from -90 to 90 degrees; the default place is shown, and the kept one is left as it is</source>
+        <translation>le lieu enregistré ne peut pas être lu : %1 n’est pas une latitude de -90 à 90 degrés ; le lieu par défaut est montré, et l’enregistré est laissé tel quel</translation>
+    </message>
+    <message>
+        <source>the kept longitude cannot be read: %1 is not a longitude from -180 to 180 degrees; the place is shown at %2 degrees</source>
+        <translation>la longitude enregistrée ne peut pas être lue : %1 n’est pas une longitude de -180 à 180 degrés ; le lieu est montré à %2 degrés</translation>
     </message>
 </context>
 <context>

@@ -202,6 +202,46 @@
         <source>\x%1</source>
         <translation>\x%1</translation>
     </message>
+    <message>
+        <source>Shows the sky of this civil date and time in the zone: &quot;YYYY-MM-DD HH:MM&quot;, years 0001 to 9999. Outside 1900 to 2100 the places and times are less certain than stated (a model of the Earth&apos;s rotation), and a line on standard error says so.</source>
+        <translation>そのゾーンのこの常用日時の空を表示します:「YYYY-MM-DD HH:MM」、0001 年から 9999 年。1900 年から 2100 年の外では位置と時刻は表示より不確か(地球の自転のモデル)で、標準エラー出力の 1 行がそれを伝えます。</translation>
+    </message>
+    <message>
+        <source>Shows the sky of the present moment.</source>
+        <translation>現在の空を表示します。</translation>
+    </message>
+    <message>
+        <source>Prints the stars of magnitude 4.5 or brighter above the horizon at the place and moment (--at or --now; now without either), brightest first, as tab-separated lines under a header, and ends. Lines starting with # before it say the place, zone and moment used.</source>
+        <translation>その場所と時刻(--at または --now、どちらもなければ現在)に地平線より上にある 4.5 等より明るい星を、明るい順に、見出しの下にタブ区切りの行で出力して終了します。その前の # で始まる行が、使った場所・ゾーン・時刻を示します。</translation>
+    </message>
+    <message>
+        <source>Prints where the Sun, the Moon and the planets stand at the place and moment (--at or --now; now without either), their magnitudes and when they rise, culminate and set that day, and the day&apos;s twilights, and ends. Rise and set say &quot;up&quot; or &quot;down&quot; on a day the body (or, for a twilight, the Sun) stays above or below all day, &quot;-&quot; when it does not cross then; lines starting with # say the place, zone and moment used.</source>
+        <translation>その場所と時刻(--at または --now、どちらもなければ現在)での太陽・月・惑星の位置、等級、その日の出・南中・入りの時刻、その日の薄明を出力して終了します。天体(薄明なら太陽)が一日中地平線の上か下にある日は出・入りが「up」または「down」、そのとき横切らないときは「-」になります。# で始まる行が、使った場所・ゾーン・時刻を示します。</translation>
+    </message>
+    <message>
+        <source>Shows the window and every window it opens in night colours, red on black, for this run.</source>
+        <translation>この実行の間、ウィンドウと開くすべてのウィンドウを夜間の色(黒地に赤)で表示します。</translation>
+    </message>
+    <message>
+        <source>Writes the printed planisphere, its star wheel and holder for the place and the year of the moment, into a PDF or SVG file, shows nothing and ends.</source>
+        <translation>その場所と時刻の年の印刷用星座早見盤(星図盤とホルダー)を PDF または SVG ファイルに書き出し、何も表示せずに終了します。</translation>
+    </message>
+    <message>
+        <source>The kit&apos;s paper: a4 or letter (without it, the locale&apos;s).</source>
+        <translation>キットの用紙: a4 または letter(指定がなければロケールのもの)。</translation>
+    </message>
+    <message>
+        <source>Prints the Messier and bright deep-sky objects above the horizon at the place and moment (--at or --now; now without either), brightest first, and ends.</source>
+        <translation>その場所と時刻(--at または --now、どちらもなければ現在)に地平線より上にあるメシエ天体と明るい星雲・星団・銀河を、明るい順に出力して終了します。</translation>
+    </message>
+    <message>
+        <source>Shows the Milky Way and the clusters, nebulae and galaxies on the chart, for this run.</source>
+        <translation>この実行の間、星図に天の川と星団・星雲・銀河を表示します。</translation>
+    </message>
+    <message>
+        <source>Leaves the Milky Way and the clusters, nebulae and galaxies off the kit&apos;s star wheel.</source>
+        <translation>キットの星図盤から天の川と星団・星雲・銀河を省きます。</translation>
+    </message>
 </context>
 <context>
     <name>Credits</name>
@@ -492,6 +532,10 @@
         <source>the file must be a .pdf or .svg file</source>
         <translation>ファイルは .pdf か .svg ファイルでなければなりません</translation>
     </message>
+    <message>
+        <source>the file cannot be written: %1</source>
+        <translation>ファイルを書き込めません: %1</translation>
+    </message>
 </context>
 <context>
     <name>KitPrinting</name>
@@ -545,6 +589,28 @@
     <message>
         <source>no display found (DISPLAY and WAYLAND_DISPLAY are unset); %1</source>
         <translation>ディスプレイが見つかりません（DISPLAY と WAYLAND_DISPLAY が未設定）。%1</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceSettings</name>
+    <message>
+        <source>a latitude from -90 to 90 degrees (negative south), or with N or S, such as 33.9S</source>
+        <translation>-90 から 90 度の緯度(南は負)、または N か S を付けたもの(例: 33.9S)</translation>
+    </message>
+    <message>
+        <source>a longitude from -180 to 180 degrees (negative west), or with E or W, such as 151.2E</source>
+        <translation>-180 から 180 度の経度(西は負)、または E か W を付けたもの(例: 151.2E)</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>the kept place cannot be read: %1 is not a latitude from -90 to 90 degrees; the default place is shown, and the kept one is left as it is</source>
+        <translation>保存された場所を読めません: %1 は -90 から 90 度の緯度ではありません。既定の場所を表示し、保存された場所はそのままにします</translation>
+    </message>
+    <message>
+        <source>the kept longitude cannot be read: %1 is not a longitude from -180 to 180 degrees; the place is shown at %2 degrees</source>
+        <translation>保存された経度を読めません: %1 は -180 から 180 度の経度ではありません。場所は %2 度に表示します</translation>
     </message>
 </context>
 <context>

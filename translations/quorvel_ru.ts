@@ -206,6 +206,46 @@
         <source>\x%1</source>
         <translation>\x%1</translation>
     </message>
+    <message>
+        <source>Shows the sky of this civil date and time in the zone: &quot;YYYY-MM-DD HH:MM&quot;, years 0001 to 9999. Outside 1900 to 2100 the places and times are less certain than stated (a model of the Earth&apos;s rotation), and a line on standard error says so.</source>
+        <translation>Показывает небо в эту гражданскую дату и время в поясе: «ГГГГ-ММ-ДД ЧЧ:ММ», годы от 0001 до 9999. Вне 1900–2100 годов положения и времена менее точны, чем указано (модель вращения Земли), и об этом говорит строка в стандартном потоке ошибок.</translation>
+    </message>
+    <message>
+        <source>Shows the sky of the present moment.</source>
+        <translation>Показывает небо в настоящий момент.</translation>
+    </message>
+    <message>
+        <source>Prints the stars of magnitude 4.5 or brighter above the horizon at the place and moment (--at or --now; now without either), brightest first, as tab-separated lines under a header, and ends. Lines starting with # before it say the place, zone and moment used.</source>
+        <translation>Выводит звёзды до 4,5 звёздной величины над горизонтом в месте и в момент (--at или --now; без них — сейчас), сначала самые яркие, строками с табуляцией под заголовком, и завершает работу. Строки с # перед ним называют место, пояс и момент.</translation>
+    </message>
+    <message>
+        <source>Prints where the Sun, the Moon and the planets stand at the place and moment (--at or --now; now without either), their magnitudes and when they rise, culminate and set that day, and the day&apos;s twilights, and ends. Rise and set say &quot;up&quot; or &quot;down&quot; on a day the body (or, for a twilight, the Sun) stays above or below all day, &quot;-&quot; when it does not cross then; lines starting with # say the place, zone and moment used.</source>
+        <translation>Выводит, где стоят Солнце, Луна и планеты в месте и в момент (--at или --now; без них — сейчас), их звёздные величины, когда они восходят, кульминируют и заходят в этот день, и сумерки дня, и завершает работу. Восход и заход обозначаются «up» или «down» в день, когда светило (для сумерек — Солнце) весь день над горизонтом или под ним, «-» — когда оно тогда не пересекает горизонт; строки с # называют место, пояс и момент.</translation>
+    </message>
+    <message>
+        <source>Shows the window and every window it opens in night colours, red on black, for this run.</source>
+        <translation>Показывает окно и все открываемые им окна в ночных цветах, красным на чёрном, на этот запуск.</translation>
+    </message>
+    <message>
+        <source>Writes the printed planisphere, its star wheel and holder for the place and the year of the moment, into a PDF or SVG file, shows nothing and ends.</source>
+        <translation>Записывает планисферу для печати, её звёздный круг и держатель для места и года момента в файл PDF или SVG, ничего не показывает и завершает работу.</translation>
+    </message>
+    <message>
+        <source>The kit&apos;s paper: a4 or letter (without it, the locale&apos;s).</source>
+        <translation>Бумага набора: a4 или letter (без параметра — по региональным настройкам).</translation>
+    </message>
+    <message>
+        <source>Prints the Messier and bright deep-sky objects above the horizon at the place and moment (--at or --now; now without either), brightest first, and ends.</source>
+        <translation>Выводит объекты Мессье и яркие объекты глубокого неба над горизонтом в месте и в момент (--at или --now; без них — сейчас), сначала самые яркие, и завершает работу.</translation>
+    </message>
+    <message>
+        <source>Shows the Milky Way and the clusters, nebulae and galaxies on the chart, for this run.</source>
+        <translation>Показывает Млечный Путь и скопления, туманности и галактики на карте, на этот запуск.</translation>
+    </message>
+    <message>
+        <source>Leaves the Milky Way and the clusters, nebulae and galaxies off the kit&apos;s star wheel.</source>
+        <translation>Не рисует Млечный Путь и скопления, туманности и галактики на звёздном круге набора.</translation>
+    </message>
 </context>
 <context>
     <name>Credits</name>
@@ -499,6 +539,10 @@
         <source>the file must be a .pdf or .svg file</source>
         <translation>файл должен быть файлом .pdf или .svg</translation>
     </message>
+    <message>
+        <source>the file cannot be written: %1</source>
+        <translation>файл не удаётся записать: %1</translation>
+    </message>
 </context>
 <context>
     <name>KitPrinting</name>
@@ -552,6 +596,28 @@
     <message>
         <source>no display found (DISPLAY and WAYLAND_DISPLAY are unset); %1</source>
         <translation>дисплей не найден (DISPLAY и WAYLAND_DISPLAY не заданы); %1</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceSettings</name>
+    <message>
+        <source>a latitude from -90 to 90 degrees (negative south), or with N or S, such as 33.9S</source>
+        <translation>широта от -90 до 90 градусов (южная отрицательная) или с N или S, например 33.9S</translation>
+    </message>
+    <message>
+        <source>a longitude from -180 to 180 degrees (negative west), or with E or W, such as 151.2E</source>
+        <translation>долгота от -180 до 180 градусов (западная отрицательная) или с E или W, например 151.2E</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>the kept place cannot be read: %1 is not a latitude from -90 to 90 degrees; the default place is shown, and the kept one is left as it is</source>
+        <translation>сохранённое место не читается: %1 — не широта от -90 до 90 градусов; показано место по умолчанию, сохранённое оставлено как есть</translation>
+    </message>
+    <message>
+        <source>the kept longitude cannot be read: %1 is not a longitude from -180 to 180 degrees; the place is shown at %2 degrees</source>
+        <translation>сохранённая долгота не читается: %1 — не долгота от -180 до 180 градусов; место показано на %2 градусах</translation>
     </message>
 </context>
 <context>

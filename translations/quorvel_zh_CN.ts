@@ -202,6 +202,46 @@
         <source>\x%1</source>
         <translation>\x%1</translation>
     </message>
+    <message>
+        <source>Shows the sky of this civil date and time in the zone: &quot;YYYY-MM-DD HH:MM&quot;, years 0001 to 9999. Outside 1900 to 2100 the places and times are less certain than stated (a model of the Earth&apos;s rotation), and a line on standard error says so.</source>
+        <translation>显示该时区此民用日期和时间的星空：&quot;YYYY-MM-DD HH:MM&quot;，年份 0001 至 9999。在 1900 至 2100 年之外，位置和时间不如所示准确（地球自转模型），标准错误输出中会有一行说明。</translation>
+    </message>
+    <message>
+        <source>Shows the sky of the present moment.</source>
+        <translation>显示当前时刻的星空。</translation>
+    </message>
+    <message>
+        <source>Prints the stars of magnitude 4.5 or brighter above the horizon at the place and moment (--at or --now; now without either), brightest first, as tab-separated lines under a header, and ends. Lines starting with # before it say the place, zone and moment used.</source>
+        <translation>输出该地点和时刻（--at 或 --now；都没有则为现在）地平线以上亮于 4.5 等的恒星，最亮的在前，以表头下制表符分隔的行输出，然后退出。其前以 # 开头的行说明所用的地点、时区和时刻。</translation>
+    </message>
+    <message>
+        <source>Prints where the Sun, the Moon and the planets stand at the place and moment (--at or --now; now without either), their magnitudes and when they rise, culminate and set that day, and the day&apos;s twilights, and ends. Rise and set say &quot;up&quot; or &quot;down&quot; on a day the body (or, for a twilight, the Sun) stays above or below all day, &quot;-&quot; when it does not cross then; lines starting with # say the place, zone and moment used.</source>
+        <translation>输出太阳、月球和行星在该地点和时刻（--at 或 --now；都没有则为现在）的位置、星等、当天的升起、中天和落下时间以及当天的晨昏蒙影，然后退出。天体（晨昏蒙影则为太阳）全天在地平线以上或以下的日子，升落显示为&quot;up&quot;或&quot;down&quot;，当时不穿过地平线则为&quot;-&quot;；以 # 开头的行说明所用的地点、时区和时刻。</translation>
+    </message>
+    <message>
+        <source>Shows the window and every window it opens in night colours, red on black, for this run.</source>
+        <translation>本次运行中，以夜间颜色（黑底红色）显示窗口及其打开的每个窗口。</translation>
+    </message>
+    <message>
+        <source>Writes the printed planisphere, its star wheel and holder for the place and the year of the moment, into a PDF or SVG file, shows nothing and ends.</source>
+        <translation>将该地点和时刻所在年份的可打印星图（星盘和底座）写入 PDF 或 SVG 文件，不显示任何内容并退出。</translation>
+    </message>
+    <message>
+        <source>The kit&apos;s paper: a4 or letter (without it, the locale&apos;s).</source>
+        <translation>套件的纸张：a4 或 letter（未指定时按区域设置）。</translation>
+    </message>
+    <message>
+        <source>Prints the Messier and bright deep-sky objects above the horizon at the place and moment (--at or --now; now without either), brightest first, and ends.</source>
+        <translation>输出该地点和时刻（--at 或 --now；都没有则为现在）地平线以上的梅西耶天体和明亮深空天体，最亮的在前，然后退出。</translation>
+    </message>
+    <message>
+        <source>Shows the Milky Way and the clusters, nebulae and galaxies on the chart, for this run.</source>
+        <translation>本次运行中，在星图上显示银河以及星团、星云和星系。</translation>
+    </message>
+    <message>
+        <source>Leaves the Milky Way and the clusters, nebulae and galaxies off the kit&apos;s star wheel.</source>
+        <translation>在套件的星盘上略去银河以及星团、星云和星系。</translation>
+    </message>
 </context>
 <context>
     <name>Credits</name>
@@ -492,6 +532,10 @@
         <source>the file must be a .pdf or .svg file</source>
         <translation>文件必须是 .pdf 或 .svg 文件</translation>
     </message>
+    <message>
+        <source>the file cannot be written: %1</source>
+        <translation>无法写入文件：%1</translation>
+    </message>
 </context>
 <context>
     <name>KitPrinting</name>
@@ -545,6 +589,28 @@
     <message>
         <source>no display found (DISPLAY and WAYLAND_DISPLAY are unset); %1</source>
         <translation>未找到显示器（DISPLAY 和 WAYLAND_DISPLAY 均未设置）；%1</translation>
+    </message>
+</context>
+<context>
+    <name>PlaceSettings</name>
+    <message>
+        <source>a latitude from -90 to 90 degrees (negative south), or with N or S, such as 33.9S</source>
+        <translation>-90 至 90 度的纬度（南为负），或带 N 或 S，例如 33.9S</translation>
+    </message>
+    <message>
+        <source>a longitude from -180 to 180 degrees (negative west), or with E or W, such as 151.2E</source>
+        <translation>-180 至 180 度的经度（西为负），或带 E 或 W，例如 151.2E</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>the kept place cannot be read: %1 is not a latitude from -90 to 90 degrees; the default place is shown, and the kept one is left as it is</source>
+        <translation>无法读取保存的地点：%1 不是 -90 至 90 度的纬度；显示默认地点，保存的地点保持不变</translation>
+    </message>
+    <message>
+        <source>the kept longitude cannot be read: %1 is not a longitude from -180 to 180 degrees; the place is shown at %2 degrees</source>
+        <translation>无法读取保存的经度：%1 不是 -180 至 180 度的经度；地点显示在 %2 度</translation>
     </message>
 </context>
 <context>

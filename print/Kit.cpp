@@ -133,22 +133,9 @@ void DrawSummerMarks(QPainter &p, const sky::Planisphere &planisphere, const TKi
     }
 }
 
-// The months of the date ring in capitals, in the reader's language; none
-// (the chart's own) in English.
-QStringList MonthNames()
-{
-    if (InstalledLanguage() == QLatin1String("en"))
-        return {};
-    QStringList months;
-    const QLocale locale = TextLocale();
-    for (int month = 1; month <= 12; ++month)
-        months << locale.toUpper(locale.standaloneMonthName(month));
-    return months;
-}
-
 void PaintWheel(QPainter &p, const sky::Planisphere &planisphere, const TKitClocks &clocks, bool deepSky)
 {
-    chart::DrawWheel(p, planisphere, sky::BuiltInCatalogue(), deepSky, MonthNames());
+    chart::DrawWheel(p, planisphere, sky::BuiltInCatalogue(), deepSky, DateRingMonths());
     DrawSummerMarks(p, planisphere, clocks);
     DrawCircle(p, chart::kWheelRadius, QPen(Qt::black, kLineWidth));
     DrawPivotMark(p);

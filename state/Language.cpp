@@ -95,6 +95,17 @@ QString InstalledLanguage()
     return Installed().language;
 }
 
+QStringList DateRingMonths()
+{
+    if (InstalledLanguage() == QLatin1String("en"))
+        return {};
+    QStringList months;
+    const QLocale locale = TextLocale();
+    for (int month = 1; month <= 12; ++month)
+        months << locale.toUpper(locale.standaloneMonthName(month));
+    return months;
+}
+
 QLocale TextLocale()
 {
     const QString language = InstalledLanguage();

@@ -1,11 +1,13 @@
 // The window, its menus and dialogs in each of the program's languages: no
 // text left as the English source has it, unless it is the same word in
 // that language, and none cut off by its widget; English itself as written.
+#include "Assets.h"
 #include "DateTimeDialog.h"
 #include "Label.h"
 #include "Language.h"
 #include "PlaceDialog.h"
 #include "PlaceSettings.h"
+#include "Planisphere.h"
 #include "SkyList.h"
 #include "Tonight.h"
 #include "quorvel1.h"
@@ -17,8 +19,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -150,6 +154,7 @@ private slots:
     void systemLanguageIsFollowed_data();
     void systemLanguageIsFollowed();
     void datesAndNumbersAreTheLanguages();
+    void dateRingMonthsAreTheLanguages();
 };
 
 void TestLanguages::everyTextIsTranslatedAndFits_data()
@@ -242,6 +247,39 @@ void TestLanguages::datesAndNumbersAreTheLanguages()
     InstallLanguage(QStringLiteral("ru"));
     QCOMPARE(TextLocale().toString(0.45, 'f', 2), QStringLiteral("0,45"));
     InstallLanguage(QStringLiteral("en"));
+}
+
+// The chart the window starts with: the built-in one in English; in another
+// language the same but for the months on its date ring, in that language.
+void TestLanguages::dateRingMonthsAreTheLanguages()
+{
+    const std::unique_ptr<TBitmap> builtIn = LoadAssetBitmap(QStringLiteral("chart.bmp"));
+    // Drawn here, not taken from the charts the other tests kept.
+    QTemporaryDir cache;
+    const QByteArray keptCache = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+    const auto restore = qScopeGuard([&keptCache] { qputenv("XDG_CACHE_HOME", keptCache); });
+    for (const QString &language : Languages()) {
+        InstallLanguage(language);
+        TForm1 form;
+        InstallLanguage(QStringLiteral("en"));
+        const TBitmap *shown = form.RotateImage1->Picture().Bitmap();
+        QVERIFY(shown && shown->Width() == builtIn->Width() && shown->Height() == builtIn->Height());
+        int onTheMonths = 0, elsewhere = 0;
+        for (int y = 0; y < shown->Height(); ++y)
+            for (int x = 0; x < shown->Width(); ++x)
+                if (shown->Pixel(x, y) != builtIn->Pixel(x, y)) {
+                    const double radius = std::hypot(x + 0.5 - sky::kPivot.x, y + 0.5 - sky::kPivot.y);
+                    // The months' band, to the rim's dashed edge, which an
+                    // accented capital's shading reaches (FÉVRIER).
+                    ++(radius > 209 && radius < sky::kDateRingOuter + 1 ? onTheMonths : elsewhere);
+                }
+        QVERIFY2(elsewhere == 0, qPrintable(language + QStringLiteral(": %1 pixels off the months").arg(elsewhere)));
+        if (language == QLatin1String("en"))
+            QCOMPARE(onTheMonths, 0);
+        else
+            QVERIFY2(onTheMonths > 500, qPrintable(language + QStringLiteral(": %1 pixels").arg(onTheMonths)));
+    }
 }
 
 QTEST_MAIN(TestLanguages)

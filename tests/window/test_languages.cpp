@@ -103,9 +103,12 @@ std::vector<TShownText> EverythingIn(const QString &language)
 {
     InstallLanguage(language);
     std::vector<TShownText> shown;
-    const auto take = [&shown](QWidget *widget) {
+    const auto take = [&shown, &language](QWidget *widget) {
         widget->show();
         QVERIFY(QTest::qWaitForWindowExposed(widget));
+        // SAVE_SHOTS=FOLDER keeps a picture of each window, for a reader of the translation.
+        if (const QString folder = qEnvironmentVariable("SAVE_SHOTS"); !folder.isEmpty())
+            widget->grab().save(QStringLiteral("%1/%2-%3.png").arg(folder, language, widget->objectName()));
         for (const TShownText &text : ShownTexts(widget))
             shown.push_back(text);
     };

@@ -1,5 +1,6 @@
 #include "PlaceSettings.h"
 
+#include "CountryNames.h"
 #include "Gazetteer.h"
 #include "Language.h"
 #include "NameFolding.h"
@@ -35,10 +36,15 @@ std::string CountryCode(const QString &text)
         if (territory != QLocale::AnyTerritory)
             return QLocale::territoryToCode(territory).toStdString();
     }
+    // By its English name, or by its name in the installed language.
+    const std::string language = InstalledLanguage().toStdString();
     for (int t = QLocale::AnyTerritory + 1; t <= QLocale::LastTerritory; ++t) {
         const auto territory = QLocale::Territory(t);
-        if (FoldedName(QLocale::territoryToString(territory)) == folded)
-            return QLocale::territoryToCode(territory).toStdString();
+        const std::string code = QLocale::territoryToCode(territory).toStdString();
+        const std::string_view own = sky::CountryNameIn(language, code);
+        if (FoldedName(QLocale::territoryToString(territory)) == folded ||
+            (!own.empty() && FoldedName(QString::fromUtf8(own.data(), qsizetype(own.size()))) == folded))
+            return code;
     }
     return {};
 }
@@ -129,6 +135,9 @@ QString CountryName(const std::string &code)
 {
     const QString text = QString::fromStdString(code);
     const QLocale::Territory territory = QLocale::codeToTerritory(text);
+    const std::string_view own = sky::CountryNameIn(InstalledLanguage().toStdString(), code);
+    if (!own.empty())
+        return QString::fromUtf8(own.data(), qsizetype(own.size()));
     return territory == QLocale::AnyTerritory ? text : QLocale::territoryToString(territory);
 }
 

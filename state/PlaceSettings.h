@@ -40,8 +40,9 @@ QString CoordinateText(double degrees, sky::Axis axis);
 QString CoordinateRuleText(sky::Axis axis);
 QString DescribePlace(const sky::Place &place);
 
-// The country called `code` ("AU": "Australia"), as Qt's territory names
-// write it; the code itself when Qt knows no such country.
+// The country called `code` ("AU": "Australia") in the installed language
+// ("Australien"), else as Qt's territory names write it; the code itself
+// when neither knows such a country.
 QString CountryName(const std::string &code);
 // "Sydney, Australia"; the city alone when its country is not known.
 QString CityAndCountry(const sky::Place &place);

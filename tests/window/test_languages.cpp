@@ -158,6 +158,8 @@ private slots:
     void systemLanguageIsFollowed();
     void datesAndNumbersAreTheLanguages();
     void dateRingMonthsAreTheLanguages();
+    void countriesAreTheLanguages_data();
+    void countriesAreTheLanguages();
 };
 
 void TestLanguages::everyTextIsTranslatedAndFits_data()
@@ -283,6 +285,51 @@ void TestLanguages::dateRingMonthsAreTheLanguages()
         else
             QVERIFY2(onTheMonths > 500, qPrintable(language + QStringLiteral(": %1 pixels").arg(onTheMonths)));
     }
+}
+
+void TestLanguages::countriesAreTheLanguages_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("germany");
+    QTest::addColumn<QString>("parisInFrance"); // a search with the country as the language calls it
+    QTest::newRow("en") << "en"
+                        << "Germany"
+                        << "Paris, France";
+    QTest::newRow("de") << "de"
+                        << "Deutschland"
+                        << "Paris, Frankreich";
+    QTest::newRow("fr") << "fr"
+                        << "Allemagne"
+                        << "Paris, France";
+    QTest::newRow("es") << "es"
+                        << "Alemania"
+                        << "Paris, Francia";
+    QTest::newRow("ru") << "ru"
+                        << "\u0413\u0435\u0440\u043c\u0430\u043d\u0438\u044f"
+                        << "Paris, \u0424\u0440\u0430\u043d\u0446\u0438\u044f";
+    QTest::newRow("ja") << "ja"
+                        << "\u30c9\u30a4\u30c4"
+                        << "Paris, \u30d5\u30e9\u30f3\u30b9";
+    QTest::newRow("zh_CN") << "zh_CN"
+                           << "\u5fb7\u56fd"
+                           << "Paris, \u6cd5\u56fd";
+}
+
+// The place rows, the read-back and the caption name the country in the
+// language, and a search takes it so.
+void TestLanguages::countriesAreTheLanguages()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, germany);
+    QFETCH(QString, parisInFrance);
+    InstallLanguage(language);
+    const std::optional<sky::Place> berlin = FindNamedPlace(QStringLiteral("Berlin"));
+    const std::optional<sky::Place> paris = FindNamedPlace(parisInFrance);
+    const QString said = berlin ? DescribePlace(*berlin) : QString();
+    InstallLanguage(QStringLiteral("en"));
+    QVERIFY2(said.startsWith(QStringLiteral("Berlin, ") + germany + QStringLiteral(", ")), qPrintable(said));
+    QVERIFY(paris);
+    QCOMPARE(QString::fromStdString(paris->country), QStringLiteral("FR"));
 }
 
 QTEST_MAIN(TestLanguages)

@@ -947,7 +947,7 @@
     </message>
     <message>
         <source>a city, town or time zone; Enter takes the first match</source>
-        <translation>une ville, un bourg ou un fuseau horaire ; Entrée prend le premier résultat</translation>
+        <translation>ville, village ou fuseau horaire ; Entrée prend le premier trouvé</translation>
     </message>
     <message>
         <source>search a city, town or time zone</source>

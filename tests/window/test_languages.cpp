@@ -20,6 +20,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScopeGuard>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -75,9 +77,18 @@ std::vector<TShownText> ShownTexts(QWidget *root)
             add(widget, QStringLiteral("label"), label->text(), label->wordWrap() || !label->isVisible());
         else if (auto *button = qobject_cast<QAbstractButton *>(widget))
             add(widget, QStringLiteral("button"), button->text(), !button->isVisible() || button->icon().isNull());
-        else if (auto *line = qobject_cast<QLineEdit *>(widget))
-            add(widget, QStringLiteral("placeholder"), line->placeholderText());
-        else if (auto *mark = qobject_cast<TLabel *>(widget))
+        // A placeholder is cut off at the field's end, not scrolled; the
+        // field writes it inside its frame and margins.
+        else if (auto *line = qobject_cast<QLineEdit *>(widget)) {
+            add(widget, QStringLiteral("placeholder"), line->placeholderText(), !line->isVisible());
+            if (line->isVisible() && !line->placeholderText().isEmpty()) {
+                QStyleOptionFrame frame;
+                frame.initFrom(line);
+                frame.lineWidth = line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, line);
+                shown.back().widthGiven =
+                    line->style()->subElementRect(QStyle::SE_LineEditContents, &frame, line).width() - 4;
+            }
+        } else if (auto *mark = qobject_cast<TLabel *>(widget))
             add(widget, QStringLiteral("mark"), mark->Caption(), false);
         // Menus with no name are the toolkit's own (the menu bar's extension).
         else if (auto *menu = qobject_cast<QMenu *>(widget); menu && !menu->objectName().isEmpty()) {

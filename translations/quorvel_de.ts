@@ -348,11 +348,11 @@
     </message>
     <message>
         <source>waxing gibbous</source>
-        <translation>zunehmender Mond</translation>
+        <translation>zunehmender Dreiviertelmond</translation>
     </message>
     <message>
         <source>waning gibbous</source>
-        <translation>abnehmender Mond</translation>
+        <translation>abnehmender Dreiviertelmond</translation>
     </message>
     <message>
         <source>%1, %2% lit</source>
@@ -428,7 +428,7 @@
     <name>Failures</name>
     <message>
         <source>there is not enough memory</source>
-        <translation>es ist nicht genug Speicher da</translation>
+        <translation>es ist nicht genügend Arbeitsspeicher frei</translation>
     </message>
     <message>
         <source>That could not be done: %1. The window is as it was before.</source>
@@ -734,7 +734,7 @@
     </message>
     <message>
         <source>close</source>
-        <translation>schließen</translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>&amp;print…</source>

@@ -734,7 +734,7 @@
     </message>
     <message>
         <source>close</source>
-        <translation>cerrar</translation>
+        <translation>salir</translation>
     </message>
     <message>
         <source>&amp;print…</source>

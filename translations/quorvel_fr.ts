@@ -428,7 +428,7 @@
     <name>Failures</name>
     <message>
         <source>there is not enough memory</source>
-        <translation>la mémoire ne suffit pas</translation>
+        <translation>mémoire insuffisante</translation>
     </message>
     <message>
         <source>That could not be done: %1. The window is as it was before.</source>
@@ -734,7 +734,7 @@
     </message>
     <message>
         <source>close</source>
-        <translation>fermer</translation>
+        <translation>quitter</translation>
     </message>
     <message>
         <source>&amp;print…</source>

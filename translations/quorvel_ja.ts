@@ -346,11 +346,11 @@
     </message>
     <message>
         <source>waxing gibbous</source>
-        <translation>十三夜月</translation>
+        <translation>満ちていく凸月</translation>
     </message>
     <message>
         <source>waning gibbous</source>
-        <translation>寝待月</translation>
+        <translation>欠けていく凸月</translation>
     </message>
     <message>
         <source>%1, %2% lit</source>
@@ -426,7 +426,7 @@
     <name>Failures</name>
     <message>
         <source>there is not enough memory</source>
-        <translation>メモリーが足りません</translation>
+        <translation>メモリが不足しています</translation>
     </message>
     <message>
         <source>That could not be done: %1. The window is as it was before.</source>
@@ -659,7 +659,7 @@
     <message>
         <source>alt %1, az %2 %3</source>
         <extracomment>Where a star stands: its altitude, its azimuth and the compass point of it.</extracomment>
-        <translation>高度 %1、方位角 %2 %3</translation>
+        <translation>高度 %1、方位 %2 %3</translation>
     </message>
     <message>
         <source>below the horizon (%1)</source>
@@ -729,7 +729,7 @@
     </message>
     <message>
         <source>close</source>
-        <translation>閉じる</translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>&amp;print…</source>

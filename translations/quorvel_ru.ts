@@ -282,7 +282,7 @@
     </message>
     <message>
         <source>dawn %1</source>
-        <translation>начало рассвета %1</translation>
+        <translation>начало сумерек %1</translation>
     </message>
     <message>
         <source>sunrise %1</source>
@@ -736,7 +736,7 @@
     </message>
     <message>
         <source>close</source>
-        <translation>закрыть</translation>
+        <translation>выход</translation>
     </message>
     <message>
         <source>&amp;print…</source>

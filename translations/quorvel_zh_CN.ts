@@ -659,7 +659,7 @@
     <message>
         <source>alt %1, az %2 %3</source>
         <extracomment>Where a star stands: its altitude, its azimuth and the compass point of it.</extracomment>
-        <translation>高度 %1，方位角 %2 %3</translation>
+        <translation>高度 %1，方位 %2 %3</translation>
     </message>
     <message>
         <source>below the horizon (%1)</source>
@@ -729,7 +729,7 @@
     </message>
     <message>
         <source>close</source>
-        <translation>关闭</translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>&amp;print…</source>

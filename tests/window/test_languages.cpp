@@ -162,13 +162,15 @@ class TestLanguages : public QObject
     Q_OBJECT
 
 private slots:
+    // First, while no other chart has been drawn: the text a later chart
+    // draws comes out a shade different once the process has drawn others.
+    void dateRingMonthsAreTheLanguages();
     void everyTextIsTranslatedAndFits_data();
     void everyTextIsTranslatedAndFits();
     void englishIsTheSource();
     void systemLanguageIsFollowed_data();
     void systemLanguageIsFollowed();
     void datesAndNumbersAreTheLanguages();
-    void dateRingMonthsAreTheLanguages();
     void countriesAreTheLanguages_data();
     void countriesAreTheLanguages();
 };

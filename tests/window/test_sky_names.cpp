@@ -592,8 +592,7 @@ void TestSkyNames::findingInWords_data()
     QTest::newRow("Chinese, a number in a constellation")
         << "zh_CN" << -1 << "UMa" << 1.0 << 90.0
         << "HIP 4242\uff0c\u4f4d\u4e8e\u5927\u718a\u5ea7\uff08Ursa Major\uff09\n"
-           "\u661f\u7b49 4.40\n\u9ad8\u5ea6 1\u00b0\uff0c\u65b9\u4f4d"
-           "\u89d2 90\u00b0 \u4e1c";
+           "\u661f\u7b49 4.40\n\u9ad8\u5ea6 1\u00b0\uff0c\u65b9\u4f4d 90\u00b0 \u4e1c";
 }
 
 void TestSkyNames::findingInWords()

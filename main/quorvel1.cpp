@@ -326,6 +326,10 @@ void TForm1::CreateMarks()
     // The Sun, Moon and planets over the sky window, under the ring.
     BodyLayer1 = new TBodyLayer(ClientArea);
     BodyLayer1->setGeometry(0, 0, 630, 538);
+    std::map<sky::Body, QString> letters;
+    for (const sky::Body body : sky::kBodies)
+        letters[body] = BodyLetter(body);
+    BodyLayer1->SetLetters(std::move(letters));
     BodyLayer1->stackUnder(StarRing1);
     BodyLayer1->hide();
 

@@ -222,6 +222,22 @@ QString BodyText(sky::Body body)
     return QString::fromUtf8(name.data(), qsizetype(name.size()));
 }
 
+QString BodyLetter(sky::Body body)
+{
+    if (body == sky::Body::Sun || body == sky::Body::Moon)
+        return {};
+    const QString name = BodyText(body);
+    for (qsizetype length = 1; length < name.size(); ++length) {
+        const QString start = name.left(length);
+        if (std::none_of(sky::kBodies.begin(), sky::kBodies.end(), [&](sky::Body other) {
+                return other != body && other != sky::Body::Sun && other != sky::Body::Moon &&
+                       BodyText(other).startsWith(start);
+            }))
+            return start;
+    }
+    return name;
+}
+
 QString CompassText(double azimuth)
 {
     static const char *const points[] = {QT_TRANSLATE_NOOP("DayOfSky", "N"),  QT_TRANSLATE_NOOP("DayOfSky", "NNE"),

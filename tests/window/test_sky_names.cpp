@@ -622,31 +622,39 @@ void TestSkyNames::skyNamesInTheLanguage_data()
     QTest::addColumn<QString>("star");
     QTest::addColumn<QString>("constellation");
     QTest::addColumn<QString>("moon");
+    // The marks of Mercury, Venus, Mars, Jupiter, Saturn, Uranus and Neptune.
+    QTest::addColumn<QString>("letters");
     QTest::newRow("de") << "de"
                         << "Beteigeuze"
                         << "Gro\u00dfer B\u00e4r (Ursa Major)"
-                        << "Mond";
+                        << "Mond"
+                        << "Me V Ma J S U N";
     QTest::newRow("fr") << "fr"
                         << "B\u00e9telgeuse"
                         << "Grande Ourse (Ursa Major)"
-                        << "Lune";
+                        << "Lune"
+                        << "Me V Ma J S U N";
     QTest::newRow("es") << "es"
                         << "Betelgeuse"
                         << "Osa Mayor (Ursa Major)"
-                        << "Luna";
+                        << "Luna"
+                        << "Me V Ma J S U N";
     QTest::newRow("ru") << "ru"
                         << "\u0411\u0435\u0442\u0435\u043b\u044c\u0433\u0435\u0439\u0437\u0435"
                         << "\u0411\u043e\u043b\u044c\u0448\u0430\u044f "
                            "\u041c\u0435\u0434\u0432\u0435\u0434\u0438\u0446\u0430 (Ursa Major)"
-                        << "\u041b\u0443\u043d\u0430";
+                        << "\u041b\u0443\u043d\u0430"
+                        << "\u041c\u0435 \u0412 \u041c\u0430 \u042e \u0421 \u0423 \u041d";
     QTest::newRow("ja") << "ja"
                         << "\u30d9\u30c6\u30eb\u30ae\u30a6\u30b9"
                         << "\u304a\u304a\u3050\u307e\u5ea7\uff08Ursa Major\uff09"
-                        << "\u6708";
+                        << "\u6708"
+                        << "\u6c34 \u91d1 \u706b \u6728 \u571f \u5929 \u6d77";
     QTest::newRow("zh_CN") << "zh_CN"
                            << "\u53c2\u5bbf\u56db"
                            << "\u5927\u718a\u5ea7\uff08Ursa Major\uff09"
-                           << "\u6708\u7403";
+                           << "\u6708\u7403"
+                           << "\u6c34 \u91d1 \u706b \u6728 \u571f \u5929 \u6d77";
 }
 
 // Every constellation, the Sun, the Moon and the planets have their own name
@@ -659,6 +667,7 @@ void TestSkyNames::skyNamesInTheLanguage()
     QFETCH(QString, star);
     QFETCH(QString, constellation);
     QFETCH(QString, moon);
+    QFETCH(QString, letters);
     const std::string code = language.toStdString();
     const sky::Catalogue &catalogue = sky::BuiltInCatalogue();
     QStringList missing;
@@ -698,6 +707,10 @@ void TestSkyNames::skyNamesInTheLanguage()
     for (int row = 0; row < list.Model->rowCount(); ++row)
         rows << list.Model->At(row).name;
     const QString moonNow = BodyText(sky::Body::Moon);
+    QStringList marks;
+    for (const sky::Body body : sky::kBodies)
+        if (!BodyLetter(body).isEmpty())
+            marks << BodyLetter(body);
     InstallLanguage(QStringLiteral("en"));
     QVERIFY2(betelgeuse.startsWith(star + QStringLiteral(", \u03b1 Orionis")), qPrintable(betelgeuse));
     QVERIFY2(bear.contains(constellation), qPrintable(bear));
@@ -706,6 +719,7 @@ void TestSkyNames::skyNamesInTheLanguage()
              qPrintable(rows.filter("Ursa").join(", ")));
     QVERIFY2(up.filter(star).size() == 1, qPrintable(up.join("; ")));
     QCOMPARE(moonNow, moon);
+    QCOMPARE(marks.join(' '), letters);
 }
 
 QTEST_MAIN(TestSkyNames)

@@ -33,7 +33,9 @@ QString UnwritableFile(const QString &option, const QString &path, const QString
     const QString shown = Echoed(path);
     if (!suffixes.contains(file.suffix().toLower()))
         return QCoreApplication::translate("CommandLine", "%1 %2: the file must be a .%3 file")
-            .arg(option, shown, suffixes.join(" or ."));
+            .arg(option, shown,
+                 //: Between two kinds of file: ".pdf or .svg".
+                 suffixes.join(QCoreApplication::translate("CommandLine", " or .")));
     const QFileInfo folder(file.absolutePath());
     if (!folder.isDir() || !folder.isWritable())
         return QCoreApplication::translate("CommandLine", "%1 %2: %3 is not a folder that can be written to")
@@ -204,7 +206,7 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
         return result;
     };
     if (!parser.parse(arguments))
-        return refuse(Echoed(parser.errorText()) + " (see --help)");
+        return refuse(Echoed(parser.errorText()) + QCoreApplication::translate("CommandLine", " (see --help)"));
     if (!parser.positionalArguments().isEmpty())
         return refuse(
             QCoreApplication::translate("CommandLine", "%1: the program takes no file or other argument (see --help)")

@@ -157,10 +157,13 @@ std::optional<sky::Place> FindNamedPlace(const QString &text)
 
 QString NamedPlaceRule()
 {
-    return QStringLiteral("one of %1 places by a name (Munich, München), with its state or country after a comma "
-                          "(Portland, Maine; Sydney, Canada or Sydney, CA), a time zone (Europe/Lisbon), or a "
-                          "latitude and longitude (51.5, -0.12)")
-        .arg(QLocale(QLocale::English).toString(qulonglong(sky::GazetteerSize())));
+    return QCoreApplication::translate("PlaceSettings",
+                                       "one of %1 places by a name (Munich, München), with its state or country after "
+                                       "a comma (Portland, Maine; Sydney, Canada or Sydney, CA), a time zone "
+                                       "(Europe/Lisbon), or a latitude and longitude (51.5, -0.12)")
+        .arg(InstalledLanguage() == QLatin1String("en")
+                 ? QLocale(QLocale::English).toString(qulonglong(sky::GazetteerSize()))
+                 : TextLocale().toString(qulonglong(sky::GazetteerSize())));
 }
 
 std::vector<sky::Place> SearchPlaces(const QString &text, std::size_t limit)

@@ -4,6 +4,7 @@
 #include "PlaceSettings.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QHash>
@@ -128,11 +129,14 @@ QTimeZone ZoneOfId(const std::string &id)
 TZoneName ReadZoneName(const QString &typed)
 {
     const QString text = typed.trimmed();
-    const QString refusal = QStringLiteral(
-        "not a time zone of the system's database: give an IANA name such as Europe/Berlin, a city such as "
-        "Berlin, or an offset from UTC such as UTC+3 or UTC-05:30");
+    const QString rule =
+        QCoreApplication::translate("ZoneNames", "give an IANA name such as Europe/Berlin, a city such "
+                                                 "as Berlin, or an offset from UTC such as UTC+3 or "
+                                                 "UTC-05:30");
+    const QString refusal =
+        QCoreApplication::translate("ZoneNames", "not a time zone of the system's database: %1").arg(rule);
     if (text.isEmpty())
-        return {{}, {}, {}, "no time zone given: " + refusal.section(": ", 1)};
+        return {{}, {}, {}, QCoreApplication::translate("ZoneNames", "no time zone given: %1").arg(rule)};
     if (const std::optional<int> offset = FixedOffset(text))
         return Taken(QTimeZone(*offset), OffsetId(*offset));
     // A city's name may hold spaces or letters beyond ASCII.

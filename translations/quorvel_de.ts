@@ -101,6 +101,26 @@
         <source>%1 happens twice in %2: first at %3 (%4 UTC), then at %5 (%6 UTC); give the time in UTC to choose one</source>
         <translation>%1 kommt in %2 zweimal vor: zuerst bei %3 (%4 UTC), dann bei %5 (%6 UTC); geben Sie die Zeit in UTC an, um eine zu wählen</translation>
     </message>
+    <message>
+        <source>%1 does not exist: years run from 0001 to 9999</source>
+        <translation>%1 gibt es nicht: Jahre reichen von 0001 bis 9999</translation>
+    </message>
+    <message>
+        <source>%1 does not exist: months run from 01 to 12</source>
+        <translation>%1 gibt es nicht: Monate reichen von 01 bis 12</translation>
+    </message>
+    <message>
+        <source>%1 does not exist: %2 %3 has %4 days</source>
+        <translation>%1 gibt es nicht: %2 %3 hat %4 Tage</translation>
+    </message>
+    <message>
+        <source>%1 is not a time of day: times run from 00:00 to 23:59</source>
+        <translation>%1 ist keine Uhrzeit: Uhrzeiten reichen von 00:00 bis 23:59</translation>
+    </message>
+    <message>
+        <source>expected a date and time as &quot;YYYY-MM-DD HH:MM&quot; (or with T between them), such as &quot;2026-12-24 21:00&quot;</source>
+        <translation>erwartet: Datum und Uhrzeit als „JJJJ-MM-TT HH:MM“ (oder mit T dazwischen), etwa „2026-12-24 21:00“</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -243,6 +263,15 @@
     <message>
         <source>Leaves the Milky Way and the clusters, nebulae and galaxies off the kit&apos;s star wheel.</source>
         <translation>Lässt die Milchstraße und die Sternhaufen, Nebel und Galaxien auf der Sternscheibe der Bastelvorlage weg.</translation>
+    </message>
+    <message>
+        <source> or .</source>
+        <extracomment>Between two kinds of file: &quot;.pdf or .svg&quot;.</extracomment>
+        <translation> oder .</translation>
+    </message>
+    <message>
+        <source> (see --help)</source>
+        <translation> (siehe --help)</translation>
     </message>
 </context>
 <context>
@@ -613,6 +642,10 @@
     <message>
         <source>a longitude from -180 to 180 degrees (negative west), or with E or W, such as 151.2E</source>
         <translation>eine Länge von -180 bis 180 Grad (westlich negativ) oder mit E oder W, etwa 151.2E</translation>
+    </message>
+    <message>
+        <source>one of %1 places by a name (Munich, München), with its state or country after a comma (Portland, Maine; Sydney, Canada or Sydney, CA), a time zone (Europe/Lisbon), or a latitude and longitude (51.5, -0.12)</source>
+        <translation>einer von %1 Orten mit Namen (Munich, München), mit Bundesland, Region oder Land nach einem Komma (Portland, Maine; Sydney, Canada oder Sydney, CA), eine Zeitzone (Europe/Lisbon) oder Breite und Länge (51.5, -0.12)</translation>
     </message>
 </context>
 <context>
@@ -1145,6 +1178,21 @@
     <message>
         <source>The Sun stays above −12°: no dark night.</source>
         <translation>Die Sonne bleibt über −12°: keine dunkle Nacht.</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneNames</name>
+    <message>
+        <source>give an IANA name such as Europe/Berlin, a city such as Berlin, or an offset from UTC such as UTC+3 or UTC-05:30</source>
+        <translation>einen IANA-Namen wie Europe/Berlin, eine Stadt wie Berlin oder einen Abstand zu UTC wie UTC+3 oder UTC-05:30 angeben</translation>
+    </message>
+    <message>
+        <source>not a time zone of the system&apos;s database: %1</source>
+        <translation>keine Zeitzone der Datenbank des Systems: %1</translation>
+    </message>
+    <message>
+        <source>no time zone given: %1</source>
+        <translation>keine Zeitzone angegeben: %1</translation>
     </message>
 </context>
 </TS>

@@ -101,6 +101,26 @@
         <source>%1 happens twice in %2: first at %3 (%4 UTC), then at %5 (%6 UTC); give the time in UTC to choose one</source>
         <translation>%1 ocurre dos veces en %2: primero a %3 (%4 UTC), luego a %5 (%6 UTC); indique la hora en UTC para elegir una</translation>
     </message>
+    <message>
+        <source>%1 does not exist: years run from 0001 to 9999</source>
+        <translation>%1 no existe: los años van de 0001 a 9999</translation>
+    </message>
+    <message>
+        <source>%1 does not exist: months run from 01 to 12</source>
+        <translation>%1 no existe: los meses van de 01 a 12</translation>
+    </message>
+    <message>
+        <source>%1 does not exist: %2 %3 has %4 days</source>
+        <translation>%1 no existe: %2 de %3 tiene %4 días</translation>
+    </message>
+    <message>
+        <source>%1 is not a time of day: times run from 00:00 to 23:59</source>
+        <translation>%1 no es una hora del día: las horas van de 00:00 a 23:59</translation>
+    </message>
+    <message>
+        <source>expected a date and time as &quot;YYYY-MM-DD HH:MM&quot; (or with T between them), such as &quot;2026-12-24 21:00&quot;</source>
+        <translation>se esperaba una fecha y hora como «AAAA-MM-DD HH:MM» (o con T entre ambas), por ejemplo «2026-12-24 21:00»</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -243,6 +263,15 @@
     <message>
         <source>Leaves the Milky Way and the clusters, nebulae and galaxies off the kit&apos;s star wheel.</source>
         <translation>Deja la Vía Láctea y los cúmulos, nebulosas y galaxias fuera del disco de estrellas del kit.</translation>
+    </message>
+    <message>
+        <source> or .</source>
+        <extracomment>Between two kinds of file: &quot;.pdf or .svg&quot;.</extracomment>
+        <translation> o .</translation>
+    </message>
+    <message>
+        <source> (see --help)</source>
+        <translation> (véase --help)</translation>
     </message>
 </context>
 <context>
@@ -613,6 +642,10 @@
     <message>
         <source>a longitude from -180 to 180 degrees (negative west), or with E or W, such as 151.2E</source>
         <translation>una longitud de -180 a 180 grados (negativa al oeste), o con E o W, como 151.2E</translation>
+    </message>
+    <message>
+        <source>one of %1 places by a name (Munich, München), with its state or country after a comma (Portland, Maine; Sydney, Canada or Sydney, CA), a time zone (Europe/Lisbon), or a latitude and longitude (51.5, -0.12)</source>
+        <translation>uno de los %1 lugares por su nombre (Munich, München), con su estado o país tras una coma (Portland, Maine; Sydney, Canada o Sydney, CA), una zona horaria (Europe/Lisbon), o una latitud y longitud (51.5, -0.12)</translation>
     </message>
 </context>
 <context>
@@ -1145,6 +1178,21 @@
     <message>
         <source>The Sun stays above −12°: no dark night.</source>
         <translation>El Sol se queda sobre −12°: no hay noche oscura.</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneNames</name>
+    <message>
+        <source>give an IANA name such as Europe/Berlin, a city such as Berlin, or an offset from UTC such as UTC+3 or UTC-05:30</source>
+        <translation>indique un nombre IANA como Europe/Berlin, una ciudad como Berlin o una diferencia con UTC como UTC+3 o UTC-05:30</translation>
+    </message>
+    <message>
+        <source>not a time zone of the system&apos;s database: %1</source>
+        <translation>no es una zona horaria de la base de datos del sistema: %1</translation>
+    </message>
+    <message>
+        <source>no time zone given: %1</source>
+        <translation>no se indicó ninguna zona horaria: %1</translation>
     </message>
 </context>
 </TS>

@@ -101,6 +101,26 @@
         <source>%1 happens twice in %2: first at %3 (%4 UTC), then at %5 (%6 UTC); give the time in UTC to choose one</source>
         <translation>%1 arrive deux fois dans %2 : d’abord à %3 (%4 UTC), puis à %5 (%6 UTC) ; donnez l’heure en UTC pour choisir</translation>
     </message>
+    <message>
+        <source>%1 does not exist: years run from 0001 to 9999</source>
+        <translation>%1 n’existe pas : les années vont de 0001 à 9999</translation>
+    </message>
+    <message>
+        <source>%1 does not exist: months run from 01 to 12</source>
+        <translation>%1 n’existe pas : les mois vont de 01 à 12</translation>
+    </message>
+    <message>
+        <source>%1 does not exist: %2 %3 has %4 days</source>
+        <translation>%1 n’existe pas : %2 %3 compte %4 jours</translation>
+    </message>
+    <message>
+        <source>%1 is not a time of day: times run from 00:00 to 23:59</source>
+        <translation>%1 n’est pas une heure : les heures vont de 00:00 à 23:59</translation>
+    </message>
+    <message>
+        <source>expected a date and time as &quot;YYYY-MM-DD HH:MM&quot; (or with T between them), such as &quot;2026-12-24 21:00&quot;</source>
+        <translation>attendu : une date et une heure sous la forme « AAAA-MM-JJ HH:MM » (ou avec un T entre les deux), par exemple « 2026-12-24 21:00 »</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -243,6 +263,15 @@
     <message>
         <source>Leaves the Milky Way and the clusters, nebulae and galaxies off the kit&apos;s star wheel.</source>
         <translation>Omet la Voie lactée et les amas, nébuleuses et galaxies sur le disque d’étoiles du kit.</translation>
+    </message>
+    <message>
+        <source> or .</source>
+        <extracomment>Between two kinds of file: &quot;.pdf or .svg&quot;.</extracomment>
+        <translation> ou .</translation>
+    </message>
+    <message>
+        <source> (see --help)</source>
+        <translation> (voir --help)</translation>
     </message>
 </context>
 <context>
@@ -613,6 +642,10 @@
     <message>
         <source>a longitude from -180 to 180 degrees (negative west), or with E or W, such as 151.2E</source>
         <translation>une longitude de -180 à 180 degrés (négative à l’ouest), ou avec E ou W, par exemple 151.2E</translation>
+    </message>
+    <message>
+        <source>one of %1 places by a name (Munich, München), with its state or country after a comma (Portland, Maine; Sydney, Canada or Sydney, CA), a time zone (Europe/Lisbon), or a latitude and longitude (51.5, -0.12)</source>
+        <translation>l’un des %1 lieux par son nom (Munich, München), avec son État ou son pays après une virgule (Portland, Maine ; Sydney, Canada ou Sydney, CA), un fuseau horaire (Europe/Lisbon), ou une latitude et une longitude (51.5, -0.12)</translation>
     </message>
 </context>
 <context>
@@ -1145,6 +1178,21 @@
     <message>
         <source>The Sun stays above −12°: no dark night.</source>
         <translation>Le Soleil reste au-dessus de −12° : pas de nuit noire.</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneNames</name>
+    <message>
+        <source>give an IANA name such as Europe/Berlin, a city such as Berlin, or an offset from UTC such as UTC+3 or UTC-05:30</source>
+        <translation>donnez un nom IANA comme Europe/Berlin, une ville comme Berlin, ou un décalage par rapport à UTC comme UTC+3 ou UTC-05:30</translation>
+    </message>
+    <message>
+        <source>not a time zone of the system&apos;s database: %1</source>
+        <translation>pas un fuseau horaire de la base du système : %1</translation>
+    </message>
+    <message>
+        <source>no time zone given: %1</source>
+        <translation>aucun fuseau horaire donné : %1</translation>
     </message>
 </context>
 </TS>

@@ -99,6 +99,26 @@
         <source>%1 happens twice in %2: first at %3 (%4 UTC), then at %5 (%6 UTC); give the time in UTC to choose one</source>
         <translation>%1 は %2 で 2 回あります：1 回目は %3（%4 UTC）、2 回目は %5（%6 UTC）。どちらか選ぶには UTC で時刻を指定してください</translation>
     </message>
+    <message>
+        <source>%1 does not exist: years run from 0001 to 9999</source>
+        <translation>%1 は存在しません: 年は 0001 から 9999 まで</translation>
+    </message>
+    <message>
+        <source>%1 does not exist: months run from 01 to 12</source>
+        <translation>%1 は存在しません: 月は 01 から 12 まで</translation>
+    </message>
+    <message>
+        <source>%1 does not exist: %2 %3 has %4 days</source>
+        <translation>%1 は存在しません: %3年%2は%4日までです</translation>
+    </message>
+    <message>
+        <source>%1 is not a time of day: times run from 00:00 to 23:59</source>
+        <translation>%1 は時刻ではありません: 時刻は 00:00 から 23:59 まで</translation>
+    </message>
+    <message>
+        <source>expected a date and time as &quot;YYYY-MM-DD HH:MM&quot; (or with T between them), such as &quot;2026-12-24 21:00&quot;</source>
+        <translation>「YYYY-MM-DD HH:MM」(間に T も可)の形の日時を指定してください(例: 「2026-12-24 21:00」)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -241,6 +261,15 @@
     <message>
         <source>Leaves the Milky Way and the clusters, nebulae and galaxies off the kit&apos;s star wheel.</source>
         <translation>キットの星図盤から天の川と星団・星雲・銀河を省きます。</translation>
+    </message>
+    <message>
+        <source> or .</source>
+        <extracomment>Between two kinds of file: &quot;.pdf or .svg&quot;.</extracomment>
+        <translation> または .</translation>
+    </message>
+    <message>
+        <source> (see --help)</source>
+        <translation> (--help を参照)</translation>
     </message>
 </context>
 <context>
@@ -608,6 +637,10 @@
     <message>
         <source>a longitude from -180 to 180 degrees (negative west), or with E or W, such as 151.2E</source>
         <translation>-180 から 180 度の経度(西は負)、または E か W を付けたもの(例: 151.2E)</translation>
+    </message>
+    <message>
+        <source>one of %1 places by a name (Munich, München), with its state or country after a comma (Portland, Maine; Sydney, Canada or Sydney, CA), a time zone (Europe/Lisbon), or a latitude and longitude (51.5, -0.12)</source>
+        <translation>%1 か所の中の地名(Munich、München)、カンマの後に州・地方や国を付けたもの(Portland, Maine; Sydney, Canada または Sydney, CA)、タイムゾーン(Europe/Lisbon)、または緯度と経度(51.5, -0.12)</translation>
     </message>
 </context>
 <context>
@@ -1140,6 +1173,21 @@
     <message>
         <source>The Sun stays above −12°: no dark night.</source>
         <translation>太陽は −12° より下がらず、暗い夜になりません。</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneNames</name>
+    <message>
+        <source>give an IANA name such as Europe/Berlin, a city such as Berlin, or an offset from UTC such as UTC+3 or UTC-05:30</source>
+        <translation>Europe/Berlin のような IANA 名、Berlin のような都市名、または UTC+3 や UTC-05:30 のような UTC からの時差を指定してください</translation>
+    </message>
+    <message>
+        <source>not a time zone of the system&apos;s database: %1</source>
+        <translation>システムのデータベースにあるタイムゾーンではありません: %1</translation>
+    </message>
+    <message>
+        <source>no time zone given: %1</source>
+        <translation>タイムゾーンが指定されていません: %1</translation>
     </message>
 </context>
 </TS>

@@ -103,6 +103,26 @@
         <source>%1 happens twice in %2: first at %3 (%4 UTC), then at %5 (%6 UTC); give the time in UTC to choose one</source>
         <translation>%1 наступает в %2 дважды: сначала при %3 (%4 UTC), затем при %5 (%6 UTC); укажите время в UTC, чтобы выбрать</translation>
     </message>
+    <message>
+        <source>%1 does not exist: years run from 0001 to 9999</source>
+        <translation>%1 не существует: годы — от 0001 до 9999</translation>
+    </message>
+    <message>
+        <source>%1 does not exist: months run from 01 to 12</source>
+        <translation>%1 не существует: месяцы — от 01 до 12</translation>
+    </message>
+    <message>
+        <source>%1 does not exist: %2 %3 has %4 days</source>
+        <translation>%1 не существует: в месяце «%2» %3 года %4 дней</translation>
+    </message>
+    <message>
+        <source>%1 is not a time of day: times run from 00:00 to 23:59</source>
+        <translation>%1 — не время суток: время — от 00:00 до 23:59</translation>
+    </message>
+    <message>
+        <source>expected a date and time as &quot;YYYY-MM-DD HH:MM&quot; (or with T between them), such as &quot;2026-12-24 21:00&quot;</source>
+        <translation>ожидались дата и время в виде «ГГГГ-ММ-ДД ЧЧ:ММ» (или с T между ними), например «2026-12-24 21:00»</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -245,6 +265,15 @@
     <message>
         <source>Leaves the Milky Way and the clusters, nebulae and galaxies off the kit&apos;s star wheel.</source>
         <translation>Не рисует Млечный Путь и скопления, туманности и галактики на звёздном круге набора.</translation>
+    </message>
+    <message>
+        <source> or .</source>
+        <extracomment>Between two kinds of file: &quot;.pdf or .svg&quot;.</extracomment>
+        <translation> или .</translation>
+    </message>
+    <message>
+        <source> (see --help)</source>
+        <translation> (см. --help)</translation>
     </message>
 </context>
 <context>
@@ -615,6 +644,10 @@
     <message>
         <source>a longitude from -180 to 180 degrees (negative west), or with E or W, such as 151.2E</source>
         <translation>долгота от -180 до 180 градусов (западная отрицательная) или с E или W, например 151.2E</translation>
+    </message>
+    <message>
+        <source>one of %1 places by a name (Munich, München), with its state or country after a comma (Portland, Maine; Sydney, Canada or Sydney, CA), a time zone (Europe/Lisbon), or a latitude and longitude (51.5, -0.12)</source>
+        <translation>одно из %1 мест по названию (Munich, München), со штатом, областью или страной после запятой (Portland, Maine; Sydney, Canada или Sydney, CA), часовой пояс (Europe/Lisbon) или широта и долгота (51.5, -0.12)</translation>
     </message>
 </context>
 <context>
@@ -1147,6 +1180,21 @@
     <message>
         <source>The Sun stays above −12°: no dark night.</source>
         <translation>Солнце остаётся выше −12°: тёмной ночи нет.</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneNames</name>
+    <message>
+        <source>give an IANA name such as Europe/Berlin, a city such as Berlin, or an offset from UTC such as UTC+3 or UTC-05:30</source>
+        <translation>укажите имя IANA, например Europe/Berlin, город, например Berlin, или смещение от UTC, например UTC+3 или UTC-05:30</translation>
+    </message>
+    <message>
+        <source>not a time zone of the system&apos;s database: %1</source>
+        <translation>не часовой пояс из базы данных системы: %1</translation>
+    </message>
+    <message>
+        <source>no time zone given: %1</source>
+        <translation>часовой пояс не указан: %1</translation>
     </message>
 </context>
 </TS>

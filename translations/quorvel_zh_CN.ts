@@ -99,6 +99,26 @@
         <source>%1 happens twice in %2: first at %3 (%4 UTC), then at %5 (%6 UTC); give the time in UTC to choose one</source>
         <translation>%1 在 %2 中出现两次：第一次在 %3（%4 UTC），第二次在 %5（%6 UTC）；请用 UTC 时间指定其一</translation>
     </message>
+    <message>
+        <source>%1 does not exist: years run from 0001 to 9999</source>
+        <translation>%1 不存在：年份为 0001 至 9999</translation>
+    </message>
+    <message>
+        <source>%1 does not exist: months run from 01 to 12</source>
+        <translation>%1 不存在：月份为 01 至 12</translation>
+    </message>
+    <message>
+        <source>%1 does not exist: %2 %3 has %4 days</source>
+        <translation>%1 不存在：%3 年%2只有 %4 天</translation>
+    </message>
+    <message>
+        <source>%1 is not a time of day: times run from 00:00 to 23:59</source>
+        <translation>%1 不是一天中的时间：时间为 00:00 至 23:59</translation>
+    </message>
+    <message>
+        <source>expected a date and time as &quot;YYYY-MM-DD HH:MM&quot; (or with T between them), such as &quot;2026-12-24 21:00&quot;</source>
+        <translation>应为 &quot;YYYY-MM-DD HH:MM&quot; 形式的日期和时间（或中间用 T 分隔），例如 &quot;2026-12-24 21:00&quot;</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -241,6 +261,15 @@
     <message>
         <source>Leaves the Milky Way and the clusters, nebulae and galaxies off the kit&apos;s star wheel.</source>
         <translation>在套件的星盘上略去银河以及星团、星云和星系。</translation>
+    </message>
+    <message>
+        <source> or .</source>
+        <extracomment>Between two kinds of file: &quot;.pdf or .svg&quot;.</extracomment>
+        <translation> 或 .</translation>
+    </message>
+    <message>
+        <source> (see --help)</source>
+        <translation>（参见 --help）</translation>
     </message>
 </context>
 <context>
@@ -608,6 +637,10 @@
     <message>
         <source>a longitude from -180 to 180 degrees (negative west), or with E or W, such as 151.2E</source>
         <translation>-180 至 180 度的经度（西为负），或带 E 或 W，例如 151.2E</translation>
+    </message>
+    <message>
+        <source>one of %1 places by a name (Munich, München), with its state or country after a comma (Portland, Maine; Sydney, Canada or Sydney, CA), a time zone (Europe/Lisbon), or a latitude and longitude (51.5, -0.12)</source>
+        <translation>%1 个地点之一的名称（Munich、München），逗号后可加州、省或国家（Portland, Maine；Sydney, Canada 或 Sydney, CA），时区（Europe/Lisbon），或纬度和经度（51.5, -0.12）</translation>
     </message>
 </context>
 <context>
@@ -1140,6 +1173,21 @@
     <message>
         <source>The Sun stays above −12°: no dark night.</source>
         <translation>太阳始终高于 −12°：没有黑夜。</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneNames</name>
+    <message>
+        <source>give an IANA name such as Europe/Berlin, a city such as Berlin, or an offset from UTC such as UTC+3 or UTC-05:30</source>
+        <translation>请给出 IANA 名称（如 Europe/Berlin）、城市（如 Berlin）或与 UTC 的时差（如 UTC+3 或 UTC-05:30）</translation>
+    </message>
+    <message>
+        <source>not a time zone of the system&apos;s database: %1</source>
+        <translation>不是系统数据库中的时区：%1</translation>
+    </message>
+    <message>
+        <source>no time zone given: %1</source>
+        <translation>未给出时区：%1</translation>
     </message>
 </context>
 </TS>

@@ -292,7 +292,8 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
         if (const QString doubt = OutsideCheckedYears(*result.options.instant); !doubt.isEmpty())
             result.notes += Refusal(QStringLiteral("--at %1: %2").arg(Echoed(parser.value(at)), doubt)) + "\n";
     if (parser.isSet(noDeepSky) && !parser.isSet(kit))
-        return refuse(QStringLiteral("--no-deep-sky: it leaves the deep sky off the kit, and --kit is not given"));
+        return refuse(QCoreApplication::translate(
+            "CommandLine", "--no-deep-sky: it leaves the deep sky off the kit, and --kit is not given"));
     if (parser.isSet(almanac)) {
         for (const QCommandLineOption *other : {&list, &screenshot, &night, &kit, &deepSkyList})
             if (parser.isSet(*other))

@@ -37,11 +37,12 @@ TSettingsFile SettingsFile()
         const QFileInfo target(file.symLinkTarget());
         if (target.isFile())
             return {target.absoluteFilePath(), {}, true};
-        return {path, QStringLiteral("%1 is a link to %2, which is not a regular file")
-                          .arg(path, target.exists() ? target.absoluteFilePath() : QStringLiteral("nothing"))};
+        return {path, QCoreApplication::translate("Settings", "%1 is a link to %2, which is not a regular file")
+                          .arg(path, target.exists() ? target.absoluteFilePath()
+                                                     : QCoreApplication::translate("Settings", "nothing"))};
     }
     if (file.exists() && !file.isFile())
-        return {path, QStringLiteral("%1 is not a regular file").arg(path)};
+        return {path, QCoreApplication::translate("Settings", "%1 is not a regular file").arg(path)};
     return {path, {}};
 }
 
@@ -194,6 +195,6 @@ QString WriteSettings(const TSettings &settings)
         kept.setValue("display/language", settings.language);
     kept.sync();
     if (kept.status() != QSettings::NoError)
-        return QStringLiteral("%1 could not be written").arg(file.path);
+        return QCoreApplication::translate("Settings", "%1 could not be written").arg(file.path);
     return {};
 }

@@ -144,7 +144,7 @@ TZoneName ReadZoneName(const QString &typed)
         if (const auto city = CityZone(text))
             if (const QTimeZone zone = DatabaseZone(QByteArray::fromStdString(city->second)); zone.isValid())
                 return Taken(zone, city->second,
-                             QStringLiteral("%1: the time zone of %2, %3")
+                             QCoreApplication::translate("ZoneNames", "%1: the time zone of %2, %3")
                                  .arg(text, QString::fromStdString(city->first), QString::fromStdString(city->second)));
         return {{}, {}, {}, refusal};
     };
@@ -156,7 +156,8 @@ TZoneName ReadZoneName(const QString &typed)
         static const QRegularExpression etc(QStringLiteral("^Etc/GMT[+-]\\d+$"));
         QString note;
         if (etc.match(text).hasMatch())
-            note = QStringLiteral("%1 is %2 (the database's Etc/GMT names count hours west of Greenwich)")
+            note = QCoreApplication::translate("ZoneNames",
+                                               "%1 is %2 (the database's Etc/GMT names count hours west of Greenwich)")
                        .arg(text,
                             QString::fromStdString(OffsetId(zone.standardTimeOffset(QDateTime::currentDateTimeUtc()))));
         return Taken(zone, name.toStdString(), note);
@@ -165,8 +166,9 @@ TZoneName ReadZoneName(const QString &typed)
     for (const QByteArray &known : Database().names)
         if (known.compare(name, Qt::CaseInsensitive) == 0)
             if (const QTimeZone zone = DatabaseZone(known); zone.isValid())
-                return Taken(zone, known.toStdString(),
-                             QStringLiteral("%1: taken as %2").arg(text, QString::fromUtf8(known)));
+                return Taken(
+                    zone, known.toStdString(),
+                    QCoreApplication::translate("ZoneNames", "%1: taken as %2").arg(text, QString::fromUtf8(known)));
     return ofCity();
 }
 

@@ -273,6 +273,10 @@
         <source> (see --help)</source>
         <translation> (siehe --help)</translation>
     </message>
+    <message>
+        <source>--no-deep-sky: it leaves the deep sky off the kit, and --kit is not given</source>
+        <translation>--no-deep-sky: lässt den Deep Sky auf der Bastelvorlage weg, aber --kit ist nicht angegeben</translation>
+    </message>
 </context>
 <context>
     <name>Credits</name>
@@ -657,6 +661,22 @@
     <message>
         <source>the kept longitude cannot be read: %1 is not a longitude from -180 to 180 degrees; the place is shown at %2 degrees</source>
         <translation>die gespeicherte Länge kann nicht gelesen werden: %1 ist keine Länge von -180 bis 180 Grad; der Ort wird bei %2 Grad gezeigt</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which is not a regular file</source>
+        <translation>%1 ist ein Link auf %2, das keine reguläre Datei ist</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>%1 konnte nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
@@ -1193,6 +1213,18 @@
     <message>
         <source>no time zone given: %1</source>
         <translation>keine Zeitzone angegeben: %1</translation>
+    </message>
+    <message>
+        <source>%1: the time zone of %2, %3</source>
+        <translation>%1: die Zeitzone von %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 is %2 (the database&apos;s Etc/GMT names count hours west of Greenwich)</source>
+        <translation>%1 ist %2 (die Etc/GMT-Namen der Datenbank zählen Stunden westlich von Greenwich)</translation>
+    </message>
+    <message>
+        <source>%1: taken as %2</source>
+        <translation>%1: als %2 genommen</translation>
     </message>
 </context>
 </TS>

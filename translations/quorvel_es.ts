@@ -273,6 +273,10 @@
         <source> (see --help)</source>
         <translation> (véase --help)</translation>
     </message>
+    <message>
+        <source>--no-deep-sky: it leaves the deep sky off the kit, and --kit is not given</source>
+        <translation>--no-deep-sky: deja el cielo profundo fuera del kit, y no se da --kit</translation>
+    </message>
 </context>
 <context>
     <name>Credits</name>
@@ -657,6 +661,22 @@
     <message>
         <source>the kept longitude cannot be read: %1 is not a longitude from -180 to 180 degrees; the place is shown at %2 degrees</source>
         <translation>no se puede leer la longitud guardada: %1 no es una longitud de -180 a 180 grados; el lugar se muestra a %2 grados</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which is not a regular file</source>
+        <translation>%1 es un enlace a %2, que no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nada</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>no se pudo escribir %1</translation>
     </message>
 </context>
 <context>
@@ -1193,6 +1213,18 @@
     <message>
         <source>no time zone given: %1</source>
         <translation>no se indicó ninguna zona horaria: %1</translation>
+    </message>
+    <message>
+        <source>%1: the time zone of %2, %3</source>
+        <translation>%1: la zona horaria de %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 is %2 (the database&apos;s Etc/GMT names count hours west of Greenwich)</source>
+        <translation>%1 es %2 (los nombres Etc/GMT de la base de datos cuentan las horas al oeste de Greenwich)</translation>
+    </message>
+    <message>
+        <source>%1: taken as %2</source>
+        <translation>%1: tomado como %2</translation>
     </message>
 </context>
 </TS>

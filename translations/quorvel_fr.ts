@@ -273,6 +273,10 @@
         <source> (see --help)</source>
         <translation> (voir --help)</translation>
     </message>
+    <message>
+        <source>--no-deep-sky: it leaves the deep sky off the kit, and --kit is not given</source>
+        <translation>--no-deep-sky : omet le ciel profond du kit, et --kit n’est pas donné</translation>
+    </message>
 </context>
 <context>
     <name>Credits</name>
@@ -657,6 +661,22 @@
     <message>
         <source>the kept longitude cannot be read: %1 is not a longitude from -180 to 180 degrees; the place is shown at %2 degrees</source>
         <translation>la longitude enregistrée ne peut pas être lue : %1 n’est pas une longitude de -180 à 180 degrés ; le lieu est montré à %2 degrés</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which is not a regular file</source>
+        <translation>%1 est un lien vers %2, qui n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>rien</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>%1 n’a pas pu être écrit</translation>
     </message>
 </context>
 <context>
@@ -1193,6 +1213,18 @@
     <message>
         <source>no time zone given: %1</source>
         <translation>aucun fuseau horaire donné : %1</translation>
+    </message>
+    <message>
+        <source>%1: the time zone of %2, %3</source>
+        <translation>%1 : le fuseau horaire de %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 is %2 (the database&apos;s Etc/GMT names count hours west of Greenwich)</source>
+        <translation>%1 est %2 (les noms Etc/GMT de la base comptent les heures à l’ouest de Greenwich)</translation>
+    </message>
+    <message>
+        <source>%1: taken as %2</source>
+        <translation>%1 : pris comme %2</translation>
     </message>
 </context>
 </TS>

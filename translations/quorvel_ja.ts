@@ -271,6 +271,10 @@
         <source> (see --help)</source>
         <translation> (--help を参照)</translation>
     </message>
+    <message>
+        <source>--no-deep-sky: it leaves the deep sky off the kit, and --kit is not given</source>
+        <translation>--no-deep-sky: キットからディープスカイ天体を省くオプションですが、--kit が指定されていません</translation>
+    </message>
 </context>
 <context>
     <name>Credits</name>
@@ -652,6 +656,22 @@
     <message>
         <source>the kept longitude cannot be read: %1 is not a longitude from -180 to 180 degrees; the place is shown at %2 degrees</source>
         <translation>保存された経度を読めません: %1 は -180 から 180 度の経度ではありません。場所は %2 度に表示します</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which is not a regular file</source>
+        <translation>%1 は %2 へのリンクで、通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>何もない場所</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 は通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>%1 を書き込めませんでした</translation>
     </message>
 </context>
 <context>
@@ -1188,6 +1208,18 @@
     <message>
         <source>no time zone given: %1</source>
         <translation>タイムゾーンが指定されていません: %1</translation>
+    </message>
+    <message>
+        <source>%1: the time zone of %2, %3</source>
+        <translation>%1: %2 のタイムゾーン、%3</translation>
+    </message>
+    <message>
+        <source>%1 is %2 (the database&apos;s Etc/GMT names count hours west of Greenwich)</source>
+        <translation>%1 は %2 です(データベースの Etc/GMT 名はグリニッジから西へ時間を数えます)</translation>
+    </message>
+    <message>
+        <source>%1: taken as %2</source>
+        <translation>%1: %2 として扱います</translation>
     </message>
 </context>
 </TS>

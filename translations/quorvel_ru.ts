@@ -275,6 +275,10 @@
         <source> (see --help)</source>
         <translation> (см. --help)</translation>
     </message>
+    <message>
+        <source>--no-deep-sky: it leaves the deep sky off the kit, and --kit is not given</source>
+        <translation>--no-deep-sky: убирает объекты дальнего космоса с набора, а --kit не указан</translation>
+    </message>
 </context>
 <context>
     <name>Credits</name>
@@ -659,6 +663,22 @@
     <message>
         <source>the kept longitude cannot be read: %1 is not a longitude from -180 to 180 degrees; the place is shown at %2 degrees</source>
         <translation>сохранённая долгота не читается: %1 — не долгота от -180 до 180 градусов; место показано на %2 градусах</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which is not a regular file</source>
+        <translation>%1 — ссылка на %2, который не является обычным файлом</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>ничто</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 — не обычный файл</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>не удалось записать %1</translation>
     </message>
 </context>
 <context>
@@ -1195,6 +1215,18 @@
     <message>
         <source>no time zone given: %1</source>
         <translation>часовой пояс не указан: %1</translation>
+    </message>
+    <message>
+        <source>%1: the time zone of %2, %3</source>
+        <translation>%1: часовой пояс города %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 is %2 (the database&apos;s Etc/GMT names count hours west of Greenwich)</source>
+        <translation>%1 — это %2 (имена Etc/GMT в базе данных считают часы к западу от Гринвича)</translation>
+    </message>
+    <message>
+        <source>%1: taken as %2</source>
+        <translation>%1: понято как %2</translation>
     </message>
 </context>
 </TS>

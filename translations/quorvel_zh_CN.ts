@@ -271,6 +271,10 @@
         <source> (see --help)</source>
         <translation>（参见 --help）</translation>
     </message>
+    <message>
+        <source>--no-deep-sky: it leaves the deep sky off the kit, and --kit is not given</source>
+        <translation>--no-deep-sky：用于在套件中略去深空天体，但未给出 --kit</translation>
+    </message>
 </context>
 <context>
     <name>Credits</name>
@@ -652,6 +656,22 @@
     <message>
         <source>the kept longitude cannot be read: %1 is not a longitude from -180 to 180 degrees; the place is shown at %2 degrees</source>
         <translation>无法读取保存的经度：%1 不是 -180 至 180 度的经度；地点显示在 %2 度</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which is not a regular file</source>
+        <translation>%1 是指向 %2 的链接，而后者不是普通文件</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>不存在的目标</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 不是普通文件</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>无法写入 %1</translation>
     </message>
 </context>
 <context>
@@ -1188,6 +1208,18 @@
     <message>
         <source>no time zone given: %1</source>
         <translation>未给出时区：%1</translation>
+    </message>
+    <message>
+        <source>%1: the time zone of %2, %3</source>
+        <translation>%1：%2 的时区，%3</translation>
+    </message>
+    <message>
+        <source>%1 is %2 (the database&apos;s Etc/GMT names count hours west of Greenwich)</source>
+        <translation>%1 即 %2（数据库中的 Etc/GMT 名称按格林尼治以西计算小时）</translation>
+    </message>
+    <message>
+        <source>%1: taken as %2</source>
+        <translation>%1：按 %2 处理</translation>
     </message>
 </context>
 </TS>

@@ -26,28 +26,6 @@ double PlanetRadius(sky::Body body)
     return body == sky::Body::Venus || body == sky::Body::Jupiter ? 3.5 : 3;
 }
 
-const char *Letter(sky::Body body)
-{
-    switch (body) {
-    case sky::Body::Mercury:
-        return "Me";
-    case sky::Body::Venus:
-        return "V";
-    case sky::Body::Mars:
-        return "Ma";
-    case sky::Body::Jupiter:
-        return "J";
-    case sky::Body::Saturn:
-        return "S";
-    case sky::Body::Uranus:
-        return "U";
-    case sky::Body::Neptune:
-        return "N";
-    default:
-        return "";
-    }
-}
-
 // The Sun's eight rays about its centre, as shapes to fill: with the
 // outline's width and with the fill's.
 QPainterPath SunRays(double width)
@@ -199,6 +177,13 @@ void TBodyLayer::SetTwilight(QPointF pivot, std::vector<TTwilightArc> arcs, std:
     update();
 }
 
+void TBodyLayer::SetLetters(std::map<sky::Body, QString> letters)
+{
+    mLetters = std::move(letters);
+    mGlyphs.clear();
+    update();
+}
+
 const TBodyLayer::Glyph &TBodyLayer::GlyphOf(sky::Body body)
 {
     auto found = mGlyphs.find(body);
@@ -210,7 +195,7 @@ const TBodyLayer::Glyph &TBodyLayer::GlyphOf(sky::Body body)
         font.setBold(true);
         const double r = PlanetRadius(body);
         Glyph glyph;
-        glyph.text.addText(QPointF(r + 2.5, -r + 1), font, QString::fromLatin1(Letter(body)));
+        glyph.text.addText(QPointF(r + 2.5, -r + 1), font, mLetters[body]);
         QPainterPathStroker stroker;
         stroker.setWidth(5);
         stroker.setCapStyle(Qt::RoundCap);

@@ -67,6 +67,9 @@ public:
     explicit TBodyLayer(QWidget *parent);
 
     void SetBodies(std::vector<TBodyMark> bodies);
+    // The letters marking the planets ("Ma" for Mars), in the language the
+    // window speaks; the Sun and Moon have none.
+    void SetLetters(std::map<sky::Body, QString> letters);
     const std::vector<TBodyMark> &Bodies() const { return mBodies; }
     // The stars bright enough to be seen faintly in a day sky (client
     // points), drawn over the sky window's veil that hides the others.
@@ -103,6 +106,7 @@ private:
     std::vector<std::pair<QPolygonF, int>> mArcShapes;
     std::vector<std::pair<QPolygonF, TTimeMark::Kind>> mMarkShapes;
     std::map<sky::Body, Glyph> mGlyphs;
+    std::map<sky::Body, QString> mLetters;
     // The twilight drawn once for the colours and pixel ratio it was drawn
     // in, and only copied while the chart turns.
     QImage mTwilight;

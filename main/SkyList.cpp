@@ -2,6 +2,7 @@
 
 #include "Language.h"
 #include "Observer.h"
+#include "SkyWords.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -90,17 +91,14 @@ void TSkyListModel::Fill(const sky::Catalogue &catalogue, double latitude, doubl
                                                        : sky::StarsAboveHorizon(catalogue, latitude, lst, kFaintest);
     for (const sky::VisibleStar &visible : stars) {
         const sky::Star &star = *visible.star;
-        const sky::Constellation *constellation = sky::FindConstellation(catalogue, star.constellation);
-        const QString name = QString::fromStdString(sky::StarName(catalogue, star));
-        const QString search = name + ' ' + QString::fromStdString(sky::StarDesignation(catalogue, star)) + ' ' +
-                               QString::fromStdString(constellation ? constellation->name : star.constellation);
-        mRows.push_back({&star, name, search, star.magnitude, visible.at.altitude, visible.at.azimuth});
+        mRows.push_back({&star, StarText(catalogue, star), StarSearchText(catalogue, star), star.magnitude,
+                         visible.at.altitude, visible.at.azimuth});
     }
     const std::vector<sky::VisibleConstellation> constellations =
         ofDate ? sky::ConstellationsAboveHorizon(catalogue, *ofDate)
                : sky::ConstellationsAboveHorizon(catalogue, latitude, lst);
     for (const sky::VisibleConstellation &visible : constellations) {
-        const QString name = tr("%1 (constellation)").arg(QString::fromStdString(visible.constellation->name));
+        const QString name = tr("%1 (constellation)").arg(ConstellationText(*visible.constellation));
         mRows.push_back({nullptr, name, name, kConstellationMagnitude, visible.at.altitude, visible.at.azimuth,
                          std::nullopt, true, visible.constellation});
     }
@@ -116,11 +114,8 @@ void TSkyListModel::Fill(const sky::Catalogue &catalogue, double latitude, doubl
                        : sky::HorizontalPosition(star.rightAscension, star.declination, lst, latitude);
             if (at.altitude > 0)
                 continue;
-            const sky::Constellation *constellation = sky::FindConstellation(catalogue, star.constellation);
-            const QString name = QString::fromStdString(sky::StarName(catalogue, star));
-            const QString search = name + ' ' + QString::fromStdString(sky::StarDesignation(catalogue, star)) + ' ' +
-                                   QString::fromStdString(constellation ? constellation->name : star.constellation);
-            mRows.push_back({&star, name, search, star.magnitude, at.altitude, at.azimuth, std::nullopt, false});
+            mRows.push_back({&star, StarText(catalogue, star), StarSearchText(catalogue, star), star.magnitude,
+                             at.altitude, at.azimuth, std::nullopt, false});
         }
         for (const sky::Constellation &constellation : catalogue.constellations) {
             const sky::Horizontal at =
@@ -129,7 +124,7 @@ void TSkyListModel::Fill(const sky::Catalogue &catalogue, double latitude, doubl
                                                  lst, latitude);
             if (at.altitude > 0)
                 continue;
-            const QString name = tr("%1 (constellation)").arg(QString::fromStdString(constellation.name));
+            const QString name = tr("%1 (constellation)").arg(ConstellationText(constellation));
             mRows.push_back({nullptr, name, name, kConstellationMagnitude, at.altitude, at.azimuth, std::nullopt, false,
                              &constellation});
         }
@@ -289,12 +284,11 @@ void TSkyList::SizeColumns(const sky::Catalogue &catalogue)
     qsizetype hipDigits = 1;
     for (const sky::Star &star : catalogue.stars)
         if (star.magnitude <= kFaintest) {
-            widen(TSkyListModel::Name, QString::fromStdString(sky::StarName(catalogue, star)));
+            widen(TSkyListModel::Name, StarText(catalogue, star));
             hipDigits = std::max(hipDigits, QString::number(star.hip).size());
         }
     for (const sky::Constellation &constellation : catalogue.constellations)
-        widen(TSkyListModel::Name,
-              TSkyListModel::tr("%1 (constellation)").arg(QString::fromStdString(constellation.name)));
+        widen(TSkyListModel::Name, TSkyListModel::tr("%1 (constellation)").arg(ConstellationText(constellation)));
     widen(TSkyListModel::Hip, QString(hipDigits, digit));
     widen(TSkyListModel::Magnitude, QStringLiteral("-%1.%1%1").arg(digit));
     widen(TSkyListModel::Altitude, QStringLiteral("%1%1.%1%1").arg(digit));

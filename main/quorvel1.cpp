@@ -17,6 +17,7 @@
 #include "PlaceDialog.h"
 #include "PlaceSettings.h"
 #include "Settings.h"
+#include "SkyWords.h"
 
 #include "ChartCache.h"
 #include "ChartDrawing.h"
@@ -258,6 +259,10 @@ TForm1::TForm1(QWidget *parent)
     RotateImage1->installEventFilter(this);
     NameForScreenReaders();
     ShowReadBack();
+    // In another language the date ring's months are its own, drawn (and
+    // kept) in place of the built-in chart's English ones.
+    if (!DateRingMonths().isEmpty())
+        ShowChartPictures(MakeChartPictures(SkyState1->Place(), mPixelRatio, false, false), mPixelRatio);
 }
 
 void TForm1::NameForScreenReaders()
@@ -330,6 +335,10 @@ void TForm1::CreateMarks()
     // The Sun, Moon and planets over the sky window, under the ring.
     BodyLayer1 = new TBodyLayer(ClientArea);
     BodyLayer1->setGeometry(0, 0, 630, 538);
+    std::map<sky::Body, QString> letters;
+    for (const sky::Body body : sky::kBodies)
+        letters[body] = BodyLetter(body);
+    BodyLayer1->SetLetters(std::move(letters));
     BodyLayer1->stackUnder(StarRing1);
     BodyLayer1->hide();
 
@@ -638,7 +647,7 @@ QString TForm1::PointerText(QPoint client) const
         return DescribeDeepSky(*found->deepSky, at, mMomentSky ? std::optional(StarDay(position)) : std::nullopt,
                                SkyState1->Zone()) +
                Doubt();
-    QString said = QString::fromStdString(sky::DescribeFinding(sky::BuiltInCatalogue(), *found, at));
+    QString said = FindingText(sky::BuiltInCatalogue(), *found, at);
     // A star's day, once a moment is set.
     if (found->star && mMomentSky)
         said += '\n' + EventsLine(StarDay(position), SkyState1->Zone());
@@ -712,18 +721,23 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 TForm1::ChartPictures TForm1::MakeChartPictures(const sky::Place &place, double ratio, bool night, bool deepSky)
 {
     ChartPictures pictures;
-    if (IsDefaultChart(place) && ratio == 1 && !deepSky) {
+    // In another language the date ring's months are its own.
+    const QStringList months = DateRingMonths();
+    if (IsDefaultChart(place) && ratio == 1 && !deepSky && months.isEmpty()) {
         pictures = {LoadAssetBitmap("chart.bmp"), LoadAssetBitmap("thumbnail.bmp")};
     } else {
-        // Finer screens have pixels enough to need less supersampling.
-        const int supersampling = ratio >= 2 ? 2 : chart::kRunTimeSupersampling;
+        // Finer screens have pixels enough to need less supersampling; the
+        // default chart's months alone drawn anew look as the built-in one.
+        const int supersampling = ratio >= 2                                        ? 2
+                                  : IsDefaultChart(place) && ratio == 1 && !deepSky ? chart::kBuiltInSupersampling
+                                                                                    : chart::kRunTimeSupersampling;
         // Drawn once for a latitude and kept, so that the next start at a
         // saved place is as quick as the default one.
         const chart::DrawnChart drawn = chart::CachedChart(
-            chart::ChartCacheFolder(), chart::ChartKey(place.latitude, ratio, supersampling, deepSky),
+            chart::ChartCacheFolder(), chart::ChartKey(place.latitude, ratio, supersampling, deepSky, months),
             chart::DrawnShape(ratio), [&] {
                 QImage chart = chart::DrawChart(sky::Planisphere(place.latitude), sky::BuiltInCatalogue(),
-                                                supersampling, nullptr, ratio, deepSky);
+                                                supersampling, nullptr, ratio, deepSky, months);
                 return chart::DrawnChart{chart, chart::Thumbnail(chart, ratio)};
             });
         pictures = {BitmapFromImage(drawn.chart), BitmapFromImage(drawn.thumbnail)};

@@ -243,22 +243,9 @@ void DrawSummerMarks(QPainter &p, const sky::Planisphere &planisphere, const TKi
     }
 }
 
-// The months of the date ring in capitals, in the reader's language; none
-// (the chart's own) in English.
-QStringList MonthNames()
-{
-    if (InstalledLanguage() == QLatin1String("en"))
-        return {};
-    QStringList months;
-    const QLocale locale = TextLocale();
-    for (int month = 1; month <= 12; ++month)
-        months << locale.toUpper(locale.standaloneMonthName(month));
-    return months;
-}
-
 void PaintWheel(QPainter &p, const sky::Planisphere &planisphere, const TKitClocks &clocks, bool deepSky)
 {
-    chart::DrawWheel(p, planisphere, sky::BuiltInCatalogue(), deepSky, MonthNames());
+    chart::DrawWheel(p, planisphere, sky::BuiltInCatalogue(), deepSky, DateRingMonths());
     DrawSummerMarks(p, planisphere, clocks);
     DrawCircle(p, chart::kWheelRadius, QPen(Qt::black, kLineWidth));
     DrawPivotMark(p);
@@ -614,7 +601,7 @@ QString WriteKit(const QString &path, const TKit &kit, TPaper paper)
     if (const std::string why = WriteWholeFile(QFile::encodeName(path).toStdString(),
                                                std::string_view(document.constData(), std::size_t(document.size())));
         !why.empty())
-        return QStringLiteral("the file cannot be written: %1").arg(QString::fromLocal8Bit(why));
+        return QCoreApplication::translate("Kit", "the file cannot be written: %1").arg(QString::fromLocal8Bit(why));
     return {};
 }
 

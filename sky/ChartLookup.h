@@ -1,7 +1,6 @@
 // What the chart shows at a point of its picture (the window maps the
 // pointer back through the turn to it): through the projection to the sky,
-// the brightest star the chart draws near it, else the constellation there;
-// and that in words.
+// the brightest star the chart draws near it, else the constellation there.
 #pragma once
 
 #include "Boundaries.h"
@@ -55,11 +54,5 @@ private:
 
 // "N", "NNE", ... "NNW": the nearest of the sixteen compass points.
 const char *CompassPoint(double azimuth);
-
-// The finding in words, for an observer who sees it at `at`: the star's
-// name and designation ("Betelgeuse, α Orionis"), its magnitude, and where
-// it stands ("alt 35°, az 152° SSE"), or that it is below the horizon; for
-// empty sky the constellation. Lines are separated by '\n'; UTF-8.
-std::string DescribeFinding(const Catalogue &catalogue, const ChartFinding &finding, const Horizontal &at);
 
 } // namespace sky

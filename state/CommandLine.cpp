@@ -34,7 +34,9 @@ QString UnwritableFile(const QString &option, const QString &path, const QString
     const QString shown = Echoed(path);
     if (!suffixes.contains(file.suffix().toLower()))
         return QCoreApplication::translate("CommandLine", "%1 %2: the file must be a .%3 file")
-            .arg(option, shown, suffixes.join(" or ."));
+            .arg(option, shown,
+                 //: Between two kinds of file: ".pdf or .svg".
+                 suffixes.join(QCoreApplication::translate("CommandLine", " or .")));
     const QFileInfo folder(file.absolutePath());
     if (!folder.isDir() || !folder.isWritable())
         return QCoreApplication::translate("CommandLine", "%1 %2: %3 is not a folder that can be written to")
@@ -163,39 +165,58 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
         "ZONE");
     const QCommandLineOption at(
         "at",
-        "Shows the sky of this civil date and time in the zone: \"YYYY-MM-DD HH:MM\", years 0001 "
-        "to 9999. Outside 1900 to 2100 the places and times are less certain than stated (a "
-        "model of the Earth's rotation), and a line on standard error says so.",
+        QCoreApplication::translate(
+            "CommandLine", "Shows the sky of this civil date and time in the zone: \"YYYY-MM-DD HH:MM\", years 0001 "
+                           "to 9999. Outside 1900 to 2100 the places and times are less certain than stated (a "
+                           "model of the Earth's rotation), and a line on standard error says so."),
         "TIME");
-    const QCommandLineOption nowOption("now", "Shows the sky of the present moment.");
-    const QCommandLineOption list("list",
-                                  "Prints the stars of magnitude 4.5 or brighter above the horizon at the place and "
-                                  "moment (--at or --now; now without either), brightest first, as tab-separated lines "
-                                  "under a header, and ends. Lines starting with # "
-                                  "before it say the place, zone and moment used.");
+    const QCommandLineOption nowOption(
+        "now", QCoreApplication::translate("CommandLine", "Shows the sky of the present moment."));
+    const QCommandLineOption list(
+        "list",
+        QCoreApplication::translate(
+            "CommandLine", "Prints the stars of magnitude 4.5 or brighter above the horizon at the place and "
+                           "moment (--at or --now; now without either), brightest first, as tab-separated lines "
+                           "under a header, and ends. Lines starting with # "
+                           "before it say the place, zone and moment used."));
     const QCommandLineOption almanac(
         "almanac",
-        "Prints where the Sun, the Moon and the planets stand at the place and moment (--at or --now; now "
-        "without either), their magnitudes and when they rise, culminate and set that day, and the day's "
-        "twilights, and ends. Rise and set say \"up\" or \"down\" on a day the body (or, for a twilight, the Sun) "
-        "stays above or below all day, \"-\" when it does not cross then; lines starting with # say the "
-        "place, zone and moment used.");
-    const QCommandLineOption night("night", "Shows the window and every window it opens in night colours, red on "
-                                            "black, for this run.");
+        QCoreApplication::translate(
+            "CommandLine",
+            "Prints where the Sun, the Moon and the planets stand at the place and moment (--at or --now; now "
+            "without either), their magnitudes and when they rise, culminate and set that day, and the day's "
+            "twilights, and ends. Rise and set say \"up\" or \"down\" on a day the body (or, for a twilight, the Sun) "
+            "stays above or below all day, \"-\" when it does not cross then; lines starting with # say the "
+            "place, zone and moment used."));
+    const QCommandLineOption night(
+        "night", QCoreApplication::translate("CommandLine",
+                                             "Shows the window and every window it opens in night colours, red on "
+                                             "black, for this run."));
     const QCommandLineOption kit(
         "kit",
-        "Writes the printed planisphere, its star wheel and holder for the place and the "
-        "year of the moment on the zone's clocks, into a PDF or SVG file, shows nothing and ends; lines "
-        "starting with # on standard output say the place, zone, moment and year used.",
+        QCoreApplication::translate("CommandLine",
+                                    "Writes the printed planisphere, its star wheel and holder for the place and the "
+                                    "year of the moment on the zone's clocks, into a PDF or SVG file, shows nothing "
+                                    "and ends; lines starting with # on standard output say the place, zone, moment "
+                                    "and year used."),
         "FILE.pdf|FILE.svg");
-    const QCommandLineOption paper("paper", "The kit's paper: a4 or letter (without it, the locale's).", "SIZE");
+    const QCommandLineOption paper(
+        "paper",
+        QCoreApplication::translate("CommandLine", "The kit's paper: a4 or letter (without it, the locale's)."),
+        "SIZE");
     const QCommandLineOption deepSkyList(
-        "list-deep-sky", "Prints the Messier and bright deep-sky objects above the horizon at the place and moment "
-                         "(--at or --now; now without either), brightest first, and ends.");
-    const QCommandLineOption deepSky("deep-sky", "Shows the Milky Way and the clusters, nebulae and galaxies on the "
-                                                 "chart, for this run.");
-    const QCommandLineOption noDeepSky("no-deep-sky", "Leaves the Milky Way and the clusters, nebulae and galaxies "
-                                                      "off the kit's star wheel.");
+        "list-deep-sky",
+        QCoreApplication::translate(
+            "CommandLine", "Prints the Messier and bright deep-sky objects above the horizon at the place and moment "
+                           "(--at or --now; now without either), brightest first, and ends."));
+    const QCommandLineOption deepSky(
+        "deep-sky",
+        QCoreApplication::translate("CommandLine", "Shows the Milky Way and the clusters, nebulae and galaxies on the "
+                                                   "chart, for this run."));
+    const QCommandLineOption noDeepSky(
+        "no-deep-sky",
+        QCoreApplication::translate("CommandLine", "Leaves the Milky Way and the clusters, nebulae and galaxies "
+                                                   "off the kit's star wheel."));
     const QCommandLineOption language(
         "language",
         QCoreApplication::translate(
@@ -234,7 +255,7 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
         return result;
     };
     if (!parser.parse(arguments))
-        return refuse(Echoed(parser.errorText()) + " (see --help)");
+        return refuse(Echoed(parser.errorText()) + QCoreApplication::translate("CommandLine", " (see --help)"));
     if (!parser.positionalArguments().isEmpty())
         return refuse(
             QCoreApplication::translate("CommandLine", "%1: the program takes no file or other argument (see --help)")
@@ -273,9 +294,8 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
         const QString text = parser.value(*option);
         const auto degrees = sky::ParseCoordinate(text.toStdString(), axis);
         if (!degrees)
-            return refuse(
-                QCoreApplication::translate("CommandLine", "--%1 %2: expected %3")
-                    .arg(option->names().first(), Echoed(text), QString::fromStdString(sky::CoordinateRule(axis))));
+            return refuse(QCoreApplication::translate("CommandLine", "--%1 %2: expected %3")
+                              .arg(option->names().first(), Echoed(text), CoordinateRuleText(axis)));
         (axis == sky::Axis::Latitude ? chosen.latitude : chosen.longitude) = *degrees;
     }
     if (parser.isSet(zone)) {
@@ -321,7 +341,8 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
         if (const QString doubt = OutsideCheckedYears(*result.options.instant); !doubt.isEmpty())
             result.notes += Refusal(QStringLiteral("--at %1: %2").arg(Echoed(parser.value(at)), doubt)) + "\n";
     if (parser.isSet(noDeepSky) && !parser.isSet(kit))
-        return refuse(QStringLiteral("--no-deep-sky: it leaves the deep sky off the kit, and --kit is not given"));
+        return refuse(QCoreApplication::translate(
+            "CommandLine", "--no-deep-sky: it leaves the deep sky off the kit, and --kit is not given"));
     if (parser.isSet(almanac)) {
         result.exitCode = 0;
         result.text = AlmanacTable(shown, timeZone, result.options.instant.value_or(now.toUTC()));

@@ -3,6 +3,7 @@
 #include "CivilTime.h"
 #include "Language.h"
 #include "Observer.h"
+#include "SkyNames.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -257,14 +258,26 @@ std::vector<const sky::Star *> StarsOverTheVeil(const sky::Catalogue &catalogue,
 
 QString BodyText(sky::Body body)
 {
-    static const char *const names[] = {
-        QT_TRANSLATE_NOOP("DayOfSky", "Sun"),     QT_TRANSLATE_NOOP("DayOfSky", "Moon"),
-        QT_TRANSLATE_NOOP("DayOfSky", "Mercury"), QT_TRANSLATE_NOOP("DayOfSky", "Venus"),
-        QT_TRANSLATE_NOOP("DayOfSky", "Mars"),    QT_TRANSLATE_NOOP("DayOfSky", "Jupiter"),
-        QT_TRANSLATE_NOOP("DayOfSky", "Saturn"),  QT_TRANSLATE_NOOP("DayOfSky", "Uranus"),
-        QT_TRANSLATE_NOOP("DayOfSky", "Neptune")};
-    Q_ASSERT(sky::BodyName(body) == names[std::size_t(body)]);
-    return QCoreApplication::translate("DayOfSky", names[std::size_t(body)]);
+    // English is the catalogue's own name; the others from its name files.
+    const std::string_view own = sky::BodyNameIn(InstalledLanguage().toStdString(), body);
+    const std::string_view name = own.empty() ? sky::BodyName(body) : own;
+    return QString::fromUtf8(name.data(), qsizetype(name.size()));
+}
+
+QString BodyLetter(sky::Body body)
+{
+    if (body == sky::Body::Sun || body == sky::Body::Moon)
+        return {};
+    const QString name = BodyText(body);
+    for (qsizetype length = 1; length < name.size(); ++length) {
+        const QString start = name.left(length);
+        if (std::none_of(sky::kBodies.begin(), sky::kBodies.end(), [&](sky::Body other) {
+                return other != body && other != sky::Body::Sun && other != sky::Body::Moon &&
+                       BodyText(other).startsWith(start);
+            }))
+            return start;
+    }
+    return name;
 }
 
 QString CompassText(double azimuth)

@@ -31,6 +31,11 @@ QString ClockTime(double julianDate, const QTimeZone &zone);
 
 // The body's name in the installed language ("Mond").
 QString BodyText(sky::Body body);
+// The letters that mark a planet on the chart: the fewest first letters of
+// its name in the installed language that no other planet's name begins
+// with ("Me" Mercury, "Ma" Mars, "V" Venus; "木" in Japanese); none for the
+// Sun and the Moon.
+QString BodyLetter(sky::Body body);
 // The nearest of the sixteen compass points to `azimuth`, in the installed
 // language ("SE", "SO").
 QString CompassText(double azimuth);

@@ -355,11 +355,14 @@ QTimeZone ZoneOfId(const std::string &id)
 TZoneName ReadZoneName(const QString &typed)
 {
     const QString text = typed.trimmed();
-    const QString refusal = QStringLiteral(
-        "not a time zone of the system's database: give an IANA name such as Europe/Berlin, a city such as "
-        "Berlin, or an offset from UTC such as UTC+3 or UTC-05:30");
+    const QString rule =
+        QCoreApplication::translate("ZoneNames", "give an IANA name such as Europe/Berlin, a city such "
+                                                 "as Berlin, or an offset from UTC such as UTC+3 or "
+                                                 "UTC-05:30");
+    const QString refusal =
+        QCoreApplication::translate("ZoneNames", "not a time zone of the system's database: %1").arg(rule);
     if (text.isEmpty())
-        return {{}, {}, {}, "no time zone given: " + refusal.section(": ", 1)};
+        return {{}, {}, {}, QCoreApplication::translate("ZoneNames", "no time zone given: %1").arg(rule)};
     if (const std::optional<int> offset = FixedOffset(text))
         return Taken(QTimeZone(*offset), OffsetId(*offset));
     // A city's name may hold spaces or letters beyond ASCII.
@@ -367,7 +370,7 @@ TZoneName ReadZoneName(const QString &typed)
         if (const auto city = CityZone(text))
             if (const QTimeZone zone = DatabaseZone(QByteArray::fromStdString(city->second)); zone.isValid())
                 return Taken(zone, city->second,
-                             QStringLiteral("%1: the time zone of %2, %3")
+                             QCoreApplication::translate("ZoneNames", "%1: the time zone of %2, %3")
                                  .arg(text, QString::fromStdString(city->first), QString::fromStdString(city->second)));
         return {{}, {}, {}, refusal};
     };
@@ -391,7 +394,8 @@ TZoneName ReadZoneName(const QString &typed)
         static const QRegularExpression etc(QStringLiteral("^Etc/GMT[+-]\\d+$"));
         QString note;
         if (etc.match(text).hasMatch())
-            note = QStringLiteral("%1 is %2 (the database's Etc/GMT names count hours west of Greenwich)")
+            note = QCoreApplication::translate("ZoneNames",
+                                               "%1 is %2 (the database's Etc/GMT names count hours west of Greenwich)")
                        .arg(text,
                             QString::fromStdString(OffsetId(zone.standardTimeOffset(QDateTime::currentDateTimeUtc()))));
         return Taken(zone, name.toStdString(), note);
@@ -400,8 +404,9 @@ TZoneName ReadZoneName(const QString &typed)
     for (const QByteArray &known : Database().names)
         if (known.compare(name, Qt::CaseInsensitive) == 0)
             if (const QTimeZone zone = DatabaseZone(known); zone.isValid())
-                return Taken(zone, known.toStdString(),
-                             QStringLiteral("%1: taken as %2").arg(text, QString::fromUtf8(known)));
+                return Taken(
+                    zone, known.toStdString(),
+                    QCoreApplication::translate("ZoneNames", "%1: taken as %2").arg(text, QString::fromUtf8(known)));
     return ofCity();
 }
 

@@ -99,6 +99,26 @@
         <source>%1 happens twice in %2: first at %3 (%4 UTC), then at %5 (%6 UTC); give the time in UTC to choose one</source>
         <translation>%1 在 %2 中出现两次：第一次在 %3（%4 UTC），第二次在 %5（%6 UTC）；请用 UTC 时间指定其一</translation>
     </message>
+    <message>
+        <source>%1 does not exist: years run from 0001 to 9999</source>
+        <translation>%1 不存在：年份为 0001 至 9999</translation>
+    </message>
+    <message>
+        <source>%1 does not exist: months run from 01 to 12</source>
+        <translation>%1 不存在：月份为 01 至 12</translation>
+    </message>
+    <message>
+        <source>%1 does not exist: %2 %3 has %4 days</source>
+        <translation>%1 不存在：%3 年%2只有 %4 天</translation>
+    </message>
+    <message>
+        <source>%1 is not a time of day: times run from 00:00 to 23:59</source>
+        <translation>%1 不是一天中的时间：时间为 00:00 至 23:59</translation>
+    </message>
+    <message>
+        <source>expected a date and time as &quot;YYYY-MM-DD HH:MM&quot; (or with T between them), such as &quot;2026-12-24 21:00&quot;</source>
+        <translation>应为 &quot;YYYY-MM-DD HH:MM&quot; 形式的日期和时间（或中间用 T 分隔），例如 &quot;2026-12-24 21:00&quot;</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -185,6 +205,59 @@
     <message>
         <source>\x%1</source>
         <translation>\x%1</translation>
+    </message>
+    <message>
+        <source>Shows the sky of this civil date and time in the zone: &quot;YYYY-MM-DD HH:MM&quot;, years 0001 to 9999. Outside 1900 to 2100 the places and times are less certain than stated (a model of the Earth&apos;s rotation), and a line on standard error says so.</source>
+        <translation>显示该时区此民用日期和时间的星空：&quot;YYYY-MM-DD HH:MM&quot;，年份 0001 至 9999。在 1900 至 2100 年之外，位置和时间不如所示准确（地球自转模型），标准错误输出中会有一行说明。</translation>
+    </message>
+    <message>
+        <source>Shows the sky of the present moment.</source>
+        <translation>显示当前时刻的星空。</translation>
+    </message>
+    <message>
+        <source>Prints the stars of magnitude 4.5 or brighter above the horizon at the place and moment (--at or --now; now without either), brightest first, as tab-separated lines under a header, and ends. Lines starting with # before it say the place, zone and moment used.</source>
+        <translation>输出该地点和时刻（--at 或 --now；都没有则为现在）地平线以上亮于 4.5 等的恒星，最亮的在前，以表头下制表符分隔的行输出，然后退出。其前以 # 开头的行说明所用的地点、时区和时刻。</translation>
+    </message>
+    <message>
+        <source>Prints where the Sun, the Moon and the planets stand at the place and moment (--at or --now; now without either), their magnitudes and when they rise, culminate and set that day, and the day&apos;s twilights, and ends. Rise and set say &quot;up&quot; or &quot;down&quot; on a day the body (or, for a twilight, the Sun) stays above or below all day, &quot;-&quot; when it does not cross then; lines starting with # say the place, zone and moment used.</source>
+        <translation>输出太阳、月球和行星在该地点和时刻（--at 或 --now；都没有则为现在）的位置、星等、当天的升起、中天和落下时间以及当天的晨昏蒙影，然后退出。天体（晨昏蒙影则为太阳）全天在地平线以上或以下的日子，升落显示为&quot;up&quot;或&quot;down&quot;，当时不穿过地平线则为&quot;-&quot;；以 # 开头的行说明所用的地点、时区和时刻。</translation>
+    </message>
+    <message>
+        <source>Shows the window and every window it opens in night colours, red on black, for this run.</source>
+        <translation>本次运行中，以夜间颜色（黑底红色）显示窗口及其打开的每个窗口。</translation>
+    </message>
+    <message>
+        <source>Writes the printed planisphere, its star wheel and holder for the place and the year of the moment on the zone&apos;s clocks, into a PDF or SVG file, shows nothing and ends; lines starting with # on standard output say the place, zone, moment and year used.</source>
+        <translation>将该地点和时刻（按时区时钟）所在年份的可打印星图（星盘和底座）写入 PDF 或 SVG 文件，不显示任何内容并退出；标准输出中以 # 开头的行说明所用的地点、时区、时刻和年份。</translation>
+    </message>
+    <message>
+        <source>The kit&apos;s paper: a4 or letter (without it, the locale&apos;s).</source>
+        <translation>套件的纸张：a4 或 letter（未指定时按区域设置）。</translation>
+    </message>
+    <message>
+        <source>Prints the Messier and bright deep-sky objects above the horizon at the place and moment (--at or --now; now without either), brightest first, and ends.</source>
+        <translation>输出该地点和时刻（--at 或 --now；都没有则为现在）地平线以上的梅西耶天体和明亮深空天体，最亮的在前，然后退出。</translation>
+    </message>
+    <message>
+        <source>Shows the Milky Way and the clusters, nebulae and galaxies on the chart, for this run.</source>
+        <translation>本次运行中，在星图上显示银河以及星团、星云和星系。</translation>
+    </message>
+    <message>
+        <source>Leaves the Milky Way and the clusters, nebulae and galaxies off the kit&apos;s star wheel.</source>
+        <translation>在套件的星盘上略去银河以及星团、星云和星系。</translation>
+    </message>
+    <message>
+        <source> or .</source>
+        <extracomment>Between two kinds of file: &quot;.pdf or .svg&quot;.</extracomment>
+        <translation> 或 .</translation>
+    </message>
+    <message>
+        <source> (see --help)</source>
+        <translation>（参见 --help）</translation>
+    </message>
+    <message>
+        <source>--no-deep-sky: it leaves the deep sky off the kit, and --kit is not given</source>
+        <translation>--no-deep-sky：用于在套件中略去深空天体，但未给出 --kit</translation>
     </message>
     <message>
         <source>--%1 and --%2: %3</source>
@@ -328,42 +401,6 @@
         <source>%1, %2% lit</source>
         <extracomment>The Moon&apos;s phase and lit fraction: &quot;waxing crescent, 23% lit&quot;.</extracomment>
         <translation>%1，照亮 %2%</translation>
-    </message>
-    <message>
-        <source>Sun</source>
-        <translation>太阳</translation>
-    </message>
-    <message>
-        <source>Moon</source>
-        <translation>月亮</translation>
-    </message>
-    <message>
-        <source>Mercury</source>
-        <translation>水星</translation>
-    </message>
-    <message>
-        <source>Venus</source>
-        <translation>金星</translation>
-    </message>
-    <message>
-        <source>Mars</source>
-        <translation>火星</translation>
-    </message>
-    <message>
-        <source>Jupiter</source>
-        <translation>木星</translation>
-    </message>
-    <message>
-        <source>Saturn</source>
-        <translation>土星</translation>
-    </message>
-    <message>
-        <source>Uranus</source>
-        <translation>天王星</translation>
-    </message>
-    <message>
-        <source>Neptune</source>
-        <translation>海王星</translation>
     </message>
     <message>
         <source>N</source>
@@ -588,6 +625,10 @@
         <source>the file must be a .pdf or .svg file</source>
         <translation>文件必须是 .pdf 或 .svg 文件</translation>
     </message>
+    <message>
+        <source>the file cannot be written: %1</source>
+        <translation>无法写入文件：%1</translation>
+    </message>
 </context>
 <context>
     <name>KitPrinting</name>
@@ -602,6 +643,14 @@
     <message>
         <source>The kit is written to %1. Print it at actual size, with no “fit to page”.</source>
         <translation>星图套件已写入 %1。请按实际尺寸打印，不要选择“适合页面”。</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A date after its short day name, &quot;So. 15.02.2026&quot;; Japanese and Chinese write the day after, in brackets.</extracomment>
+        <translation>%2（%1）</translation>
     </message>
 </context>
 <context>
@@ -644,6 +693,48 @@
     </message>
 </context>
 <context>
+    <name>PlaceSettings</name>
+    <message>
+        <source>a latitude from -90 to 90 degrees (negative south), or with N or S, such as 33.9S</source>
+        <translation>-90 至 90 度的纬度（南为负），或带 N 或 S，例如 33.9S</translation>
+    </message>
+    <message>
+        <source>a longitude from -180 to 180 degrees (negative west), or with E or W, such as 151.2E</source>
+        <translation>-180 至 180 度的经度（西为负），或带 E 或 W，例如 151.2E</translation>
+    </message>
+    <message>
+        <source>one of %1 places by a name (Munich, München), with its state or country after a comma (Portland, Maine; Sydney, Canada or Sydney, CA), a time zone (Europe/Lisbon), or a latitude and longitude (51.5, -0.12)</source>
+        <translation>%1 个地点之一的名称（Munich、München），逗号后可加州、省或国家（Portland, Maine；Sydney, Canada 或 Sydney, CA），时区（Europe/Lisbon），或纬度和经度（51.5, -0.12）</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>the kept place cannot be read: %1 is not a latitude from -90 to 90 degrees; the default place is shown, and the kept one is left as it is</source>
+        <translation>无法读取保存的地点：%1 不是 -90 至 90 度的纬度；显示默认地点，保存的地点保持不变</translation>
+    </message>
+    <message>
+        <source>the kept longitude cannot be read: %1 is not a longitude from -180 to 180 degrees; the place is shown at %2 degrees</source>
+        <translation>无法读取保存的经度：%1 不是 -180 至 180 度的经度；地点显示在 %2 度</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which is not a regular file</source>
+        <translation>%1 是指向 %2 的链接，而后者不是普通文件</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>不存在的目标</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 不是普通文件</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>无法写入 %1</translation>
+    </message>
+</context>
+<context>
     <name>SkyState</name>
     <message>
         <source>sidereal time %1:%2</source>
@@ -656,6 +747,36 @@
     <message>
         <source>The sky of %1 at %2, %3</source>
         <translation>%1 %2 的星空，%3</translation>
+    </message>
+</context>
+<context>
+    <name>SkyWords</name>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A constellation&apos;s name in the language, its Latin name beside: &quot;Großer Bär (Ursa Major)&quot;.</extracomment>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <extracomment>A star that has no designation, in its constellation: &quot;HIP 4242 in Orion&quot;.</extracomment>
+        <translation>%1，位于%2</translation>
+    </message>
+    <message>
+        <source>magnitude %1</source>
+        <translation>星等 %1</translation>
+    </message>
+    <message>
+        <source>%1 (constellation)</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>alt %1, az %2 %3</source>
+        <extracomment>Where a star stands: its altitude, its azimuth and the compass point of it.</extracomment>
+        <translation>高度 %1，方位 %2 %3</translation>
+    </message>
+    <message>
+        <source>below the horizon (%1)</source>
+        <translation>地平线以下（%1）</translation>
     </message>
 </context>
 <context>
@@ -721,7 +842,7 @@
     </message>
     <message>
         <source>close</source>
-        <translation>关闭</translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>&amp;print…</source>
@@ -1020,7 +1141,7 @@
     <name>TSkyListModel</name>
     <message>
         <source>%1 (constellation)</source>
-        <translation>%1（星座）</translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>hip</source>
@@ -1223,6 +1344,33 @@
     <message>
         <source>%1 has %2 time zones, such as %3; give one of them, or a city</source>
         <translation>%1 有 %2 个时区，如 %3；请给出其中一个，或一个城市</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneNames</name>
+    <message>
+        <source>give an IANA name such as Europe/Berlin, a city such as Berlin, or an offset from UTC such as UTC+3 or UTC-05:30</source>
+        <translation>请给出 IANA 名称（如 Europe/Berlin）、城市（如 Berlin）或与 UTC 的时差（如 UTC+3 或 UTC-05:30）</translation>
+    </message>
+    <message>
+        <source>not a time zone of the system&apos;s database: %1</source>
+        <translation>不是系统数据库中的时区：%1</translation>
+    </message>
+    <message>
+        <source>no time zone given: %1</source>
+        <translation>未给出时区：%1</translation>
+    </message>
+    <message>
+        <source>%1: the time zone of %2, %3</source>
+        <translation>%1：%2 的时区，%3</translation>
+    </message>
+    <message>
+        <source>%1 is %2 (the database&apos;s Etc/GMT names count hours west of Greenwich)</source>
+        <translation>%1 即 %2（数据库中的 Etc/GMT 名称按格林尼治以西计算小时）</translation>
+    </message>
+    <message>
+        <source>%1: taken as %2</source>
+        <translation>%1：按 %2 处理</translation>
     </message>
 </context>
 </TS>

@@ -251,6 +251,23 @@ void TestCommandLine::invocations_data()
     QTest::newRow("bad latitude beside a screenshot")
         << QStringList{"--latitude", "100", "--screenshot", "shot.png"} << 2 << ""
         << "quorvel800x600: --latitude 100";
+    // The refusals in the language of the run.
+    QTest::newRow("a latitude in German") << QStringList{"--language", "de", "--latitude", "91"} << 2 << ""
+                                          << "quorvel800x600: --latitude 91: erwartet: eine Breite von -90 bis 90 Grad";
+    QTest::newRow("a day that does not exist, in Russian")
+        << QStringList{"--language", "ru", "--at", "2026-02-30 10:00"} << 2 << ""
+        << "quorvel800x600: --at 2026-02-30 10:00: 2026-02-30 \u043d\u0435 \u0441\u0443\u0449\u0435\u0441\u0442\u0432"
+           "\u0443\u0435\u0442: \u0432 \u043c\u0435\u0441\u044f\u0446\u0435 \u00ab\u0444\u0435\u0432\u0440\u0430\u043b"
+           "\u044c\u00bb 2026";
+    QTest::newRow("a kit's file in French") << QStringList{"--language", "fr", "--kit", "kit.txt"} << 2 << ""
+                                            << "quorvel800x600: --kit kit.txt : le fichier doit \u00eatre un fichier "
+                                               ".pdf ou .svg";
+    QTest::newRow("no such zone, in Japanese") << QStringList{"--language", "ja", "--zone", "Nowhere"} << 2 << ""
+                                               << "quorvel800x600: --zone Nowhere: \u30b7\u30b9\u30c6\u30e0\u306e";
+    QTest::newRow("no such place, in Chinese")
+        << QStringList{"--language", "zh_CN", "--place", "Xyzzyq"} << 2 << ""
+        << "quorvel800x600: --place Xyzzyq\uff1a\u6ca1\u6709\u8fd9\u6837\u7684\u57ce\u5e02\u6216\u65f6\u533a\uff1b"
+           "\u5e94\u4e3a";
 }
 
 void TestCommandLine::invocations()

@@ -5,6 +5,7 @@
 // sunset gives, night colours, the "tonight" view, and "what is up" finding
 // what is down. The plain start shows none of it. With the deep sky shown,
 // its objects under the pointer, in the list and in tonight's best.
+#include "DayOfSky.h"
 #include "DeepSky.h"
 #include "Fonts.h"
 #include "Language.h"
@@ -1040,6 +1041,8 @@ void TestBodies::deepSkyNamesInTheLanguage()
     }
     InstallLanguage("en");
     QCOMPARE(DeepSkyText(*andromeda), QString("Andromeda Galaxy"));
+}
+
 void TestBodies::hourMarksClearTheTwilight_data()
 {
     QTest::addColumn<QString>("city");
@@ -1115,6 +1118,7 @@ void TestBodies::planetLettersReadAtRatioOne()
     parent.setFont(ArialCyr(11));
     TBodyLayer layer(&parent);
     layer.resize(60, 40);
+    layer.SetLetters({{sky::Body(body), BodyLetter(sky::Body(body))}});
     layer.SetBodies({{sky::Body(body), {15, 24}}});
     QImage shown(layer.size(), QImage::Format_RGB32);
     shown.fill(QColor(110, 110, 110));

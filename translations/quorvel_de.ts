@@ -600,8 +600,8 @@
         <translation>Quorvel-Sternkarte für %1, %2</translation>
     </message>
     <message>
-        <source>The star wheel above, the holder below, at actual size.</source>
-        <translation>Oben die Sternscheibe, unten die Deckscheibe, in Originalgröße.</translation>
+        <source>The star wheel on the left, the holder on the right, at actual size.</source>
+        <translation>Links die Sternscheibe, rechts die Deckscheibe, in Originalgröße.</translation>
     </message>
     <message>
         <source>    The thick bar outside it is the stretch of the year on %1, with a line across the ring

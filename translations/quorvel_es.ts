@@ -600,8 +600,8 @@
         <translation>Planisferio Quorvel para %1, %2</translation>
     </message>
     <message>
-        <source>The star wheel above, the holder below, at actual size.</source>
-        <translation>El disco de estrellas arriba, el soporte abajo, a tamaño real.</translation>
+        <source>The star wheel on the left, the holder on the right, at actual size.</source>
+        <translation>El disco de estrellas a la izquierda, el soporte a la derecha, a tamaño real.</translation>
     </message>
     <message>
         <source>    The thick bar outside it is the stretch of the year on %1, with a line across the ring

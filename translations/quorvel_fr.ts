@@ -600,8 +600,8 @@
         <translation>Planisphère Quorvel pour %1, %2</translation>
     </message>
     <message>
-        <source>The star wheel above, the holder below, at actual size.</source>
-        <translation>Le disque d’étoiles en haut, le cache en bas, en taille réelle.</translation>
+        <source>The star wheel on the left, the holder on the right, at actual size.</source>
+        <translation>Le disque d’étoiles à gauche, le cache à droite, en taille réelle.</translation>
     </message>
     <message>
         <source>    The thick bar outside it is the stretch of the year on %1, with a line across the ring

@@ -596,8 +596,8 @@
         <translation>%1 の Quorvel 星座早見盤、%2</translation>
     </message>
     <message>
-        <source>The star wheel above, the holder below, at actual size.</source>
-        <translation>上が星図盤、下がホルダー、実寸。</translation>
+        <source>The star wheel on the left, the holder on the right, at actual size.</source>
+        <translation>左が星図盤、右がホルダー、実寸。</translation>
     </message>
     <message>
         <source>    The thick bar outside it is the stretch of the year on %1, with a line across the ring

@@ -602,8 +602,8 @@
         <translation>Планисфера Quorvel для %1, %2</translation>
     </message>
     <message>
-        <source>The star wheel above, the holder below, at actual size.</source>
-        <translation>Вверху звёздный диск, внизу накладка, в натуральную величину.</translation>
+        <source>The star wheel on the left, the holder on the right, at actual size.</source>
+        <translation>Слева звёздный диск, справа накладка, в натуральную величину.</translation>
     </message>
     <message>
         <source>    The thick bar outside it is the stretch of the year on %1, with a line across the ring

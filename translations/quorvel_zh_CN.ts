@@ -596,8 +596,8 @@
         <translation>%1 的 Quorvel 活动星图，%2</translation>
     </message>
     <message>
-        <source>The star wheel above, the holder below, at actual size.</source>
-        <translation>上为星盘，下为外盘，实际尺寸。</translation>
+        <source>The star wheel on the left, the holder on the right, at actual size.</source>
+        <translation>左为星盘，右为外盘，实际尺寸。</translation>
     </message>
     <message>
         <source>    The thick bar outside it is the stretch of the year on %1, with a line across the ring

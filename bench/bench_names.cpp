@@ -61,10 +61,12 @@ void ListRefillCase(benchmark::State &state)
 }
 
 // One tooltip text per position, over a grid of pointer positions across
-// the sky window and the star field around it.
-void PointerTextCase(benchmark::State &state)
+// the sky window and the star field around it; with the deep sky shown,
+// its objects looked for too.
+void PointerTextCase(benchmark::State &state, bool deepSky)
 {
     TForm1 form;
+    form.SetDeepSky(deepSky);
     ShowForm(form, false);
     std::vector<QPoint> positions;
     for (int y = 60; y < 480; y += 21)
@@ -87,7 +89,8 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("BM_ButtonTurn/plain", ButtonTurnCase, false)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BM_ButtonTurn/list_open", ButtonTurnCase, true)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BM_ListRefill", ListRefillCase)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("BM_PointerText", PointerTextCase)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_PointerText", PointerTextCase, false)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_PointerText/deep_sky", PointerTextCase, true)->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

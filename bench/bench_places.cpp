@@ -18,11 +18,15 @@
 
 namespace {
 
-void DrawChartCase(benchmark::State &state)
+// A new latitude's chart drawn, with the Milky Way and the deep-sky
+// objects or without.
+void DrawChartCase(benchmark::State &state, bool deepSky)
 {
     const sky::Planisphere planisphere(-34);
     for (auto _ : state)
-        benchmark::DoNotOptimize(chart::DrawChart(planisphere, sky::BuiltInCatalogue()).constBits());
+        benchmark::DoNotOptimize(
+            chart::DrawChart(planisphere, sky::BuiltInCatalogue(), chart::kRunTimeSupersampling, nullptr, 1, deepSky)
+                .constBits());
 }
 
 // From the choice of a place to its chart turned and painted, alternating
@@ -45,15 +49,16 @@ void PlaceChangeCase(benchmark::State &state)
 // The whole program started with a screenshot to write, as a user's start
 // (nothing on screen); `latitude` kept in its settings, or none; with the
 // chart kept in the cache folder by the start before, or (`cold`) with the
-// cache emptied before each start.
-void StartCase(benchmark::State &state, double latitude, bool cold)
+// cache emptied before each start; with the deep sky kept shown, or not.
+void StartCase(benchmark::State &state, double latitude, bool cold, bool deepSky)
 {
     QTemporaryDir home;
     if (!std::isnan(latitude)) {
         QDir(home.path()).mkpath("Quorvel");
         QFile settings(home.filePath("Quorvel/Quorvel800x600.conf"));
-        if (!settings.open(QIODevice::WriteOnly) ||
-            settings.write(QString("[place]\nlatitude=%1\nlongitude=151\n").arg(latitude).toUtf8()) < 0)
+        const QString kept = QString("[place]\nlatitude=%1\nlongitude=151\n").arg(latitude) +
+                             (deepSky ? "[display]\ndeepsky=true\n" : "");
+        if (!settings.open(QIODevice::WriteOnly) || settings.write(kept.toUtf8()) < 0)
             state.SkipWithError("cannot write the settings");
     }
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -99,11 +104,17 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setStyle("Fusion");
-    benchmark::RegisterBenchmark("BM_DrawChart", DrawChartCase)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_DrawChart", DrawChartCase, false)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_DrawChart/deep_sky", DrawChartCase, true)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_PlaceChange", PlaceChangeCase)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_Start/default", StartCase, qQNaN(), false)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_Start/saved_place", StartCase, -34.0, false)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_Start/saved_place_first", StartCase, -34.0, true)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_Start/default", StartCase, qQNaN(), false, false)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_Start/saved_place", StartCase, -34.0, false, false)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_Start/saved_place_first", StartCase, -34.0, true, false)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_Start/saved_place_deep_sky", StartCase, -34.0, false, true)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_Start/saved_place_deep_sky_first", StartCase, -34.0, true, true)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_FindPlace/Longyearbyen", FindPlaceCase, "Longyearbyen")
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_FindPlace/Sydney_CA", FindPlaceCase, "Sydney, CA")->Unit(benchmark::kMillisecond);

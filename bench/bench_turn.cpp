@@ -217,9 +217,12 @@ void RepaintCase(benchmark::State &state)
 // February 2026, 21:00): the turn, the bodies and the night placed anew and
 // the window repainted. The sky of the moved moment is worked out after the
 // paint (the body timer), outside the timing, and measured on its own below.
-void TurnWithBodiesCase(benchmark::State &state, bool moment)
+// With the deep sky shown, the Milky Way and the objects are in the chart's
+// picture and turn with it.
+void TurnWithBodiesCase(benchmark::State &state, bool moment, bool deepSky)
 {
     TForm1 form;
+    form.SetDeepSky(deepSky);
     for (int tick = 0; tick < 10; ++tick)
         form.Timer1Timer();
     form.SkyState1->SetPlace({"Berlin", "Europe/Berlin", 52.52, 13.40});
@@ -300,9 +303,11 @@ int main(int argc, char **argv)
         }
     }
     benchmark::RegisterBenchmark("BM_Repaint", RepaintCase)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("BM_TurnWithBodies", TurnWithBodiesCase, true)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_TurnWithBodies", TurnWithBodiesCase, true, false)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_TurnWithDeepSky", TurnWithBodiesCase, true, true)->Unit(benchmark::kMicrosecond);
     // The same place with no moment: no bodies, the turn as it was.
-    benchmark::RegisterBenchmark("BM_TurnWithoutMoment", TurnWithBodiesCase, false)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_TurnWithoutMoment", TurnWithBodiesCase, false, false)
+        ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BM_MomentSky", MomentSkyCase)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BM_TonightView", TonightCase)->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);

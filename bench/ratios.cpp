@@ -173,6 +173,15 @@ int main(int argc, char **argv)
         std::printf("%-6s %-44s %7.2f  (against the same turn with no moment set)\n", "",
                     "turn with the bodies / without", t["BM_TurnWithBodies"] / t["BM_TurnWithoutMoment"]);
     Time(t, "bodies", "the tonight view's table (us)", "BM_TonightView", 20000);
+    Time(t, "deep", "button turn + repaint, deep sky and moment (us)", "BM_TurnWithDeepSky", 1000);
+    Time(t, "deep", "tooltip text, deep sky shown (us)", "BM_PointerText/deep_sky", 50);
+    Row(t, "deep", "the same / with the bodies only", "BM_TurnWithDeepSky", "BM_TurnWithBodies", "<=", 1.25);
+    Row(t, "deep", "new latitude's chart: deep sky / without", "BM_DrawChart/deep_sky", "BM_DrawChart", "<=", 1.5);
+    Row(t, "deep", "start, saved place, deep sky / default start", "BM_Start/saved_place_deep_sky", "BM_Start/default",
+        "<=", 1.5);
+    if (t.contains("BM_Start/saved_place_deep_sky_first"))
+        std::printf("%-6s %-44s %7.2f\n", "", "the same, its chart drawn first / default",
+                    t["BM_Start/saved_place_deep_sky_first"] / t.value("BM_Start/default", 1));
     if (t.contains("BM_MomentSky"))
         std::printf("%-6s %-44s %7.0f  (after the turn is painted)\n", "", "sky of the moment worked out (us)",
                     t["BM_MomentSky"]);

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QStandardPaths>
 
 #include <exception>
@@ -95,17 +96,20 @@ void Keep(const QString &path, const QString &key, const DrawnChart &drawn)
 
 } // namespace
 
-QString ChartKey(double latitude, double ratio, int supersampling, bool deepSky)
+QString ChartKey(double latitude, double ratio, int supersampling, bool deepSky, const QStringList &months)
 {
     const QFileInfo program(QCoreApplication::applicationFilePath());
     return QStringLiteral("latitude %1, ratio %2, supersampling %3%8; %4 of %5, %6 bytes; Qt %7")
-        .arg(latitude, 0, 'g', 17)
-        .arg(ratio, 0, 'g', 17)
-        .arg(supersampling)
-        .arg(program.absoluteFilePath(), program.lastModified().toString(Qt::ISODateWithMs))
-        .arg(program.size())
-        .arg(QString::fromLatin1(qVersion()))
-        .arg(deepSky ? QStringLiteral(", deep sky") : QString());
+               .arg(latitude, 0, 'g', 17)
+               .arg(ratio, 0, 'g', 17)
+               .arg(supersampling)
+               .arg(program.absoluteFilePath(), program.lastModified().toString(Qt::ISODateWithMs))
+               .arg(program.size())
+               .arg(QString::fromLatin1(qVersion()))
+               .arg(deepSky ? QStringLiteral(", deep sky") : QString()) +
+           // Text is hinted for the screens' ratio, whatever the picture's.
+           QStringLiteral("; screens at %1").arg(qGuiApp ? qGuiApp->devicePixelRatio() : 1.0, 0, 'g', 17) +
+           (months.isEmpty() ? QString() : QStringLiteral("; months ") + months.join(QLatin1Char(' ')));
 }
 
 ChartShape DrawnShape(double ratio)

@@ -29,9 +29,12 @@ ChartShape DrawnShape(double ratio);
 
 // What a kept chart is for: the latitude, pixel ratio and supersampling, and
 // everything else that draws it (the program's build, which carries the
-// catalogue, the font and the drawing, and the Qt it runs on). A copy kept
-// under another key is never used.
-QString ChartKey(double latitude, double ratio, int supersampling, bool deepSky = false);
+// catalogue, the font and the drawing, and the Qt it runs on), the
+// screens' pixel ratio (which the text's hinting follows), and the date
+// ring's months when they are not the chart's own. A copy kept under
+// another key is never used.
+QString ChartKey(double latitude, double ratio, int supersampling, bool deepSky = false,
+                 const QStringList &months = {});
 
 // The chart for `key`: the copy kept in `folder` when it is whole, was kept
 // for that key and is of the `shape` the key draws, else what `draw` draws,

@@ -352,7 +352,7 @@ QSize PictureSize(double ratio)
 }
 
 QImage DrawChart(const sky::Planisphere &planisphere, const sky::Catalogue &catalogue, int supersampling,
-                 int *namesPlaced, double ratio, bool deepSky)
+                 int *namesPlaced, double ratio, bool deepSky, const QStringList &months)
 {
     const QSize size = PictureSize(ratio);
     QImage big(size.width() * supersampling, size.height() * supersampling, QImage::Format_RGB32);
@@ -362,7 +362,7 @@ QImage DrawChart(const sky::Planisphere &planisphere, const sky::Catalogue &cata
     p.scale(supersampling * ratio, supersampling * ratio);
     const int names = DrawStarField(p, planisphere, catalogue, supersampling, deepSky);
     DrawHourRing(p, planisphere, supersampling);
-    DrawDateRing(p, planisphere, supersampling);
+    DrawDateRing(p, planisphere, supersampling, months);
     p.end();
     if (namesPlaced)
         *namesPlaced = names;

@@ -24,10 +24,12 @@ inline constexpr int kRunTimeSupersampling = 3;
 // white; at a pixel `ratio` above 1, the same chart drawn with that many
 // pixels to each of those, on PictureSize(ratio). `namesPlaced`, when
 // given, receives how many constellation names found a place. With
-// `deepSky`, the Milky Way and the deep-sky objects too.
+// `deepSky`, the Milky Way and the deep-sky objects too. The months on the
+// date ring are `months` when given (in the reader's language), else the
+// chart's own.
 QImage DrawChart(const sky::Planisphere &planisphere, const sky::Catalogue &catalogue,
                  int supersampling = kRunTimeSupersampling, int *namesPlaced = nullptr, double ratio = 1,
-                 bool deepSky = false);
+                 bool deepSky = false, const QStringList &months = {});
 
 // The wheel of the printed kit: the same star field, hour ring and date ring
 // drawn on any painter (a PDF, SVG or printer page) in the chart picture's

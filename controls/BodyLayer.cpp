@@ -26,28 +26,6 @@ double PlanetRadius(sky::Body body)
     return body == sky::Body::Venus || body == sky::Body::Jupiter ? 3.5 : 3;
 }
 
-const char *Letter(sky::Body body)
-{
-    switch (body) {
-    case sky::Body::Mercury:
-        return "Me";
-    case sky::Body::Venus:
-        return "V";
-    case sky::Body::Mars:
-        return "Ma";
-    case sky::Body::Jupiter:
-        return "J";
-    case sky::Body::Saturn:
-        return "S";
-    case sky::Body::Uranus:
-        return "U";
-    case sky::Body::Neptune:
-        return "N";
-    default:
-        return "";
-    }
-}
-
 // The Sun's eight rays about its centre, as shapes to fill: with the
 // outline's width and with the fill's.
 QPainterPath SunRays(double width)
@@ -130,7 +108,11 @@ void DrawPlanet(QPainter &painter, const TBodyMark &mark, const QPainterPath &te
     painter.save();
     painter.translate(mark.centre);
     painter.fillPath(halo, NightColours() ? QColor(Qt::black) : QColor(Qt::white));
-    painter.fillPath(text, NightColours() ? QColor(255, 0, 0) : QColor(20, 20, 20));
+    // Filled and outlined once more in its ink, so that its strokes are
+    // whole pixels of ink even at ratio 1.
+    const QColor ink = NightColours() ? QColor(255, 0, 0) : QColor(20, 20, 20);
+    painter.fillPath(text, ink);
+    painter.strokePath(text, QPen(ink, 0.8));
     painter.restore();
 }
 
@@ -146,6 +128,14 @@ TBodyLayer::TBodyLayer(QWidget *parent) : QWidget(parent)
 void TBodyLayer::SetBodies(std::vector<TBodyMark> bodies)
 {
     mBodies = std::move(bodies);
+    update();
+}
+
+void TBodyLayer::SetDayStars(std::vector<QPointF> stars)
+{
+    if (stars == mDayStars)
+        return;
+    mDayStars = std::move(stars);
     update();
 }
 
@@ -187,18 +177,27 @@ void TBodyLayer::SetTwilight(QPointF pivot, std::vector<TTwilightArc> arcs, std:
     update();
 }
 
+void TBodyLayer::SetLetters(std::map<sky::Body, QString> letters)
+{
+    mLetters = std::move(letters);
+    mGlyphs.clear();
+    update();
+}
+
 const TBodyLayer::Glyph &TBodyLayer::GlyphOf(sky::Body body)
 {
     auto found = mGlyphs.find(body);
     if (found == mGlyphs.end()) {
         QFont font = this->font();
-        font.setPixelSize(9);
+        // Big enough that a stroke is a whole pixel of ink at ratio 1, with a
+        // halo that parts it from a constellation's name beneath.
+        font.setPixelSize(11);
         font.setBold(true);
         const double r = PlanetRadius(body);
         Glyph glyph;
-        glyph.text.addText(QPointF(r + 2.5, -r + 1), font, QString::fromLatin1(Letter(body)));
+        glyph.text.addText(QPointF(r + 2.5, -r + 1), font, mLetters[body]);
         QPainterPathStroker stroker;
-        stroker.setWidth(2.5);
+        stroker.setWidth(5);
         stroker.setCapStyle(Qt::RoundCap);
         stroker.setJoinStyle(Qt::RoundJoin);
         glyph.halo = stroker.createStroke(glyph.text);
@@ -276,7 +275,7 @@ void TBodyLayer::paintEvent(QPaintEvent *event)
     painter.setRenderHint(QPainter::Antialiasing);
 
     if (!mArcShapes.empty() || !mMarkShapes.empty()) {
-        const double ratio = devicePixelRatioF();
+        const double ratio = mPixelRatio > 0 ? mPixelRatio : devicePixelRatioF();
         if (mTwilight.isNull() || mTwilightNight != NightColours() || mTwilightRatio != ratio) {
             QRectF box;
             for (const auto &shape : mArcShapes)
@@ -301,9 +300,17 @@ void TBodyLayer::paintEvent(QPaintEvent *event)
                 QRectF(QPointF(part.topLeft() - mTwilightBox.topLeft()) * ratio, QSizeF(part.size()) * ratio));
     }
 
+    // The brightest stars, faint against the day sky.
+    if (!mDayStars.empty()) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(NightColours() ? QColor(255, 0, 0, 150) : QColor(255, 255, 255, 150));
+        for (const QPointF &star : mDayStars)
+            painter.drawEllipse(star, 1.3, 1.3);
+    }
+
     // The Sun and the planets look the same wherever they stand: each is
     // drawn once, about the middle of a small picture, and copied.
-    const double ratio = devicePixelRatioF();
+    const double ratio = mPixelRatio > 0 ? mPixelRatio : devicePixelRatioF();
     if (mSpriteNight != NightColours() || mSpriteRatio != ratio) {
         mSprites.clear();
         mSpriteNight = NightColours();

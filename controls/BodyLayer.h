@@ -50,6 +50,14 @@ class TBodyLayer : public QWidget
     Q_OBJECT
 
 public:
+    // The device pixels per pixel the marks are drawn at, where the
+    // window shows them through a scale of its own; 0: the screen's.
+    void SetPixelRatio(double ratio)
+    {
+        mPixelRatio = ratio;
+        update();
+    }
+
     // How near, in pixels, the pointer must be to a body's centre to name it.
     static constexpr double kReach = 6;
     // The ring of twilight lies between the chart's rim and the hour marks.
@@ -59,7 +67,14 @@ public:
     explicit TBodyLayer(QWidget *parent);
 
     void SetBodies(std::vector<TBodyMark> bodies);
+    // The letters marking the planets ("Ma" for Mars), in the language the
+    // window speaks; the Sun and Moon have none.
+    void SetLetters(std::map<sky::Body, QString> letters);
     const std::vector<TBodyMark> &Bodies() const { return mBodies; }
+    // The stars bright enough to be seen faintly in a day sky (client
+    // points), drawn over the sky window's veil that hides the others.
+    void SetDayStars(std::vector<QPointF> stars);
+    const std::vector<QPointF> &DayStars() const { return mDayStars; }
     // The twilight about the pivot (a client point).
     void SetTwilight(QPointF pivot, std::vector<TTwilightArc> arcs, std::vector<TTimeMark> marks);
     const std::vector<TTwilightArc> &TwilightArcs() const { return mArcs; }
@@ -83,6 +98,7 @@ private:
     const Glyph &GlyphOf(sky::Body body);
 
     std::vector<TBodyMark> mBodies;
+    std::vector<QPointF> mDayStars;
     QPointF mPivot;
     std::vector<TTwilightArc> mArcs;
     std::vector<TTimeMark> mMarks;
@@ -90,6 +106,7 @@ private:
     std::vector<std::pair<QPolygonF, int>> mArcShapes;
     std::vector<std::pair<QPolygonF, TTimeMark::Kind>> mMarkShapes;
     std::map<sky::Body, Glyph> mGlyphs;
+    std::map<sky::Body, QString> mLetters;
     // The twilight drawn once for the colours and pixel ratio it was drawn
     // in, and only copied while the chart turns.
     QImage mTwilight;
@@ -98,8 +115,9 @@ private:
     double mTwilightRatio = 0;
     void DrawTwilight(QPainter &painter) const;
     // The Sun and each planet drawn once for the colours and pixel ratio.
-    static constexpr int kSpriteHalf = 22;
+    static constexpr int kSpriteHalf = 28;
     std::map<sky::Body, QImage> mSprites;
     bool mSpriteNight = false;
     double mSpriteRatio = 0;
+    double mPixelRatio = 0;
 };

@@ -55,9 +55,16 @@ void TProPanel::paintEvent(QPaintEvent *)
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-void TImage::SetPicture(const TBitmap &picture, double ratio)
+void TImage::SetPicture(const TBitmap &picture, double ratio, bool whole)
 {
     mPicture = BitmapView(picture).copy();
+    mCorner = {};
+    if (whole) {
+        // A margin of two pixels, so that the rim shows inside the box.
+        mPicture = mPicture.scaled(QSizeF((size() - QSize(4, 4)) * ratio).toSize(), Qt::KeepAspectRatio,
+                                   Qt::SmoothTransformation);
+        mCorner = QPointF(width() - mPicture.width() / ratio, height() - mPicture.height() / ratio) / 2;
+    }
     mPicture.setDevicePixelRatio(ratio);
     update();
 }
@@ -65,5 +72,5 @@ void TImage::SetPicture(const TBitmap &picture, double ratio)
 void TImage::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.drawImage(0, 0, mPicture);
+    painter.drawImage(mCorner, mPicture);
 }

@@ -39,12 +39,15 @@ class TImage : public TGraphicControl
     Q_OBJECT
 
 public:
-    // A picture drawn with `ratio` device pixels to each of the control's.
-    void SetPicture(const TBitmap &picture, double ratio = 1);
+    // A picture drawn with `ratio` device pixels to each of the control's:
+    // at its natural size from the top-left corner, or `whole`, reduced to
+    // fit the control and centred in it.
+    void SetPicture(const TBitmap &picture, double ratio = 1, bool whole = false);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     QImage mPicture;
+    QPointF mCorner;
 };

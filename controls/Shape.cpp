@@ -15,8 +15,8 @@ void TShape::paintEvent(QPaintEvent *)
         painter.setBrush(ToQColor(clAqua));
         DrawOutline(painter);
         if (const QColor tone = SkyTone(mDarkness, false); tone.alpha() > 0) {
-            // Over the recoloured sky: the faint stars go under it, the
-            // bright ones show through; the outline drawn again on top.
+            // Over the recoloured sky: the stars fade under it, or go by
+            // day; the outline drawn again on top.
             painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
             painter.setPen(Qt::NoPen);
             painter.setBrush(tone);
@@ -63,13 +63,14 @@ void TShape::DrawOutline(QPainter &painter) const
 QColor TShape::SkyTone(std::optional<int> darkness, bool night)
 {
     // Deepening from a day sky through the twilights; the veil's opacity
-    // says how much of a star's light the sky drowns: by day all but the
-    // brightest stars' cores, in astronomical twilight hardly any.
+    // says how much of a star's light the sky drowns: by day all of it (the
+    // few stars bright enough are drawn over the veil), in civil twilight
+    // most, in astronomical twilight hardly any.
     struct Tone {
         int red, green, blue, alpha;
     };
-    static constexpr Tone kDay[] = {{118, 168, 226, 235}, {64, 96, 168, 175}, {28, 44, 100, 115}, {12, 18, 52, 60}};
-    static constexpr Tone kNight[] = {{150, 0, 0, 235}, {110, 0, 0, 175}, {75, 0, 0, 115}, {55, 0, 0, 60}};
+    static constexpr Tone kDay[] = {{118, 168, 226, 255}, {64, 96, 168, 175}, {28, 44, 100, 115}, {12, 18, 52, 60}};
+    static constexpr Tone kNight[] = {{150, 0, 0, 255}, {110, 0, 0, 175}, {75, 0, 0, 115}, {55, 0, 0, 60}};
     if (!darkness || *darkness < 0 || *darkness > 3)
         return Qt::transparent;
     const Tone &tone = (night ? kNight : kDay)[*darkness];

@@ -19,6 +19,7 @@ inline constexpr TColor clWhite = 0xFFFFFF;
 inline constexpr TColor clAqua = 0xFFFF00;
 inline constexpr TColor clTeal = 0x808000;
 inline constexpr TColor clGreen = 0x008000;
+inline constexpr TColor clSilver = 0xC0C0C0;
 
 inline constexpr TColor kSystemColorFlag = 0x80000000;
 inline constexpr TColor clBtnFace = kSystemColorFlag | 1;

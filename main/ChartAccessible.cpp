@@ -4,6 +4,7 @@
 #include "Language.h"
 #include "Observer.h"
 #include "PlaceSettings.h"
+#include "SkyWords.h"
 #include "quorvel1.h"
 
 #include <QAccessibleWidget>
@@ -219,7 +220,7 @@ QStringList WhatIsUpInWords(const TForm1 &form)
         if (named++ == kStarsNamed)
             break;
         said << QCoreApplication::translate("ChartAccessible", "%1, %2")
-                    .arg(QString::fromStdString(up.star->name), HeightAndDirection(up.at.altitude, up.at.azimuth));
+                    .arg(StarText(catalogue, *up.star), HeightAndDirection(up.at.altitude, up.at.azimuth));
     }
     return said;
 }

@@ -7,6 +7,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -33,9 +34,18 @@ protected:
     {
         if (event->type() != QEvent::KeyPress)
             return false;
-        const int part = static_cast<QDateTimeEdit *>(watched)->currentSectionIndex();
+        auto *edit = static_cast<QDateTimeEdit *>(watched);
         const QString text = static_cast<QKeyEvent *>(event)->text();
         const bool digit = text.size() == 1 && text[0].isDigit();
+        // With the whole field selected (Ctrl+A), a digit would replace it
+        // all and be read as one part ("18:45" as 23:45): typing starts
+        // from the first part instead, and fills the field part by part.
+        if (const auto *line = edit->findChild<QLineEdit *>();
+            digit && line && line->hasSelectedText() && line->selectedText() == line->text()) {
+            edit->setCurrentSectionIndex(0);
+            edit->setSelectedSection(edit->sectionAt(0));
+        }
+        const int part = edit->currentSectionIndex();
         const bool separator = text.size() == 1 && (text[0].isPunct() || text[0].isSpace());
         const bool movedOn = mDigitTypedIn >= 0 && part == mDigitTypedIn + 1;
         mDigitTypedIn = digit ? part : -1;
@@ -44,6 +54,34 @@ protected:
 
 private:
     int mDigitTypedIn = -1; // the part the last key, a digit, was typed into
+};
+
+// Enter in the list of names offered, with none of them chosen, closes the
+// list and takes the dialog as the fields show it, as Enter does without it.
+class TEnterTakesTheField : public QObject
+{
+public:
+    TEnterTakesTheField(QAbstractItemView *offered, QDialog *dialog) : QObject(offered), mDialog(dialog)
+    {
+        offered->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        auto *offered = static_cast<QAbstractItemView *>(watched);
+        if ((key != Qt::Key_Return && key != Qt::Key_Enter) || offered->currentIndex().isValid())
+            return false;
+        offered->hide();
+        QMetaObject::invokeMethod(mDialog, &QDialog::accept, Qt::QueuedConnection);
+        return true;
+    }
+
+private:
+    QDialog *mDialog;
 };
 
 } // namespace
@@ -74,6 +112,12 @@ TDateTimeDialog::TDateTimeDialog(const QDateTime &shown, const QTimeZone &zone, 
     Zone->setInsertPolicy(QComboBox::NoInsert);
     for (const QByteArray &id : QTimeZone::availableTimeZoneIds())
         Zone->addItem(QString::fromUtf8(id));
+    // The names that hold what is typed are offered below the field, never
+    // written into it: what Enter takes is what the field shows ("India" is
+    // India's zone, not Indian/Antananarivo).
+    Zone->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    Zone->completer()->setFilterMode(Qt::MatchContains);
+    new TEnterTakesTheField(Zone->completer()->popup(), this);
     Zone->lineEdit()->setAccessibleName(tr("time zone"));
     Zone->view()->setAccessibleName(tr("time zones"));
     // How a name other than a zone's own is read ("Berlin: the time zone of

@@ -15,11 +15,7 @@
 
 print::TKit KitOf(const TSkyState &state)
 {
-    print::TKit kit;
-    kit.place = state.Place();
-    kit.zone = ZoneOf(kit.place);
-    kit.year = state.Instant().value_or(QDateTime::currentDateTimeUtc()).toTimeZone(kit.zone).date().year();
-    return kit;
+    return print::KitFor(state.Place(), state.Zone(), state.Instant().value_or(state.Clock()));
 }
 
 QString KitFileName(const print::TKit &kit)

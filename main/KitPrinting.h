@@ -7,8 +7,9 @@
 
 #include <QWidget>
 
-// The kit of the sky's state: its place and zone, and the year of its
-// instant (the present year without one).
+// The kit of the sky's state: its place, the zone it tells times in (the
+// one chosen in the date and time dialog, else the place's), and the year of
+// its instant on those clocks (of its clock's present without one).
 print::TKit KitOf(const TSkyState &state);
 
 // The name the export offers: "planisphere Berlin 2026.pdf", or the

@@ -212,7 +212,7 @@ void TPlaceDialog::accept()
     if (!latitude || !longitude) {
         const sky::Axis axis = latitude ? sky::Axis::Longitude : sky::Axis::Latitude;
         const QString text = (latitude ? Longitude : Latitude)->text();
-        Warn(tr("\"%1\" is not %2.").arg(text, QString::fromStdString(sky::CoordinateRule(axis))));
+        Warn(tr("\"%1\" is not %2.").arg(text, CoordinateRuleText(axis)));
         return;
     }
     // Fields as shown keep the place's own degrees, not the four decimals

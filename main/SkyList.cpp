@@ -2,6 +2,7 @@
 
 #include "Language.h"
 #include "Observer.h"
+#include "SkyWords.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -89,22 +91,19 @@ void TSkyListModel::Fill(const sky::Catalogue &catalogue, double latitude, doubl
                                                        : sky::StarsAboveHorizon(catalogue, latitude, lst, kFaintest);
     for (const sky::VisibleStar &visible : stars) {
         const sky::Star &star = *visible.star;
-        const sky::Constellation *constellation = sky::FindConstellation(catalogue, star.constellation);
-        const QString name = QString::fromStdString(sky::StarName(catalogue, star));
-        const QString search = name + ' ' + QString::fromStdString(sky::StarDesignation(catalogue, star)) + ' ' +
-                               QString::fromStdString(constellation ? constellation->name : star.constellation);
-        mRows.push_back({&star, name, search, star.magnitude, visible.at.altitude, visible.at.azimuth});
+        mRows.push_back({&star, StarText(catalogue, star), StarSearchText(catalogue, star), star.magnitude,
+                         visible.at.altitude, visible.at.azimuth});
     }
     const std::vector<sky::VisibleConstellation> constellations =
         ofDate ? sky::ConstellationsAboveHorizon(catalogue, *ofDate)
                : sky::ConstellationsAboveHorizon(catalogue, latitude, lst);
     for (const sky::VisibleConstellation &visible : constellations) {
-        const QString name = tr("%1 (constellation)").arg(QString::fromStdString(visible.constellation->name));
+        const QString name = tr("%1 (constellation)").arg(ConstellationText(*visible.constellation));
         mRows.push_back({nullptr, name, name, kConstellationMagnitude, visible.at.altitude, visible.at.azimuth,
                          std::nullopt, true, visible.constellation});
     }
     for (const Row &body : bodies)
-        if (body.up || below)
+        if ((body.up && !body.searchedOnly) || below)
             mRows.push_back(body);
     if (below) {
         for (const sky::Star &star : catalogue.stars) {
@@ -115,11 +114,8 @@ void TSkyListModel::Fill(const sky::Catalogue &catalogue, double latitude, doubl
                        : sky::HorizontalPosition(star.rightAscension, star.declination, lst, latitude);
             if (at.altitude > 0)
                 continue;
-            const sky::Constellation *constellation = sky::FindConstellation(catalogue, star.constellation);
-            const QString name = QString::fromStdString(sky::StarName(catalogue, star));
-            const QString search = name + ' ' + QString::fromStdString(sky::StarDesignation(catalogue, star)) + ' ' +
-                                   QString::fromStdString(constellation ? constellation->name : star.constellation);
-            mRows.push_back({&star, name, search, star.magnitude, at.altitude, at.azimuth, std::nullopt, false});
+            mRows.push_back({&star, StarText(catalogue, star), StarSearchText(catalogue, star), star.magnitude,
+                             at.altitude, at.azimuth, std::nullopt, false});
         }
         for (const sky::Constellation &constellation : catalogue.constellations) {
             const sky::Horizontal at =
@@ -128,7 +124,7 @@ void TSkyListModel::Fill(const sky::Catalogue &catalogue, double latitude, doubl
                                                  lst, latitude);
             if (at.altitude > 0)
                 continue;
-            const QString name = tr("%1 (constellation)").arg(QString::fromStdString(constellation.name));
+            const QString name = tr("%1 (constellation)").arg(ConstellationText(constellation));
             mRows.push_back({nullptr, name, name, kConstellationMagnitude, at.altitude, at.azimuth, std::nullopt, false,
                              &constellation});
         }
@@ -170,6 +166,9 @@ QVariant TSkyListModel::data(const QModelIndex &index, int role) const
     case Magnitude:
         if (sorting)
             return row.magnitude;
+        if (row.deepSky)
+            return std::isnan(row.deepSky->magnitude) ? QString()
+                                                      : TextLocale().toString(row.deepSky->magnitude, 'f', 1);
         return row.star || row.body ? TextLocale().toString(row.magnitude, 'f', 2) : QString();
     case Altitude:
         return sorting ? QVariant(row.altitude) : QVariant(TextLocale().toString(row.altitude, 'f', 2));
@@ -285,12 +284,11 @@ void TSkyList::SizeColumns(const sky::Catalogue &catalogue)
     qsizetype hipDigits = 1;
     for (const sky::Star &star : catalogue.stars)
         if (star.magnitude <= kFaintest) {
-            widen(TSkyListModel::Name, QString::fromStdString(sky::StarName(catalogue, star)));
+            widen(TSkyListModel::Name, StarText(catalogue, star));
             hipDigits = std::max(hipDigits, QString::number(star.hip).size());
         }
     for (const sky::Constellation &constellation : catalogue.constellations)
-        widen(TSkyListModel::Name,
-              TSkyListModel::tr("%1 (constellation)").arg(QString::fromStdString(constellation.name)));
+        widen(TSkyListModel::Name, TSkyListModel::tr("%1 (constellation)").arg(ConstellationText(constellation)));
     widen(TSkyListModel::Hip, QString(hipDigits, digit));
     widen(TSkyListModel::Magnitude, QStringLiteral("-%1.%1%1").arg(digit));
     widen(TSkyListModel::Altitude, QStringLiteral("%1%1.%1%1").arg(digit));

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Catalogue.h"
+#include "DeepSky.h"
 #include "SolarSystem.h"
 
 #include <QAbstractTableModel>
@@ -43,6 +44,10 @@ public:
         bool up = true;
         // The constellation of a constellation's row.
         const sky::Constellation *constellation = nullptr;
+        // The deep-sky object of its row.
+        const sky::DeepSkyObject *deepSky = nullptr;
+        // Listed only while the filter looks for a name, up or not.
+        bool searchedOnly = false;
     };
 
     using QAbstractTableModel::QAbstractTableModel;

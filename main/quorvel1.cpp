@@ -5,6 +5,7 @@
 #include "Assets.h"
 #include "ChartAccessible.h"
 #include "Credits.h"
+#include "DeepSkyNight.h"
 #include "Echo.h"
 #include "Failures.h"
 #include "Fonts.h"
@@ -16,6 +17,7 @@
 #include "PlaceDialog.h"
 #include "PlaceSettings.h"
 #include "Settings.h"
+#include "SkyWords.h"
 #include "Tonight.h"
 
 #include "ChartCache.h"
@@ -25,6 +27,8 @@
 
 #include <QAccessible>
 #include <QActionGroup>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsView>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLayout>
@@ -205,6 +209,12 @@ TForm1::TForm1(QWidget *parent)
     deepsky1 = AddMenuItem(Sky1, "deepsky1", tr("deep s&ky"), &TForm1::deepsky1Click);
     deepsky1->setCheckable(true);
     CreateLanguageMenu();
+    Sky1->addSeparator();
+    zoomin1 = AddMenuItem(Sky1, "zoomin1", tr("zoom &in"), &TForm1::zoomin1Click, QKeySequence::ZoomIn);
+    // Ctrl+= as well: the key of + without Shift.
+    zoomin1->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    zoomout1 = AddMenuItem(Sky1, "zoomout1", tr("zoom &out"), &TForm1::zoomout1Click, QKeySequence::ZoomOut);
+    actualsize1 = AddMenuItem(Sky1, "actualsize1", tr("&actual size"), &TForm1::actualsize1Click, Qt::CTRL | Qt::Key_0);
     Help1 = menuBar()->addMenu(tr("Help"));
     Help1->setObjectName("Help1");
     about1 = AddMenuItem(Help1, "about1", tr("about"), &TForm1::about1Click);
@@ -245,6 +255,10 @@ TForm1::TForm1(QWidget *parent)
     RotateImage1->installEventFilter(this);
     NameForScreenReaders();
     ShowReadBack();
+    // In another language the date ring's months are its own, drawn (and
+    // kept) in place of the built-in chart's English ones.
+    if (!DateRingMonths().isEmpty())
+        ShowChartPictures(MakeChartPictures(SkyState1->Place(), mPixelRatio, false, false), mPixelRatio);
 }
 
 void TForm1::NameForScreenReaders()
@@ -317,6 +331,10 @@ void TForm1::CreateMarks()
     // The Sun, Moon and planets over the sky window, under the ring.
     BodyLayer1 = new TBodyLayer(ClientArea);
     BodyLayer1->setGeometry(0, 0, 630, 538);
+    std::map<sky::Body, QString> letters;
+    for (const sky::Body body : sky::kBodies)
+        letters[body] = BodyLetter(body);
+    BodyLayer1->SetLetters(std::move(letters));
     BodyLayer1->stackUnder(StarRing1);
     BodyLayer1->hide();
 
@@ -395,6 +413,7 @@ void TForm1::ShowInstant()
 {
     const long double angle = SkyState1->TimeAngleOf(*SkyState1->Instant());
     SetTimeAngle(angle);
+    PlaceHourMarks();
     {
         const QSignalBlocker quiet(TrackBar1); // the slider only shows the nearest degree
         TrackBar1->setValue(int(std::lround(double(angle))) % 360);
@@ -537,8 +556,33 @@ void TForm1::FillSkyList()
         return;
     // With a moment set, altitudes and azimuths of date.
     const sky::SkyOfDate *ofDate = SkyState1->SkyOfTheInstant();
+    std::vector<TSkyListModel::Row> rows = BodyRows();
+    for (TSkyListModel::Row &row : DeepSkyRows())
+        rows.push_back(std::move(row));
     SkyList1->Fill(sky::BuiltInCatalogue(), SkyState1->Place().latitude, SkyState1->SiderealTimeOf(TimeAngle()), ofDate,
-                   BodyRows());
+                   std::move(rows));
+}
+
+std::vector<TSkyListModel::Row> TForm1::DeepSkyRows() const
+{
+    std::vector<TSkyListModel::Row> rows;
+    for (const sky::DeepSkyObject &object : sky::DeepSkyObjects()) {
+        const sky::Horizontal at = SkyState1->StarAt(object.rightAscension, object.declination, TimeAngle());
+        // Sorted by magnitude after the stars, those with none last before the constellations.
+        TSkyListModel::Row row{nullptr,
+                               DeepSkyRowName(object),
+                               DeepSkySearchText(object),
+                               std::isnan(object.magnitude) ? 98 : object.magnitude,
+                               at.altitude,
+                               at.azimuth,
+                               std::nullopt,
+                               at.altitude > 0};
+        row.deepSky = &object;
+        // Found by name even while the chart does not show them.
+        row.searchedOnly = !mDeepSky;
+        rows.push_back(std::move(row));
+    }
+    return rows;
 }
 
 QString TForm1::PointerText(QPoint client) const
@@ -551,15 +595,22 @@ QString TForm1::PointerText(QPoint client) const
         if (const std::optional<sky::Body> body = BodyLayer1->BodyAt(QPointF(client) + QPointF(0.5, 0.5)))
             return moment->DescribeBody(*body, *SkyState1->Instant()) + Doubt();
     const TPlanePoint picture = RotateImage1->PictureAt(ToPlane(pointer));
-    const std::optional<sky::ChartFinding> found = SkyState1->Lookup().At(ChartPoint(picture, mPixelRatio));
+    const std::optional<sky::ChartFinding> found = SkyState1->Lookup().At(ChartPoint(picture, mPixelRatio), mDeepSky);
     if (!found)
         return {};
-    const sky::Horizontal at =
-        SkyState1->StarAt(found->position.rightAscension, found->position.declination, TimeAngle());
-    QString said = QString::fromStdString(sky::DescribeFinding(sky::BuiltInCatalogue(), *found, at));
+    const sky::SkyPosition position = found->position;
+    const sky::Horizontal at = SkyState1->StarAt(position.rightAscension, position.declination, TimeAngle());
+    if (found->deepSky)
+        return DescribeDeepSky(*found->deepSky, at,
+                               moment
+                                   ? std::optional(moment->StarEventsOf(position.rightAscension, position.declination))
+                                   : std::nullopt,
+                               SkyState1->Zone()) +
+               Doubt();
+    QString said = FindingText(sky::BuiltInCatalogue(), *found, at);
     // A star's day, once a moment is set.
     if (found->star && moment)
-        said += '\n' + moment->StarDay(found->star->rightAscension, found->star->declination);
+        said += '\n' + moment->StarDay(position.rightAscension, position.declination);
     return said + Doubt();
 }
 
@@ -630,18 +681,23 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 TForm1::ChartPictures TForm1::MakeChartPictures(const sky::Place &place, double ratio, bool night, bool deepSky)
 {
     ChartPictures pictures;
-    if (IsDefaultChart(place) && ratio == 1 && !deepSky) {
+    // In another language the date ring's months are its own.
+    const QStringList months = DateRingMonths();
+    if (IsDefaultChart(place) && ratio == 1 && !deepSky && months.isEmpty()) {
         pictures = {LoadAssetBitmap("chart.bmp"), LoadAssetBitmap("thumbnail.bmp")};
     } else {
-        // Finer screens have pixels enough to need less supersampling.
-        const int supersampling = ratio >= 2 ? 2 : chart::kRunTimeSupersampling;
+        // Finer screens have pixels enough to need less supersampling; the
+        // default chart's months alone drawn anew look as the built-in one.
+        const int supersampling = ratio >= 2                                        ? 2
+                                  : IsDefaultChart(place) && ratio == 1 && !deepSky ? chart::kBuiltInSupersampling
+                                                                                    : chart::kRunTimeSupersampling;
         // Drawn once for a latitude and kept, so that the next start at a
         // saved place is as quick as the default one.
         const chart::DrawnChart drawn = chart::CachedChart(
-            chart::ChartCacheFolder(), chart::ChartKey(place.latitude, ratio, supersampling, deepSky),
+            chart::ChartCacheFolder(), chart::ChartKey(place.latitude, ratio, supersampling, deepSky, months),
             chart::DrawnShape(ratio), [&] {
                 QImage chart = chart::DrawChart(sky::Planisphere(place.latitude), sky::BuiltInCatalogue(),
-                                                supersampling, nullptr, ratio, deepSky);
+                                                supersampling, nullptr, ratio, deepSky, months);
                 return chart::DrawnChart{chart, chart::Thumbnail(chart, ratio)};
             });
         pictures = {BitmapFromImage(drawn.chart), BitmapFromImage(drawn.thumbnail)};
@@ -663,6 +719,10 @@ void TForm1::SetNightColours(bool on)
         throw;
     }
     ::SetNightColours(on);
+    // Teal would turn a middling red under the panel's dark title: at night
+    // the panel is a dim red with its title and credit line in the ink's red.
+    ProPanel1->Client()->SetColor(on ? clSilver : clTeal);
+    ProLabel1->SetLabelFont(ProLabel1->font(), on ? clWindowText : clBtnFace);
     nightcolours1->setChecked(on);
 }
 
@@ -674,6 +734,8 @@ void TForm1::SetDeepSky(bool on)
     ShowChartPictures(std::move(pictures), mPixelRatio);
     mDeepSky = on;
     deepsky1->setChecked(on);
+    // The list gains or loses the deep-sky objects.
+    FillSkyList();
 }
 
 void TForm1::deepsky1Click()
@@ -696,12 +758,18 @@ void TForm1::nightcolours1Click()
 void TForm1::ShowChartPictures(ChartPictures pictures, double ratio)
 {
     RotateImage1->Picture().SetGraphic(std::move(pictures.chart));
-    Image1->SetPicture(*pictures.thumbnail, ratio);
+    // The described panel shows the default chart's corner; a chosen
+    // place's chart shows whole.
+    Image1->SetPicture(*pictures.thumbnail, ratio, !IsDefaultChart(SkyState1->Place()));
 }
 
-void TForm1::UsePixelRatio(double ratio)
+void TForm1::UsePixelRatio(double screenRatio)
 {
-    if (ratio == mPixelRatio || !(ratio > 0))
+    if (!(screenRatio > 0))
+        return;
+    mScreenRatio = screenRatio;
+    const double ratio = screenRatio * mViewSize;
+    if (ratio == mPixelRatio)
         return;
     ChartPictures pictures = MakeChartPictures(SkyState1->Place(), ratio, NightColours(), mDeepSky);
     const double previous = mPixelRatio;
@@ -713,8 +781,104 @@ void TForm1::UsePixelRatio(double ratio)
         throw;
     }
     mPixelRatio = ratio;
+    BodyLayer1->SetPixelRatio(mViewSize == 1 ? 0 : ratio);
     ShowBodies();
     Remark();
+}
+
+void TForm1::SetViewSize(double size)
+{
+    if (std::find(std::begin(kViewSizes), std::end(kViewSizes), size) == std::end(kViewSizes) || size == mViewSize)
+        return;
+    const double previous = mViewSize;
+    mViewSize = size;
+    try {
+        UsePixelRatio(mScreenRatio);
+    } catch (...) {
+        mViewSize = previous;
+        throw;
+    }
+    QWidget *focused = QApplication::focusWidget();
+    const bool focusInside = focused && ClientArea->isAncestorOf(focused);
+    if (size == 1) {
+        // The client area back in the window itself, as designed.
+        QWidget *view = takeCentralWidget();
+        ZoomView->scene()->items().constFirst()->setVisible(false);
+        static_cast<QGraphicsProxyWidget *>(ZoomView->scene()->items().constFirst())->setWidget(nullptr);
+        setCentralWidget(ClientArea);
+        ClientArea->show();
+        delete view;
+        ZoomView = nullptr;
+    } else {
+        if (!ZoomView) {
+            // The client area drawn through a scaling view: the same widgets
+            // at the same designed pixels, each painted through the scale
+            // (texts and lines at the screen's pixels, the pictures drawn
+            // at the ratio they are shown at), input mapped back.
+            takeCentralWidget();
+            ZoomView = new QGraphicsView;
+            ZoomView->setObjectName("ZoomView");
+            ZoomView->setFrameShape(QFrame::NoFrame);
+            ZoomView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            ZoomView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            ZoomView->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            auto *scene = new QGraphicsScene(ZoomView);
+            // At the scene's corner, not where it stood under the menu bar.
+            ClientArea->move(0, 0);
+            scene->addWidget(ClientArea)->setPos(0, 0);
+            scene->setSceneRect(ClientArea->rect());
+            ZoomView->setScene(scene);
+            setCentralWidget(ZoomView);
+            ClientArea->show();
+        }
+        ZoomView->setTransform(QTransform::fromScale(size, size));
+        ZoomView->setFixedSize((QSizeF(ClientArea->size()) * size).toSize());
+    }
+    // The menu bar and its menus, and the tooltips, in letters to match.
+    const auto scaled = [size](QFont font) {
+        if (font.pointSizeF() > 0)
+            font.setPointSizeF(font.pointSizeF() * size);
+        else
+            font.setPixelSize(qRound(font.pixelSize() * size));
+        return font;
+    };
+    const QFont letters = size == 1 ? QFont() : scaled(QApplication::font(menuBar()));
+    menuBar()->setFont(letters);
+    for (QMenu *menu : menuBar()->findChildren<QMenu *>())
+        menu->setFont(letters);
+    static const QFont tipsAtOne = QToolTip::font();
+    QToolTip::setFont(scaled(tipsAtOne));
+    // The window takes the menu bar's new height at once.
+    menuBar()->updateGeometry();
+    layout()->invalidate();
+    layout()->activate();
+    if (focusInside)
+        focused->setFocus();
+    zoomin1->setEnabled(size != std::end(kViewSizes)[-1]);
+    zoomout1->setEnabled(size != kViewSizes[0]);
+}
+
+void TForm1::StepViewSize(int step)
+{
+    const auto at = std::find(std::begin(kViewSizes), std::end(kViewSizes), mViewSize);
+    const auto index = std::clamp<std::ptrdiff_t>(at - std::begin(kViewSizes) + step, 0, std::size(kViewSizes) - 1);
+    SetViewSize(kViewSizes[index]);
+    Keep([this](TSettings &kept) { kept.viewSize = mViewSize; });
+}
+
+void TForm1::zoomin1Click()
+{
+    StepViewSize(+1);
+}
+
+void TForm1::zoomout1Click()
+{
+    StepViewSize(-1);
+}
+
+void TForm1::actualsize1Click()
+{
+    StepViewSize(-int(std::size(kViewSizes)));
 }
 
 void TForm1::showEvent(QShowEvent *event)
@@ -777,9 +941,63 @@ void TForm1::ShowMarksOfHemisphere(bool south)
             shown = i - hours;
         HourLabels[i]->SetCaption(HourCaption(shown));
     }
+    PlaceHourMarks();
     const int swapped[] = {3, 2, 1, 0}; // N, E, W, S read S, W, E, N
     for (int i = 0; i < int(std::size(kCompassMarks)); ++i)
         CompassLabels[i]->SetCaption(tr(kCompassMarks[south ? swapped[i] : i].caption));
+}
+
+namespace {
+
+// Where a label's text puts ink, in its parent: from the label's left (or
+// centred in its box), its top at the ascent.
+QRectF InkOf(const TLabel &label, QPointF topLeft, Qt::Alignment alignment)
+{
+    const QFontMetrics metrics(label.font());
+    const double left =
+        alignment & Qt::AlignHCenter ? (label.Width() - metrics.horizontalAdvance(label.Caption())) / 2.0 : 0;
+    return QRectF(metrics.tightBoundingRect(label.Caption())).translated(topLeft + QPointF(left, metrics.ascent()));
+}
+
+} // namespace
+
+void TForm1::PlaceHourMarks()
+{
+    const QPointF pivot(sky::kPivotInClient.x, sky::kPivotInClient.y);
+    // Beyond the ring, with a pixel and a half of the window between.
+    const double clear = TBodyLayer::kTwilightOuter + 2;
+    std::vector<QRectF> inks;
+    for (int i = 0; i < int(std::size(kHourMarks)); ++i) {
+        TLabel *mark = HourLabels[i];
+        QPointF at = kHourMarks[i].box.topLeft();
+        for (int step = 0; SkyState1->Instant() && step < 4; ++step) {
+            // A boxed mark's white box would cut the ring too.
+            const QRectF shown = mark->Clear() ? InkOf(*mark, at, Qt::AlignLeft) : QRectF(at, QSizeF(mark->size()));
+            const QPointF nearest(std::clamp(pivot.x(), shown.left(), shown.right()),
+                                  std::clamp(pivot.y(), shown.top(), shown.bottom()));
+            const QPointF out = shown.center() - pivot;
+            const double missing = clear - std::hypot(nearest.x() - pivot.x(), nearest.y() - pivot.y());
+            if (missing <= 0)
+                break;
+            at += out / std::hypot(out.x(), out.y()) * (missing + 0.5);
+        }
+        const QPoint place(int(std::round(at.x())), int(std::round(at.y())));
+        mark->SetBounds(place.x(), place.y(), mark->Width(), mark->Height());
+        inks.push_back(InkOf(*mark, place, Qt::AlignLeft));
+    }
+    // The letters at the sides make room for a mark moved onto them, outward.
+    for (int i = 0; i < int(std::size(kCompassMarks)); ++i) {
+        TLabel *letter = CompassLabels[i];
+        QPoint at = kCompassMarks[i].box.topLeft();
+        const int outward = at.x() > pivot.x() ? 1 : at.x() < pivot.x() - 100 ? -1 : 0;
+        for (int step = 0; outward && step < 20; ++step) {
+            const QRectF shown = InkOf(*letter, at, Qt::AlignHCenter).adjusted(-3, -3, 3, 3);
+            if (std::none_of(inks.begin(), inks.end(), [&](const QRectF &ink) { return ink.intersects(shown); }))
+                break;
+            at.rx() += outward;
+        }
+        letter->SetBounds(at.x(), at.y(), letter->Width(), letter->Height());
+    }
 }
 
 void TForm1::place1Click()
@@ -850,11 +1068,13 @@ QPointF TForm1::ClientPointOfSky(double rightAscension, double declination) cons
 void TForm1::ShowBodies()
 {
     // The sky window's tone follows the Sun's altitude at the moment shown.
-    Shape1->SetDarkness(SkyState1->Darkness());
+    const std::optional<int> darkness = SkyState1->Darkness();
+    Shape1->SetDarkness(darkness);
     const TMomentSky *moment = SkyState1->MomentSky();
     if (!moment) {
         BodyLayer1->hide();
         BodyLayer1->SetBodies({});
+        BodyLayer1->SetDayStars({});
         BodyLayer1->SetTwilight({}, {}, {});
         return;
     }
@@ -874,8 +1094,10 @@ void TForm1::ShowBodies()
     for (const sky::Body body : {sky::Body::Saturn, sky::Body::Jupiter, sky::Body::Mars, sky::Body::Mercury,
                                  sky::Body::Venus, sky::Body::Moon, sky::Body::Sun}) {
         const sky::Equatorial &chart = moment->Of(body).chart;
-        // Only on the star field, where the chart shows the stars it is among.
-        if (!planisphere.OnStarField(chart.rightAscension, chart.declination))
+        // Only on the star field, where the chart shows the stars it is among,
+        // and only what the sky's brightness leaves to be seen.
+        if (!planisphere.OnStarField(chart.rightAscension, chart.declination) ||
+            (darkness && !ShowsAtDarkness(body, moment->Of(body).magnitude, *darkness)))
             continue;
         TBodyMark mark{body, ClientPointOfSky(chart.rightAscension, chart.declination)};
         if (body == sky::Body::Moon) {
@@ -885,6 +1107,13 @@ void TForm1::ShowBodies()
         marks.push_back(mark);
     }
     BodyLayer1->SetBodies(std::move(marks));
+    // By day the veil hides the chart's stars; the brightest show faintly over it.
+    std::vector<QPointF> dayStars;
+    if (const sky::SkyOfDate *ofDate =
+            darkness && AnyStarsOverTheVeil(*darkness) ? SkyState1->SkyOfTheInstant() : nullptr)
+        for (const sky::Star *star : StarsOverTheVeil(sky::BuiltInCatalogue(), *ofDate, *darkness))
+            dayStars.push_back(ClientPointOfSky(star->rightAscension, star->declination));
+    BodyLayer1->SetDayStars(std::move(dayStars));
 
     // The night by the hour ring: T hours after midnight stands 15 T degrees
     // from the bottom, toward 6AM on the right in the north, on the left in
@@ -950,6 +1179,13 @@ QString TForm1::DescribeRow(const TSkyListModel::Row &row) const
     const TMomentSky *moment = SkyState1->MomentSky();
     if (row.body && moment)
         return moment->DescribeBody(*row.body, *SkyState1->Instant()).replace('\n', QStringLiteral("; "));
+    if (row.deepSky)
+        return DescribeDeepSky(
+                   *row.deepSky, {row.altitude, row.azimuth},
+                   moment ? std::optional(moment->StarEventsOf(row.deepSky->rightAscension, row.deepSky->declination))
+                          : std::nullopt,
+                   SkyState1->Zone())
+            .replace('\n', QStringLiteral("; "));
     QString said = tr("%1; %2").arg(row.name, PlaceInTheSky({row.altitude, row.azimuth}, row.up));
     if (!row.star || !moment)
         return said;
@@ -977,6 +1213,8 @@ void TForm1::MarkRow(const TSkyListModel::Row *row)
 {
     if (row && row->body)
         MarkBody(row->body);
+    else if (row && row->deepSky)
+        MarkPoint(sky::SkyPosition{row->deepSky->rightAscension, row->deepSky->declination});
     else if (row && row->constellation)
         MarkPoint(sky::SkyPosition{row->constellation->label.rightAscension, row->constellation->label.declination});
     else

@@ -82,6 +82,12 @@ public:
     QAction *tonight1;
     QAction *deepsky1;
     QMenu *language1;
+    // View sizes: larger, smaller, and the window as designed.
+    QAction *zoomin1;
+    QAction *zoomout1;
+    QAction *actualsize1;
+    // Shows the client area scaled while the view size is not 1; none at 1.
+    class QGraphicsView *ZoomView = nullptr;
 
     // Ticks of Timer1 counted toward hiding the start-up panel.
     int SplashTicks = 0;
@@ -102,6 +108,9 @@ public:
     void credits1Click();
     void tonight1Click();
     void deepsky1Click();
+    void zoomin1Click();
+    void zoomout1Click();
+    void actualsize1Click();
     void Timer1Timer();
     // The title panel put away: at the tenth tick, or at once by a click on
     // it or Escape.
@@ -123,14 +132,19 @@ public:
     // figures are checked in; empty within them.
     QString Doubt() const;
     // Draws the chart, its thumbnail and the icon for a screen with this many
-    // device pixels per pixel (the built-in pictures at 1 and the default
-    // latitude); the layout stays in logical pixels. The window calls it when
-    // it moves to a screen of another density.
-    void UsePixelRatio(double ratio);
+    // device pixels per pixel, times the view size (the built-in pictures at
+    // 1 and the default latitude); the layout stays in logical pixels. The
+    // window calls it when it moves to a screen of another density.
+    void UsePixelRatio(double screenRatio);
     // Night colours, red on black, for the window and every window the
     // program opens; off again, the day's pixels exactly.
     void SetNightColours(bool on);
     double PixelRatio() const { return mPixelRatio; }
+    // Shows the whole window, menu bar and all, at one of kViewSizes (1: as
+    // designed), its pictures drawn at the pixels it then covers; the
+    // layout stays in the designed pixels. Another size is refused.
+    void SetViewSize(double size);
+    double ViewSize() const { return mViewSize; }
     // The Milky Way and the deep-sky objects drawn into the chart, or not.
     void SetDeepSky(bool on);
     bool DeepSky() const { return mDeepSky; }
@@ -154,6 +168,9 @@ public:
     // day, or when it rises next.
     std::vector<TSkyListModel::Row> BodyRows() const;
     QString DescribeRow(const TSkyListModel::Row &row) const;
+    // The rows of the deep-sky objects, up or not: listed when up while the
+    // chart shows them, and found by name whether it does or not.
+    std::vector<TSkyListModel::Row> DeepSkyRows() const;
 
     void setVisible(bool visible) override;
 
@@ -186,6 +203,10 @@ private:
     void NameForScreenReaders();
     void CreateStartUpPanel();
     void ShowMarksOfHemisphere(bool south);
+    // The hour marks at their designed places; once a moment is set, and
+    // the ring of twilight lies round the chart's rim, each mark whose text
+    // would reach it moved straight out from the pivot until it clears.
+    void PlaceHourMarks();
     // A turn by hand: stops following the clock and moves the instant.
     void TurnedByHand(long double previousTimeAngle);
     void ShowReadBack();
@@ -214,6 +235,11 @@ private:
 
     const sky::Star *mMarked = nullptr;
     double mPixelRatio = 1;
+    double mScreenRatio = 1;
+    double mViewSize = 1;
+    // The view size moved to the next of kViewSizes up (+1) or down (-1),
+    // and kept.
+    void StepViewSize(int step);
     bool mDeepSky = false;
     bool mFollowsScreens = false;
     // The frame asked for at the stored corner, before the first show.

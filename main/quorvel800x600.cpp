@@ -1,5 +1,6 @@
 // The program's entry: one window, shown until it is closed; or, with
 // --screenshot, that window drawn into a file with nothing on screen.
+#include "Almanac.h"
 #include "Assets.h"
 #include "CommandLine.h"
 #include "Echo.h"
@@ -103,10 +104,9 @@ void ToolkitMessage(QtMsgType type, const QMessageLogContext &context, const QSt
 // present year without one).
 int WriteKitFile(const TRunOptions &options)
 {
-    print::TKit kit;
-    kit.place = options.settings.Place();
-    kit.zone = ZoneOf(kit.place);
-    kit.year = options.instant.value_or(QDateTime::currentDateTimeUtc()).toTimeZone(kit.zone).date().year();
+    const sky::Place place = options.settings.Place();
+    const QDateTime moment = options.instant.value_or(QDateTime::currentDateTimeUtc());
+    print::TKit kit = print::KitFor(place, ZoneOf(place), moment);
     kit.deepSky = options.kitDeepSky;
     const print::TPaper paper = options.paper.isEmpty() ? print::DefaultPaper() : *print::ParsePaper(options.paper);
     if (const QString problem = print::WriteKit(options.kit, kit, paper); !problem.isEmpty()) {
@@ -114,6 +114,9 @@ int WriteKitFile(const TRunOptions &options)
                    stderr);
         return 2;
     }
+    // What the kit was made for, as --list and --almanac say it.
+    std::fputs(qPrintable(TableHeading(place, kit.zone, moment) + QStringLiteral("# year: %1\n").arg(kit.year)),
+               stdout);
     return 0;
 }
 
@@ -211,6 +214,7 @@ int main(int argc, char *argv[])
     StartStep("place shown");
     form.SetNightColours(commandLine.options.settings.night);
     form.SetDeepSky(commandLine.options.settings.deepSky);
+    form.SetViewSize(commandLine.options.settings.viewSize);
     if (commandLine.options.instant)
         form.SkyState1->SetInstant(*commandLine.options.instant);
     else if (commandLine.options.settings.followsClock)

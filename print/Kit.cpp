@@ -14,6 +14,8 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QPaintEngine>
+#include <QPainterPath>
 #include <QPdfWriter>
 #include <QSvgGenerator>
 #include <QTextLayout>
@@ -32,6 +34,114 @@ constexpr double kOuterRow = 192.6;   // the hours of standard time
 constexpr double kInnerRow = 184.6;   // the hours of summer time, where the holder has room
 constexpr int kPdfResolution = 1200;  // dots per inch of the PDF's coordinates
 constexpr double kSvgUnitsPerMm = 10; // the SVG's user units
+
+// A device that paints on another through a painter of its own, every text
+// as its letters' outlines: the SVG then needs no font to show the same
+// drawing anywhere. Its sizes and resolution are the target's.
+class OutlinedDevice : public QPaintDevice
+{
+public:
+    explicit OutlinedDevice(QPaintDevice &target) : mTarget(target), mEngine(*this) {}
+    QPaintEngine *paintEngine() const override { return &mEngine; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return mTarget.width();
+        case PdmHeight:
+            return mTarget.height();
+        case PdmWidthMM:
+            return mTarget.widthMM();
+        case PdmHeightMM:
+            return mTarget.heightMM();
+        case PdmNumColors:
+            return mTarget.colorCount();
+        case PdmDepth:
+            return mTarget.depth();
+        case PdmDpiX:
+        case PdmPhysicalDpiX:
+            return mTarget.logicalDpiX();
+        case PdmDpiY:
+        case PdmPhysicalDpiY:
+            return mTarget.logicalDpiY();
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    // Hands every drawing to the target's painter as it stands; text takes
+    // QPaintEngine's own way, which fills the glyphs' path.
+    class Engine : public QPaintEngine
+    {
+    public:
+        explicit Engine(OutlinedDevice &device) : QPaintEngine(AllFeatures), mDevice(device) {}
+        bool begin(QPaintDevice *) override { return mPainter.begin(&mDevice.mTarget); }
+        bool end() override { return mPainter.end(); }
+        Type type() const override { return User; }
+        void updateState(const QPaintEngineState &state) override
+        {
+            const DirtyFlags dirty = state.state();
+            if (dirty & DirtyPen)
+                mPainter.setPen(state.pen());
+            if (dirty & DirtyBrush)
+                mPainter.setBrush(state.brush());
+            if (dirty & DirtyBrushOrigin)
+                mPainter.setBrushOrigin(state.brushOrigin());
+            if (dirty & DirtyBackground)
+                mPainter.setBackground(state.backgroundBrush());
+            if (dirty & DirtyBackgroundMode)
+                mPainter.setBackgroundMode(state.backgroundMode());
+            if (dirty & DirtyTransform)
+                mPainter.setTransform(state.transform());
+            if (dirty & DirtyClipEnabled)
+                mPainter.setClipping(state.isClipEnabled());
+            if (dirty & DirtyClipPath)
+                mPainter.setClipPath(state.clipPath(), state.clipOperation());
+            if (dirty & DirtyClipRegion)
+                mPainter.setClipRegion(state.clipRegion(), state.clipOperation());
+            if (dirty & DirtyHints)
+                mPainter.setRenderHints(state.renderHints());
+            if (dirty & DirtyCompositionMode)
+                mPainter.setCompositionMode(state.compositionMode());
+            if (dirty & DirtyOpacity)
+                mPainter.setOpacity(state.opacity());
+        }
+        void drawPath(const QPainterPath &path) override { mPainter.drawPath(path); }
+        void drawPolygon(const QPointF *points, int count, PolygonDrawMode mode) override
+        {
+            if (mode == PolylineMode)
+                mPainter.drawPolyline(points, count);
+            else
+                mPainter.drawPolygon(points, count, mode == WindingMode ? Qt::WindingFill : Qt::OddEvenFill);
+        }
+        void drawLines(const QLineF *lines, int count) override { mPainter.drawLines(lines, count); }
+        void drawRects(const QRectF *rects, int count) override { mPainter.drawRects(rects, count); }
+        void drawEllipse(const QRectF &rect) override { mPainter.drawEllipse(rect); }
+        void drawPoints(const QPointF *points, int count) override { mPainter.drawPoints(points, count); }
+        void drawPixmap(const QRectF &target, const QPixmap &pixmap, const QRectF &source) override
+        {
+            mPainter.drawPixmap(target, pixmap, source);
+        }
+        void drawImage(const QRectF &target, const QImage &image, const QRectF &source,
+                       Qt::ImageConversionFlags flags) override
+        {
+            mPainter.drawImage(target, image, source, flags);
+        }
+
+    private:
+        OutlinedDevice &mDevice;
+        QPainter mPainter;
+    };
+
+    QPaintDevice &mTarget;
+    mutable Engine mEngine;
+};
 
 QPointF ToQt(sky::Point point)
 {
@@ -133,22 +243,9 @@ void DrawSummerMarks(QPainter &p, const sky::Planisphere &planisphere, const TKi
     }
 }
 
-// The months of the date ring in capitals, in the reader's language; none
-// (the chart's own) in English.
-QStringList MonthNames()
-{
-    if (InstalledLanguage() == QLatin1String("en"))
-        return {};
-    QStringList months;
-    const QLocale locale = TextLocale();
-    for (int month = 1; month <= 12; ++month)
-        months << locale.toUpper(locale.standaloneMonthName(month));
-    return months;
-}
-
 void PaintWheel(QPainter &p, const sky::Planisphere &planisphere, const TKitClocks &clocks, bool deepSky)
 {
-    chart::DrawWheel(p, planisphere, sky::BuiltInCatalogue(), deepSky, MonthNames());
+    chart::DrawWheel(p, planisphere, sky::BuiltInCatalogue(), deepSky, DateRingMonths());
     DrawSummerMarks(p, planisphere, clocks);
     DrawCircle(p, chart::kWheelRadius, QPen(Qt::black, kLineWidth));
     DrawPivotMark(p);
@@ -383,6 +480,15 @@ QPageSize PageSizeOf(TPaper paper)
     return QPageSize(paper == TPaper::A4 ? QPageSize::A4 : QPageSize::Letter);
 }
 
+TKit KitFor(const sky::Place &place, const QTimeZone &zone, const QDateTime &moment)
+{
+    TKit kit;
+    kit.place = place;
+    kit.zone = zone;
+    kit.year = CivilDate(moment, zone).year();
+    return kit;
+}
+
 TKitClocks ClocksOf(const QTimeZone &zone, int year)
 {
     TKitClocks clocks;
@@ -477,16 +583,17 @@ QString WriteKit(const QString &path, const TKit &kit, TPaper paper)
         svg.setOutputDevice(&file);
         svg.setTitle(title);
         svg.setDescription(
-            QCoreApplication::translate("Kit", "The star wheel above, the holder below, at actual size."));
+            QCoreApplication::translate("Kit", "The star wheel on the left, the holder on the right, at actual size."));
         svg.setResolution(int(std::lround(kSvgUnitsPerMm * 25.4)));
-        svg.setSize(QSize(int(std::lround(page.width() * kSvgUnitsPerMm)),
-                          int(std::lround(kKitPages * page.height() * kSvgUnitsPerMm))));
-        svg.setViewBox(QRectF(0, 0, page.width() * kSvgUnitsPerMm, kKitPages * page.height() * kSvgUnitsPerMm));
-        QPainter p(&svg);
+        svg.setSize(QSize(int(std::lround(kKitPages * page.width() * kSvgUnitsPerMm)),
+                          int(std::lround(page.height() * kSvgUnitsPerMm))));
+        svg.setViewBox(QRectF(0, 0, kKitPages * page.width() * kSvgUnitsPerMm, page.height() * kSvgUnitsPerMm));
+        OutlinedDevice outlined(svg);
+        QPainter p(&outlined);
         for (int i = 0; i < kKitPages; ++i) {
             p.resetTransform();
             p.scale(kSvgUnitsPerMm, kSvgUnitsPerMm);
-            p.translate(0, i * page.height());
+            p.translate(i * page.width(), 0);
             PaintKitPage(p, kit, i, page);
         }
     }
@@ -494,7 +601,7 @@ QString WriteKit(const QString &path, const TKit &kit, TPaper paper)
     if (const std::string why = WriteWholeFile(QFile::encodeName(path).toStdString(),
                                                std::string_view(document.constData(), std::size_t(document.size())));
         !why.empty())
-        return QStringLiteral("the file cannot be written: %1").arg(QString::fromLocal8Bit(why));
+        return QCoreApplication::translate("Kit", "the file cannot be written: %1").arg(QString::fromLocal8Bit(why));
     return {};
 }
 

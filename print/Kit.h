@@ -54,6 +54,10 @@ struct TKit {
     bool deepSky = true;
 };
 
+// The kit of `place` with its clocks told in `zone`, for the year `moment`
+// (UTC) falls in on those clocks.
+TKit KitFor(const sky::Place &place, const QTimeZone &zone, const QDateTime &moment);
+
 inline constexpr int kKitPages = 2;
 
 // Page 0 (the wheel) or 1 (the holder) of a page `pageMillimetres` large,
@@ -63,8 +67,8 @@ void PaintKitPage(QPainter &p, const TKit &kit, int page, QSizeF pageMillimetres
 // from its top-left corners.
 void PaintKit(QPagedPaintDevice &device, const TKit &kit);
 
-// Writes the kit as PDF (two pages) or SVG (the two pages one below the
-// other), by the file's extension, whole or not at all (WriteWholeFile):
+// Writes the kit as PDF (two pages) or SVG (the two pages side by side, its
+// text as outlines), by the file's extension, whole or not at all (WriteWholeFile):
 // why it could not be ("the file cannot be written: No space left on
 // device"), or nothing.
 QString WriteKit(const QString &path, const TKit &kit, TPaper paper);

@@ -1,11 +1,11 @@
 // What the chart shows at a point of its picture (the window maps the
 // pointer back through the turn to it): through the projection to the sky,
-// the brightest star the chart draws near it, else the constellation there;
-// and that in words.
+// the brightest star the chart draws near it, else the constellation there.
 #pragma once
 
 #include "Boundaries.h"
 #include "Catalogue.h"
+#include "DeepSky.h"
 #include "Observer.h"
 #include "Planisphere.h"
 
@@ -18,7 +18,9 @@ namespace sky {
 struct ChartFinding {
     const Star *star = nullptr; // null: empty sky
     const Constellation *constellation = nullptr;
-    SkyPosition position{}; // the star's, else the point's
+    // The deep-sky object there, when the chart shows them (star null).
+    const DeepSkyObject *deepSky = nullptr;
+    SkyPosition position{}; // the star's or object's, else the point's
 };
 
 class ChartLookup
@@ -31,7 +33,14 @@ public:
     ChartLookup(const Planisphere &planisphere, const Catalogue &catalogue, const ConstellationBoundaries &boundaries);
 
     // What shows at a point of the picture; nothing off the star field.
-    std::optional<ChartFinding> At(Point picture) const;
+    // With `deepSky` (the chart draws them) a deep-sky object there is
+    // named instead of the star when its centre is the nearer.
+    std::optional<ChartFinding> At(Point picture, bool deepSky = false) const;
+    // The deep-sky object drawn at a point of the picture: of those whose
+    // symbol covers it, or within kReach of whose centre it lies, the
+    // brightest (the nearest of equals, those with no magnitude last); null
+    // where none is. `distance` gets its centre's distance.
+    const DeepSkyObject *DeepSkyAt(Point picture, double *distance = nullptr) const;
 
 private:
     struct ChartedStar {
@@ -45,11 +54,5 @@ private:
 
 // "N", "NNE", ... "NNW": the nearest of the sixteen compass points.
 const char *CompassPoint(double azimuth);
-
-// The finding in words, for an observer who sees it at `at`: the star's
-// name and designation ("Betelgeuse, α Orionis"), its magnitude, and where
-// it stands ("alt 35°, az 152° SSE"), or that it is below the horizon; for
-// empty sky the constellation. Lines are separated by '\n'; UTF-8.
-std::string DescribeFinding(const Catalogue &catalogue, const ChartFinding &finding, const Horizontal &at);
 
 } // namespace sky

@@ -44,6 +44,15 @@ std::string DeepSkyTitle(const DeepSkyObject &object)
     return *object.name ? object.name : object.label;
 }
 
+const char *DeepSkyNameIn(const DeepSkyObject &object, std::string_view language)
+{
+    const std::ptrdiff_t index = &object - DeepSkyObjects().data();
+    for (const DeepSkyName &name : DeepSkyNames())
+        if (name.object == index && name.language == language)
+            return name.name;
+    return nullptr;
+}
+
 const DeepSkyObject *FindDeepSkyObject(const std::string &text)
 {
     const std::string wanted = Key(text);

@@ -10,6 +10,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace sky {
 
@@ -41,7 +42,17 @@ struct MilkyWayOutline {
 
 inline constexpr int kMilkyWayLevels = 5;
 
+// An object's common name in another language, as the list of names gives
+// it: `object` indexes DeepSkyObjects(), `language` is "de", "fr", "es",
+// "ru", "ja" or "zh".
+struct DeepSkyName {
+    int object;
+    const char *language;
+    const char *name;
+};
+
 std::span<const DeepSkyObject> DeepSkyObjects();
+std::span<const DeepSkyName> DeepSkyNames();
 std::span<const MilkyWayOutline> MilkyWay();
 
 // "open cluster", "globular cluster", "nebula", "planetary nebula",
@@ -49,6 +60,9 @@ std::span<const MilkyWayOutline> MilkyWay();
 const char *DeepSkyTypeName(DeepSkyType type);
 // The name if it has one, else its label: what a list or tooltip calls it.
 std::string DeepSkyTitle(const DeepSkyObject &object);
+// The object's common name in `language` ("de", "zh"), or null where the
+// data has none.
+const char *DeepSkyNameIn(const DeepSkyObject &object, std::string_view language);
 // The object whose label, designations or name is `text` (case ignored,
 // "M 31" as "M31"), or null.
 const DeepSkyObject *FindDeepSkyObject(const std::string &text);

@@ -134,13 +134,6 @@ std::optional<double> ParseCoordinate(std::string_view text, Axis axis)
     return value == 0 ? 0.0 : value; // no negative zero
 }
 
-std::string CoordinateRule(Axis axis)
-{
-    return axis == Axis::Latitude
-               ? "a latitude from -90 to 90 degrees (negative south), or with N or S, such as 33.9S"
-               : "a longitude from -180 to 180 degrees (negative west), or with E or W, such as 151.2E";
-}
-
 std::string FormatCoordinate(double degrees, Axis axis)
 {
     const char letter = axis == Axis::Latitude ? (degrees < 0 ? 'S' : 'N') : (degrees < 0 ? 'W' : 'E');

@@ -39,8 +39,6 @@ std::optional<double> ParseCoordinate(std::string_view text, Axis axis);
 // otherwise ("0.12W 51.5N"). Nothing when the text is not two such
 // coordinates or one lies out of range.
 std::optional<std::pair<double, double>> ParsePosition(std::string_view text);
-// What ParseCoordinate accepts, in a few words, for messages.
-std::string CoordinateRule(Axis axis);
 // "33.87° S", "151.21° E": degrees to two decimals with the compass letter.
 std::string FormatCoordinate(double degrees, Axis axis);
 

@@ -675,13 +675,18 @@ DayEvents StarEvents(double rightAscensionHours, double declination, const Site 
 
 DayEvents SunCrossing(double altitude, const Site &site, double dayStart, double dayEnd)
 {
-    const DaySampler sampler(site, dayStart, dayEnd);
+    return BodyCrossing(Body::Sun, altitude, site, dayStart, dayEnd);
+}
+
+DayEvents BodyCrossing(Body body, double altitude, const Site &site, double dayStart, double dayEnd)
+{
+    const DaySampler sampler(site, dayStart, dayEnd, FromVsop87(body));
     DayEvents events = sampler.Search([&](const SkyOfDate &sky) {
-        const BodyPlace place = sky.Of(Body::Sun);
+        const BodyPlace place = sky.Of(body);
         return DaySampler::Sample{place.at.altitude - altitude, Radians(15 * place.hourAngle)};
     });
     if (events.transit)
-        events.transitAltitude = sampler.At(*events.transit).Of(Body::Sun).at.altitude;
+        events.transitAltitude = sampler.At(*events.transit).Of(body).at.altitude;
     return events;
 }
 

@@ -178,5 +178,8 @@ std::string_view DaylightName(Daylight daylight); // "day", "civil twilight", ..
 // within [dayStart, dayEnd): `rise` when the morning twilight starts, `set`
 // when the evening one ends.
 DayEvents SunCrossing(double altitude, const Site &site, double dayStart, double dayEnd);
+// A body's centre crossing `altitude` (airless) within [dayStart, dayEnd):
+// `rise` when it climbs above it, `set` when it sinks below.
+DayEvents BodyCrossing(Body body, double altitude, const Site &site, double dayStart, double dayEnd);
 
 } // namespace sky

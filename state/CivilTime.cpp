@@ -118,19 +118,22 @@ QString CivilTimeTextProblem(const QString &text)
         const int year = match.captured(1).toInt(), month = match.captured(2).toInt(), day = match.captured(3).toInt();
         const QString date = match.captured(1) + '-' + match.captured(2) + '-' + match.captured(3);
         if (year < 1)
-            return date + " does not exist: years run from 0001 to 9999";
+            return QCoreApplication::translate("CivilTime", "%1 does not exist: years run from 0001 to 9999").arg(date);
         if (month < 1 || month > 12)
-            return date + " does not exist: months run from 01 to 12";
+            return QCoreApplication::translate("CivilTime", "%1 does not exist: months run from 01 to 12").arg(date);
         if (!QDate::isValid(year, month, day))
-            return QStringLiteral("%1 does not exist: %2 %3 has %4 days")
-                .arg(date, QLocale::c().monthName(month))
+            return QCoreApplication::translate("CivilTime", "%1 does not exist: %2 %3 has %4 days")
+                .arg(date, InstalledLanguage() == QLatin1String("en") ? QLocale::c().monthName(month)
+                                                                      : TextLocale().standaloneMonthName(month))
                 .arg(year)
                 .arg(QDate(year, month, 1).daysInMonth());
         if (!QTime::isValid(match.captured(4).toInt(), match.captured(5).toInt(), 0))
-            return match.captured(4) + ':' + match.captured(5) + " is not a time of day: times run from 00:00 to 23:59";
+            return QCoreApplication::translate("CivilTime", "%1 is not a time of day: times run from 00:00 to 23:59")
+                .arg(match.captured(4) + ':' + match.captured(5));
     }
-    return QStringLiteral("expected a date and time as \"YYYY-MM-DD HH:MM\" (or with T between them), such as "
-                          "\"2026-12-24 21:00\"");
+    return QCoreApplication::translate("CivilTime",
+                                       "expected a date and time as \"YYYY-MM-DD HH:MM\" (or with T between "
+                                       "them), such as \"2026-12-24 21:00\"");
 }
 
 std::optional<QDateTime> ParseCivilTime(const QString &text)

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <vector>
 
 namespace {
@@ -33,7 +34,9 @@ QString UnwritableFile(const QString &option, const QString &path, const QString
     const QString shown = Echoed(path);
     if (!suffixes.contains(file.suffix().toLower()))
         return QCoreApplication::translate("CommandLine", "%1 %2: the file must be a .%3 file")
-            .arg(option, shown, suffixes.join(" or ."));
+            .arg(option, shown,
+                 //: Between two kinds of file: ".pdf or .svg".
+                 suffixes.join(QCoreApplication::translate("CommandLine", " or .")));
     const QFileInfo folder(file.absolutePath());
     if (!folder.isDir() || !folder.isWritable())
         return QCoreApplication::translate("CommandLine", "%1 %2: %3 is not a folder that can be written to")
@@ -41,6 +44,26 @@ QString UnwritableFile(const QString &option, const QString &path, const QString
     if (file.exists() && (!file.isFile() || !file.isWritable()))
         return QCoreApplication::translate("CommandLine", "%1 %2: the file exists and cannot be written")
             .arg(option, shown);
+    return {};
+}
+
+// An option and those it cannot be given with.
+struct TExclusive {
+    const QCommandLineOption *option;
+    QString why;
+    std::vector<const QCommandLineOption *> others;
+};
+
+// "--almanac and --kit: why": the first pair of the table given together,
+// or nothing.
+QString ClashingOptions(const QCommandLineParser &parser, std::span<const TExclusive> table)
+{
+    for (const TExclusive &row : table)
+        if (parser.isSet(*row.option))
+            for (const QCommandLineOption *other : row.others)
+                if (parser.isSet(*other))
+                    return QCoreApplication::translate("CommandLine", "--%1 and --%2: %3")
+                        .arg(row.option->names().first(), other->names().first(), row.why);
     return {};
 }
 
@@ -133,41 +156,67 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
             "The time zone times are read and told in: an IANA name of the system's database (Europe/Berlin), a city "
             "(Berlin: its zone) or an offset from UTC, east positive (UTC+3, UTC-05:30). Without it the place's zone, "
             "else the system's. Given with no place, the chart's longitude is that of the zone's reference city in the "
-            "zone table (Europe/Berlin: Berlin, 13.37 E), else the zone's standard offset at 15 degrees an hour."),
+            "zone table (Europe/Berlin: Berlin, 13.37 E), else the zone's standard offset at 15 degrees an hour.") +
+            ' ' +
+            QCoreApplication::translate(
+                "CommandLine", "A country whose zones keep one clock (India) or an abbreviation used at one offset "
+                               "(EST: America/New_York, with its summer time) is taken as that zone, as standard "
+                               "error says; one of several clocks or offsets (IST) is refused with the zones meant."),
         "ZONE");
     const QCommandLineOption at(
         "at",
-        "Shows the sky of this civil date and time in the zone: \"YYYY-MM-DD HH:MM\", years 0001 "
-        "to 9999. Outside 1900 to 2100 the places and times are less certain than stated (a "
-        "model of the Earth's rotation), and a line on standard error says so.",
+        QCoreApplication::translate(
+            "CommandLine", "Shows the sky of this civil date and time in the zone: \"YYYY-MM-DD HH:MM\", years 0001 "
+                           "to 9999. Outside 1900 to 2100 the places and times are less certain than stated (a "
+                           "model of the Earth's rotation), and a line on standard error says so."),
         "TIME");
-    const QCommandLineOption nowOption("now", "Shows the sky of the present moment.");
-    const QCommandLineOption list("list",
-                                  "Prints the stars of magnitude 4.5 or brighter above the horizon at the place and "
-                                  "moment (--at or --now; now without either), brightest first, as tab-separated lines "
-                                  "under a header, and ends. Lines starting with # "
-                                  "before it say the place, zone and moment used.");
+    const QCommandLineOption nowOption(
+        "now", QCoreApplication::translate("CommandLine", "Shows the sky of the present moment."));
+    const QCommandLineOption list(
+        "list",
+        QCoreApplication::translate(
+            "CommandLine", "Prints the stars of magnitude 4.5 or brighter above the horizon at the place and "
+                           "moment (--at or --now; now without either), brightest first, as tab-separated lines "
+                           "under a header, and ends. Lines starting with # "
+                           "before it say the place, zone and moment used."));
     const QCommandLineOption almanac(
         "almanac",
-        "Prints where the Sun, the Moon and the planets stand at the place and moment (--at or --now; now "
-        "without either), their magnitudes and when they rise, culminate and set that day, and the day's "
-        "twilights, and ends. Rise and set say \"up\" or \"down\" on a day the body (or, for a twilight, the Sun) "
-        "stays above or below all day, \"-\" when it does not cross then; lines starting with # say the "
-        "place, zone and moment used.");
-    const QCommandLineOption night("night", "Shows the window and every window it opens in night colours, red on "
-                                            "black, for this run.");
-    const QCommandLineOption kit("kit",
-                                 "Writes the printed planisphere, its star wheel and holder for the place and the "
-                                 "year of the moment, into a PDF or SVG file, shows nothing and ends.",
-                                 "FILE.pdf|FILE.svg");
-    const QCommandLineOption paper("paper", "The kit's paper: a4 or letter (without it, the locale's).", "SIZE");
+        QCoreApplication::translate(
+            "CommandLine",
+            "Prints where the Sun, the Moon and the planets stand at the place and moment (--at or --now; now "
+            "without either), their magnitudes and when they rise, culminate and set that day, and the day's "
+            "twilights, and ends. Rise and set say \"up\" or \"down\" on a day the body (or, for a twilight, the Sun) "
+            "stays above or below all day, \"-\" when it does not cross then; lines starting with # say the "
+            "place, zone and moment used."));
+    const QCommandLineOption night(
+        "night", QCoreApplication::translate("CommandLine",
+                                             "Shows the window and every window it opens in night colours, red on "
+                                             "black, for this run."));
+    const QCommandLineOption kit(
+        "kit",
+        QCoreApplication::translate("CommandLine",
+                                    "Writes the printed planisphere, its star wheel and holder for the place and the "
+                                    "year of the moment on the zone's clocks, into a PDF or SVG file, shows nothing "
+                                    "and ends; lines starting with # on standard output say the place, zone, moment "
+                                    "and year used."),
+        "FILE.pdf|FILE.svg");
+    const QCommandLineOption paper(
+        "paper",
+        QCoreApplication::translate("CommandLine", "The kit's paper: a4 or letter (without it, the locale's)."),
+        "SIZE");
     const QCommandLineOption deepSkyList(
-        "list-deep-sky", "Prints the Messier and bright deep-sky objects above the horizon at the place and moment "
-                         "(--at or --now; now without either), brightest first, and ends.");
-    const QCommandLineOption deepSky("deep-sky", "Shows the Milky Way and the clusters, nebulae and galaxies on the "
-                                                 "chart, for this run.");
-    const QCommandLineOption noDeepSky("no-deep-sky", "Leaves the Milky Way and the clusters, nebulae and galaxies "
-                                                      "off the kit's star wheel.");
+        "list-deep-sky",
+        QCoreApplication::translate(
+            "CommandLine", "Prints the Messier and bright deep-sky objects above the horizon at the place and moment "
+                           "(--at or --now; now without either), brightest first, and ends."));
+    const QCommandLineOption deepSky(
+        "deep-sky",
+        QCoreApplication::translate("CommandLine", "Shows the Milky Way and the clusters, nebulae and galaxies on the "
+                                                   "chart, for this run."));
+    const QCommandLineOption noDeepSky(
+        "no-deep-sky",
+        QCoreApplication::translate("CommandLine", "Leaves the Milky Way and the clusters, nebulae and galaxies "
+                                                   "off the kit's star wheel."));
     const QCommandLineOption language(
         "language",
         QCoreApplication::translate(
@@ -178,6 +227,27 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
     parser.addOptions({help, version, latitude, longitude, place, zone, at, nowOption, list, almanac, screenshot, night,
                        kit, paper, deepSky, noDeepSky, deepSkyList, language});
 
+    // Options that cannot be given together: the first option, what it does
+    // that the others would undo, and the others.
+    const TExclusive exclusive[] = {
+        {&at, QCoreApplication::translate("CommandLine", "give one moment, not both"), {&nowOption}},
+        {&almanac,
+         QCoreApplication::translate(
+             "CommandLine", "--almanac prints the Sun, the Moon and the planets and shows no window; give one"),
+         {&list, &screenshot, &night, &kit, &deepSkyList}},
+        {&kit,
+         QCoreApplication::translate("CommandLine",
+                                     "--kit writes the kit in print colours and shows no window; give one"),
+         {&list, &screenshot, &night, &deepSkyList}},
+        {&deepSkyList,
+         QCoreApplication::translate("CommandLine",
+                                     "--list-deep-sky prints the deep-sky objects and shows no window; give one"),
+         {&list, &screenshot, &night}},
+        {&list,
+         QCoreApplication::translate("CommandLine", "--list prints the stars and shows no window; give one"),
+         {&screenshot, &night}},
+    };
+
     TCommandLine result;
     const auto refuse = [&](const QString &what) {
         result.exitCode = 2;
@@ -185,7 +255,7 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
         return result;
     };
     if (!parser.parse(arguments))
-        return refuse(Echoed(parser.errorText()) + " (see --help)");
+        return refuse(Echoed(parser.errorText()) + QCoreApplication::translate("CommandLine", " (see --help)"));
     if (!parser.positionalArguments().isEmpty())
         return refuse(
             QCoreApplication::translate("CommandLine", "%1: the program takes no file or other argument (see --help)")
@@ -224,9 +294,8 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
         const QString text = parser.value(*option);
         const auto degrees = sky::ParseCoordinate(text.toStdString(), axis);
         if (!degrees)
-            return refuse(
-                QCoreApplication::translate("CommandLine", "--%1 %2: expected %3")
-                    .arg(option->names().first(), Echoed(text), QString::fromStdString(sky::CoordinateRule(axis))));
+            return refuse(QCoreApplication::translate("CommandLine", "--%1 %2: expected %3")
+                              .arg(option->names().first(), Echoed(text), CoordinateRuleText(axis)));
         (axis == sky::Axis::Latitude ? chosen.latitude : chosen.longitude) = *degrees;
     }
     if (parser.isSet(zone)) {
@@ -252,8 +321,8 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
         result.notes += Refusal(problem) + "\n";
     const sky::Place shown = result.options.settings.Place();
     const QTimeZone timeZone = ZoneOf(shown);
-    if (parser.isSet(at) && parser.isSet(nowOption))
-        return refuse(QCoreApplication::translate("CommandLine", "--at and --now: give one moment, not both"));
+    if (const QString clash = ClashingOptions(parser, exclusive); !clash.isEmpty())
+        return refuse(clash);
     if (parser.isSet(nowOption))
         result.options.instant = now.toUTC();
     if (parser.isSet(at)) {
@@ -272,15 +341,9 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
         if (const QString doubt = OutsideCheckedYears(*result.options.instant); !doubt.isEmpty())
             result.notes += Refusal(QStringLiteral("--at %1: %2").arg(Echoed(parser.value(at)), doubt)) + "\n";
     if (parser.isSet(noDeepSky) && !parser.isSet(kit))
-        return refuse(QStringLiteral("--no-deep-sky: it leaves the deep sky off the kit, and --kit is not given"));
+        return refuse(QCoreApplication::translate(
+            "CommandLine", "--no-deep-sky: it leaves the deep sky off the kit, and --kit is not given"));
     if (parser.isSet(almanac)) {
-        for (const QCommandLineOption *other : {&list, &screenshot, &night, &kit, &deepSkyList})
-            if (parser.isSet(*other))
-                return refuse(QCoreApplication::translate(
-                                  "CommandLine",
-                                  "--almanac and --%1: --almanac prints the Sun, the Moon and the planets and shows "
-                                  "no window; give one")
-                                  .arg(other->names().first()));
         result.exitCode = 0;
         result.text = AlmanacTable(shown, timeZone, result.options.instant.value_or(now.toUTC()));
         return result;
@@ -291,12 +354,6 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
                 .arg(Echoed(parser.value(paper))));
     if (parser.isSet(kit)) {
         result.options.kitDeepSky = !parser.isSet(noDeepSky);
-        for (const auto *other : {&list, &screenshot, &night, &deepSkyList})
-            if (parser.isSet(*other))
-                return refuse(QCoreApplication::translate(
-                                  "CommandLine", "--kit and --%1: --kit writes the kit in print colours and shows no "
-                                                 "window; give one")
-                                  .arg(other->names().first()));
         result.options.kit = parser.value(kit);
         if (const QString why = UnwritableFile("--kit", result.options.kit, {"pdf", "svg"}); !why.isEmpty())
             return refuse(why);
@@ -309,20 +366,11 @@ TCommandLine ParseCommandLine(const QStringList &arguments, const QDateTime &now
         return result;
     }
     if (parser.isSet(deepSkyList)) {
-        for (const auto *other : {&list, &screenshot, &night})
-            if (parser.isSet(*other))
-                return refuse(QStringLiteral("--list-deep-sky and --%1: --list-deep-sky prints the deep-sky objects "
-                                             "and shows no window; give one")
-                                  .arg(other->names().first()));
         result.exitCode = 0;
         result.text = DeepSkyList(shown, result.options.instant.value_or(now.toUTC()));
         return result;
     }
     if (parser.isSet(list)) {
-        if (parser.isSet(screenshot) || parser.isSet(night))
-            return refuse(QCoreApplication::translate(
-                              "CommandLine", "--list and --%1: --list prints the stars and shows no window; give one")
-                              .arg(parser.isSet(screenshot) ? "screenshot" : "night"));
         result.exitCode = 0;
         const QDateTime moment = result.options.instant.value_or(now.toUTC());
         result.text = TableHeading(shown, timeZone, moment) + StarList(shown, moment);
@@ -344,7 +392,7 @@ QString UnspellableFileName(const QList<QByteArray> &typedArguments)
         const QByteArray &argument = typedArguments[i];
         if (argument == "--")
             break;
-        for (const QByteArray option : {QByteArray("--screenshot"), QByteArray("--kit")}) {
+        for (const QByteArray &option : {QByteArray("--screenshot"), QByteArray("--kit")}) {
             if (argument == option && i + 1 < typedArguments.size())
                 typed.append({option, typedArguments[++i]});
             else if (argument.startsWith(option + "="))

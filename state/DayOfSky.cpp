@@ -3,6 +3,7 @@
 #include "CivilTime.h"
 #include "Language.h"
 #include "Observer.h"
+#include "SkyNames.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -167,6 +168,35 @@ QString MoonPhase(double illuminated, double brightLimb)
     return QCoreApplication::translate("DayOfSky", "%1, %2% lit").arg(phase).arg(std::lround(illuminated * 100));
 }
 
+namespace {
+
+// From the first to the last moment of `dark` a body stands above a height,
+// given its crossings of that height and whether it is above at dusk.
+std::optional<TSpan> UpWhile(const sky::DayEvents &crossings, bool aboveAtDusk, const TSpan &dark)
+{
+    bool up = crossings.alwaysUp || (!crossings.neverUp && aboveAtDusk);
+    std::vector<std::pair<double, bool>> turns;
+    if (crossings.rise && *crossings.rise > dark.start && *crossings.rise < dark.end)
+        turns.emplace_back(*crossings.rise, true);
+    if (crossings.set && *crossings.set > dark.start && *crossings.set < dark.end)
+        turns.emplace_back(*crossings.set, false);
+    std::sort(turns.begin(), turns.end());
+    std::optional<TSpan> stretch;
+    double from = dark.start;
+    for (const auto &[when, rises] : turns) {
+        if (up && !rises)
+            stretch = TSpan{stretch ? stretch->start : from, when};
+        else if (!up && rises)
+            from = when;
+        up = rises;
+    }
+    if (up)
+        stretch = TSpan{stretch ? stretch->start : from, dark.end};
+    return stretch;
+}
+
+} // namespace
+
 TTonightTable TonightOf(const QDateTime &utc, const QTimeZone &zone, const sky::Site &site)
 {
     TTonightTable table;
@@ -185,44 +215,69 @@ TTonightTable TonightOf(const QDateTime &utc, const QTimeZone &zone, const sky::
         if (body == sky::Body::Sun)
             continue;
         TBodyNight row{body, sky::BodyEvents(body, site, span.start, span.end), std::nullopt, atDusk.Of(body)};
+        row.seenWith = row.atDusk.magnitude <= kEyeLimit         ? TSeenWith::Eye
+                       : row.atDusk.magnitude <= kBinocularLimit ? TSeenWith::Binoculars
+                                                                 : TSeenWith::Telescope;
         if (table.dark) {
-            // Up at dusk as rise and set count it (34' of refraction, the
-            // Moon's upper limb), then turning at each rise and set.
+            // Above the horizon in the dark at all (as rise and set count
+            // it: 34' of refraction, the Moon's upper limb), and then high
+            // enough: each searched from noon to noon, as rise and set are,
+            // so the day's sky is worked out once.
             const double horizon = -sky::kHorizonRefraction - (body == sky::Body::Moon ? row.atDusk.angularRadius : 0);
-            bool up = row.events.alwaysUp || (!row.events.neverUp && row.atDusk.at.altitude > horizon);
-            std::vector<std::pair<double, bool>> turns;
-            if (row.events.rise && *row.events.rise > table.dark->start && *row.events.rise < table.dark->end)
-                turns.emplace_back(*row.events.rise, true);
-            if (row.events.set && *row.events.set > table.dark->start && *row.events.set < table.dark->end)
-                turns.emplace_back(*row.events.set, false);
-            std::sort(turns.begin(), turns.end());
-            double from = table.dark->start;
-            for (const auto &[when, rises] : turns) {
-                if (up && !rises) {
-                    row.upInTheDark = TSpan{row.upInTheDark ? row.upInTheDark->start : from, when};
-                } else if (!up && rises) {
-                    from = when;
-                }
-                up = rises;
-            }
-            if (up)
-                row.upInTheDark = TSpan{row.upInTheDark ? row.upInTheDark->start : from, table.dark->end};
+            if (UpWhile(row.events, row.atDusk.at.altitude > horizon, *table.dark))
+                row.upInTheDark = UpWhile(sky::BodyCrossing(body, kVisibleAltitude, site, span.start, span.end),
+                                          row.atDusk.at.altitude > kVisibleAltitude, *table.dark);
         }
         table.bodies.push_back(row);
     }
     return table;
 }
 
+bool ShowsAtDarkness(sky::Body body, double magnitude, int darkness)
+{
+    if (body == sky::Body::Sun || body == sky::Body::Moon)
+        return true;
+    return darkness >= 2 || magnitude <= (darkness == 0 ? -1.5 : 1.5);
+}
+
+bool AnyStarsOverTheVeil(int darkness)
+{
+    return darkness == 0;
+}
+
+std::vector<const sky::Star *> StarsOverTheVeil(const sky::Catalogue &catalogue, const sky::SkyOfDate &sky,
+                                                int darkness)
+{
+    std::vector<const sky::Star *> stars;
+    if (AnyStarsOverTheVeil(darkness))
+        for (const sky::Star &star : catalogue.stars)
+            if (star.magnitude <= kDayStarLimit && sky.StarAt(star.rightAscension, star.declination).altitude > 0)
+                stars.push_back(&star);
+    return stars;
+}
+
 QString BodyText(sky::Body body)
 {
-    static const char *const names[] = {
-        QT_TRANSLATE_NOOP("DayOfSky", "Sun"),     QT_TRANSLATE_NOOP("DayOfSky", "Moon"),
-        QT_TRANSLATE_NOOP("DayOfSky", "Mercury"), QT_TRANSLATE_NOOP("DayOfSky", "Venus"),
-        QT_TRANSLATE_NOOP("DayOfSky", "Mars"),    QT_TRANSLATE_NOOP("DayOfSky", "Jupiter"),
-        QT_TRANSLATE_NOOP("DayOfSky", "Saturn"),  QT_TRANSLATE_NOOP("DayOfSky", "Uranus"),
-        QT_TRANSLATE_NOOP("DayOfSky", "Neptune")};
-    Q_ASSERT(sky::BodyName(body) == names[std::size_t(body)]);
-    return QCoreApplication::translate("DayOfSky", names[std::size_t(body)]);
+    // English is the catalogue's own name; the others from its name files.
+    const std::string_view own = sky::BodyNameIn(InstalledLanguage().toStdString(), body);
+    const std::string_view name = own.empty() ? sky::BodyName(body) : own;
+    return QString::fromUtf8(name.data(), qsizetype(name.size()));
+}
+
+QString BodyLetter(sky::Body body)
+{
+    if (body == sky::Body::Sun || body == sky::Body::Moon)
+        return {};
+    const QString name = BodyText(body);
+    for (qsizetype length = 1; length < name.size(); ++length) {
+        const QString start = name.left(length);
+        if (std::none_of(sky::kBodies.begin(), sky::kBodies.end(), [&](sky::Body other) {
+                return other != body && other != sky::Body::Sun && other != sky::Body::Moon &&
+                       BodyText(other).startsWith(start);
+            }))
+            return start;
+    }
+    return name;
 }
 
 QString CompassText(double azimuth)

@@ -31,6 +31,11 @@ QString ClockTime(double julianDate, const QTimeZone &zone);
 
 // The body's name in the installed language ("Mond").
 QString BodyText(sky::Body body);
+// The letters that mark a planet on the chart: the fewest first letters of
+// its name in the installed language that no other planet's name begins
+// with ("Me" Mercury, "Ma" Mars, "V" Venus; "木" in Japanese); none for the
+// Sun and the Moon.
+QString BodyLetter(sky::Body body);
 // The nearest of the sixteen compass points to `azimuth`, in the installed
 // language ("SE", "SO").
 QString CompassText(double azimuth);
@@ -72,6 +77,22 @@ struct TNight {
 };
 TNight NightOf(const QDateTime &utc, const QTimeZone &zone, const sky::Site &site);
 
+// Whether the sky window shows a body of this magnitude at a darkness of
+// TNight::DarknessAt: the Sun and the Moon always; by day only planets of
+// magnitude −1.5 or brighter (Venus, Jupiter, Mars near opposition); in
+// civil twilight those of 1.5 or brighter; from nautical twilight on all.
+bool ShowsAtDarkness(sky::Body body, double magnitude, int darkness);
+// The faintest star seen in a day sky: the dozen brightest, faintly.
+inline constexpr double kDayStarLimit = 0.5;
+// The stars of the catalogue seen at a darkness of TNight::DarknessAt over
+// the sky window's veil, which hides the chart's own: by day those of
+// kDayStarLimit or brighter that are up; none at other times, when the
+// chart's stars show through the veil.
+// Whether any are at that darkness: only by day.
+bool AnyStarsOverTheVeil(int darkness);
+std::vector<const sky::Star *> StarsOverTheVeil(const sky::Catalogue &catalogue, const sky::SkyOfDate &sky,
+                                                int darkness);
+
 // When a body or star rises next after `from`, within `days` days; nothing
 // when it does not.
 std::optional<double> NextRising(const std::function<sky::DayEvents(double, double)> &events, double from,
@@ -89,11 +110,20 @@ QString MoonPhase(double illuminated, double brightLimb);
 // dark enough to see the planets (the Sun below −12°), and each body's
 // rising, culmination and setting from noon to noon, with when it is up in
 // the dark.
+//
+// Visible means at least kVisibleAltitude above the horizon while the Sun is
+// below −12°; seen with the eye at magnitude kEyeLimit or brighter, in
+// binoculars to kBinocularLimit (Uranus), else in a telescope (Neptune).
+inline constexpr double kVisibleAltitude = 5;
+inline constexpr double kEyeLimit = 5.5;
+inline constexpr double kBinocularLimit = 7.5;
+enum class TSeenWith { Eye, Binoculars, Telescope };
 struct TBodyNight {
     sky::Body body;
     sky::DayEvents events;
-    std::optional<TSpan> upInTheDark; // the first to the last moment up while dark
+    std::optional<TSpan> upInTheDark; // the first to the last moment visible while dark
     sky::BodyPlace atDusk;            // where it stands when it gets dark (or at the moment)
+    TSeenWith seenWith = TSeenWith::Eye;
 };
 struct TTonightTable {
     TNight night;

@@ -95,6 +95,17 @@ QString InstalledLanguage()
     return Installed().language;
 }
 
+QStringList DateRingMonths()
+{
+    if (InstalledLanguage() == QLatin1String("en"))
+        return {};
+    QStringList months;
+    const QLocale locale = TextLocale();
+    for (int month = 1; month <= 12; ++month)
+        months << locale.toUpper(locale.standaloneMonthName(month));
+    return months;
+}
+
 QLocale TextLocale()
 {
     const QString language = InstalledLanguage();
@@ -113,8 +124,11 @@ QString DateText(const QDate &date, const QString &english)
     if (!format.contains(QLatin1String("yyyy")))
         format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
     const QString day = locale.toString(date, format);
-    return english.contains(QLatin1String("ddd")) ? locale.dayName(date.dayOfWeek(), QLocale::ShortFormat) + ' ' + day
-                                                  : day;
+    if (!english.contains(QLatin1String("ddd")))
+        return day;
+    //: A date after its short day name, "So. 15.02.2026"; Japanese and Chinese write the day after, in brackets.
+    return QCoreApplication::translate("Language", "%1 %2")
+        .arg(locale.dayName(date.dayOfWeek(), QLocale::ShortFormat), day);
 }
 
 QString DateTimeText(const QDateTime &when, const QString &english)

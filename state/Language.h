@@ -33,6 +33,10 @@ void InstallLanguage(const QString &language);
 // The language installed last ("en" before any).
 QString InstalledLanguage();
 
+// The months of the chart's date ring in capitals, in the installed
+// language; none (the chart's own) in English.
+QStringList DateRingMonths();
+
 // The locale dates, times and numbers are told in: the installed language's
 // (the system's own when it speaks that language, so that de_CH stays
 // Swiss), else the C locale's English, which the source texts are written in.

@@ -82,9 +82,14 @@ QString TMomentSky::DescribeBody(sky::Body body, const QDateTime &now) const
     return said.join('\n');
 }
 
+sky::DayEvents TMomentSky::StarEventsOf(double rightAscension, double declination) const
+{
+    return sky::StarEvents(rightAscension, declination, SiteOf(place), daySpan.start, daySpan.end);
+}
+
 QString TMomentSky::StarDay(double rightAscension, double declination) const
 {
-    return EventsLine(sky::StarEvents(rightAscension, declination, SiteOf(place), daySpan.start, daySpan.end), zone);
+    return EventsLine(StarEventsOf(rightAscension, declination), zone);
 }
 
 QString TMomentSky::StarRisesNext(double rightAscension, double declination, const QDateTime &now) const

@@ -42,6 +42,9 @@ struct TMomentSky {
     // magnitude, where it stands, its day and, below the horizon, when it
     // rises next after `now`.
     QString DescribeBody(sky::Body body, const QDateTime &now) const;
+    // The day of a fixed point of the sky (J2000: a star or a deep-sky
+    // object): its rising, culmination and setting on the civil day.
+    sky::DayEvents StarEventsOf(double rightAscension, double declination) const;
     // A star's day in words ("rises 18:42, highest 01:10 at 38°, sets
     // 07:35").
     QString StarDay(double rightAscension, double declination) const;

@@ -1,5 +1,6 @@
 #include "PlaceSettings.h"
 
+#include "CountryNames.h"
 #include "Gazetteer.h"
 #include "Language.h"
 #include "NameFolding.h"
@@ -35,10 +36,15 @@ std::string CountryCode(const QString &text)
         if (territory != QLocale::AnyTerritory)
             return QLocale::territoryToCode(territory).toStdString();
     }
+    // By its English name, or by its name in the installed language.
+    const std::string language = InstalledLanguage().toStdString();
     for (int t = QLocale::AnyTerritory + 1; t <= QLocale::LastTerritory; ++t) {
         const auto territory = QLocale::Territory(t);
-        if (FoldedName(QLocale::territoryToString(territory)) == folded)
-            return QLocale::territoryToCode(territory).toStdString();
+        const std::string code = QLocale::territoryToCode(territory).toStdString();
+        const std::string_view own = sky::CountryNameIn(language, code);
+        if (FoldedName(QLocale::territoryToString(territory)) == folded ||
+            (!own.empty() && FoldedName(QString::fromUtf8(own.data(), qsizetype(own.size()))) == folded))
+            return code;
     }
     return {};
 }
@@ -129,6 +135,9 @@ QString CountryName(const std::string &code)
 {
     const QString text = QString::fromStdString(code);
     const QLocale::Territory territory = QLocale::codeToTerritory(text);
+    const std::string_view own = sky::CountryNameIn(InstalledLanguage().toStdString(), code);
+    if (!own.empty())
+        return QString::fromUtf8(own.data(), qsizetype(own.size()));
     return territory == QLocale::AnyTerritory ? text : QLocale::territoryToString(territory);
 }
 
@@ -148,10 +157,13 @@ std::optional<sky::Place> FindNamedPlace(const QString &text)
 
 QString NamedPlaceRule()
 {
-    return QStringLiteral("one of %1 places by a name (Munich, München), with its state or country after a comma "
-                          "(Portland, Maine; Sydney, Canada or Sydney, CA), a time zone (Europe/Lisbon), or a "
-                          "latitude and longitude (51.5, -0.12)")
-        .arg(QLocale(QLocale::English).toString(qulonglong(sky::GazetteerSize())));
+    return QCoreApplication::translate("PlaceSettings",
+                                       "one of %1 places by a name (Munich, München), with its state or country after "
+                                       "a comma (Portland, Maine; Sydney, Canada or Sydney, CA), a time zone "
+                                       "(Europe/Lisbon), or a latitude and longitude (51.5, -0.12)")
+        .arg(InstalledLanguage() == QLatin1String("en")
+                 ? QLocale(QLocale::English).toString(qulonglong(sky::GazetteerSize()))
+                 : TextLocale().toString(qulonglong(sky::GazetteerSize())));
 }
 
 std::vector<sky::Place> SearchPlaces(const QString &text, std::size_t limit)
@@ -192,6 +204,17 @@ QString SuggestPlaces(const QString &text)
         names += name + ", " + CountryName(std::string(city.country));
     }
     return names.join(QStringLiteral(" or "));
+}
+
+QString CoordinateRuleText(sky::Axis axis)
+{
+    return axis == sky::Axis::Latitude
+               ? QCoreApplication::translate(
+                     "PlaceSettings",
+                     "a latitude from -90 to 90 degrees (negative south), or with N or S, such as 33.9S")
+               : QCoreApplication::translate(
+                     "PlaceSettings",
+                     "a longitude from -180 to 180 degrees (negative west), or with E or W, such as 151.2E");
 }
 
 QString CoordinateText(double degrees, sky::Axis axis)

@@ -34,10 +34,15 @@ QTimeZone ZoneOf(const sky::Place &place);
 // "52.52° N" (or "52,52° N" as the language writes it; the hemisphere's
 // letter in the language too).
 QString CoordinateText(double degrees, sky::Axis axis);
+// What sky::ParseCoordinate accepts, in a few words of the language, for
+// messages ("a latitude from -90 to 90 degrees ..."). The letters it takes
+// are N, S, E and W in every language.
+QString CoordinateRuleText(sky::Axis axis);
 QString DescribePlace(const sky::Place &place);
 
-// The country called `code` ("AU": "Australia"), as Qt's territory names
-// write it; the code itself when Qt knows no such country.
+// The country called `code` ("AU": "Australia") in the installed language
+// ("Australien"), else as Qt's territory names write it; the code itself
+// when neither knows such a country.
 QString CountryName(const std::string &code);
 // "Sydney, Australia"; the city alone when its country is not known.
 QString CityAndCountry(const sky::Place &place);

@@ -37,11 +37,12 @@ TSettingsFile SettingsFile()
         const QFileInfo target(file.symLinkTarget());
         if (target.isFile())
             return {target.absoluteFilePath(), {}, true};
-        return {path, QStringLiteral("%1 is a link to %2, which is not a regular file")
-                          .arg(path, target.exists() ? target.absoluteFilePath() : QStringLiteral("nothing"))};
+        return {path, QCoreApplication::translate("Settings", "%1 is a link to %2, which is not a regular file")
+                          .arg(path, target.exists() ? target.absoluteFilePath()
+                                                     : QCoreApplication::translate("Settings", "nothing"))};
     }
     if (file.exists() && !file.isFile())
-        return {path, QStringLiteral("%1 is not a regular file").arg(path)};
+        return {path, QCoreApplication::translate("Settings", "%1 is not a regular file").arg(path)};
     return {path, {}};
 }
 
@@ -80,16 +81,18 @@ std::optional<sky::Place> KeptPlace(const QSettings &settings, QStringList *prob
     const auto latitude = KeptDegrees(settings, "place/latitude", 90);
     if (!latitude) {
         if (problems && settings.contains("place/latitude"))
-            *problems << QStringLiteral("the kept place cannot be read: %1 is not a latitude from -90 to 90 degrees; "
-                                        "the default place is shown, and the kept one is left as it is")
+            *problems << QCoreApplication::translate(
+                             "Settings", "the kept place cannot be read: %1 is not a latitude from -90 to 90 degrees; "
+                                         "the default place is shown, and the kept one is left as it is")
                              .arg(KeptValue(settings, "place/latitude"));
         return std::nullopt;
     }
     place.latitude = *latitude;
     const auto longitude = KeptDegrees(settings, "place/longitude", 180);
     if (!longitude && problems && settings.contains("place/longitude"))
-        *problems << QStringLiteral("the kept longitude cannot be read: %1 is not a longitude from -180 to 180 "
-                                    "degrees; the place is shown at %2 degrees")
+        *problems << QCoreApplication::translate(
+                         "Settings", "the kept longitude cannot be read: %1 is not a longitude from -180 to 180 "
+                                     "degrees; the place is shown at %2 degrees")
                          .arg(KeptValue(settings, "place/longitude"))
                          .arg(place.longitude);
     place.longitude = longitude.value_or(place.longitude);
@@ -140,6 +143,10 @@ TSettings ReadSettings(const TSettingsOverride &override)
         settings.problems.clear();
     }
     settings.deepSky = override.deepSky || kept.value("display/deepsky").toString() == "true";
+    const QString viewSize = kept.value("display/zoom").toString();
+    for (const double size : kViewSizes)
+        if (viewSize == QString::number(size))
+            settings.viewSize = size;
     // A language the program does not speak reads as the system's.
     settings.language =
         ReadLanguage(override.language.isEmpty() ? kept.value("display/language").toString() : override.language);
@@ -186,12 +193,16 @@ QString WriteSettings(const TSettings &settings)
     kept.setValue("display/night", settings.night ? "true" : "false");
     kept.setValue("moment/follow", settings.followsClock ? "true" : "false");
     kept.setValue("display/deepsky", settings.deepSky ? "true" : "false");
+    if (settings.viewSize == 1)
+        kept.remove("display/zoom");
+    else
+        kept.setValue("display/zoom", QString::number(settings.viewSize));
     if (settings.language.isEmpty())
         kept.remove("display/language");
     else
         kept.setValue("display/language", settings.language);
     kept.sync();
     if (kept.status() != QSettings::NoError)
-        return QStringLiteral("%1 could not be written").arg(file.path);
+        return QCoreApplication::translate("Settings", "%1 could not be written").arg(file.path);
     return {};
 }

@@ -27,9 +27,16 @@ struct TSettings {
     bool deepSky = false;
     // The language chosen in Sky → language ("de"); empty: the system's.
     QString language;
+    // The window's view size, one of kViewSizes; a kept value that is none
+    // of them reads as 1.
+    double viewSize = 1;
 
     sky::Place Place() const;
 };
+
+// The sizes the window is shown at, smallest first: 1 is the window as
+// designed, the others every pixel of it scaled.
+inline constexpr double kViewSizes[] = {1, 1.5, 2};
 
 // What the command line chooses for this run, over what is kept.
 struct TSettingsOverride {

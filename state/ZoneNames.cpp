@@ -1,9 +1,12 @@
 #include "ZoneNames.h"
 
+#include "CivilTime.h"
+#include "Gazetteer.h"
 #include "NameFolding.h"
 #include "PlaceSettings.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QHash>
@@ -104,6 +107,230 @@ TZoneName Taken(const QTimeZone &zone, const std::string &id, const QString &not
     return {zone, id, note, {}};
 }
 
+// The zones of the system's zone.tab, one line a zone with the country it
+// lies in, in the table's order ("most of Germany" before Busingen).
+struct TZoneOfCountry {
+    QByteArray country; // "DE"
+    QByteArray zone;    // "Europe/Berlin"
+};
+
+QString ZoneFolder()
+{
+    std::string folder = sky::ZoneTablePath();
+    folder.erase(folder.find_last_of('/') + 1);
+    return QString::fromStdString(folder);
+}
+
+// The lines of one of the zone folder's tables that are not comments, split
+// at tabs.
+QList<QList<QByteArray>> TableLines(const QString &name)
+{
+    QList<QList<QByteArray>> lines;
+    QFile table(ZoneFolder() + name);
+    if (table.open(QIODevice::ReadOnly | QIODevice::Text))
+        while (!table.atEnd()) {
+            const QByteArray line = table.readLine().trimmed();
+            if (!line.isEmpty() && !line.startsWith('#'))
+                lines.append(line.split('\t'));
+        }
+    return lines;
+}
+
+const std::vector<TZoneOfCountry> &CountryZones()
+{
+    static const std::vector<TZoneOfCountry> zones = [] {
+        std::vector<TZoneOfCountry> read;
+        for (const QList<QByteArray> &words : TableLines(QStringLiteral("zone.tab")))
+            if (words.size() >= 3)
+                read.push_back({words[0], words[2]});
+        return read;
+    }();
+    return zones;
+}
+
+// The countries of iso3166.tab by their folded names: "india", and both
+// "britain (uk)" and "britain" for the table's "Britain (UK)".
+const QHash<QString, QByteArray> &CountriesByName()
+{
+    static const QHash<QString, QByteArray> countries = [] {
+        QHash<QString, QByteArray> read;
+        for (const QList<QByteArray> &words : TableLines(QStringLiteral("iso3166.tab")))
+            if (words.size() >= 2) {
+                const QString name = QString::fromUtf8(words[1]);
+                read.insert(FoldedName(name), words[0]);
+                if (const qsizetype bracket = name.indexOf(QStringLiteral(" (")); bracket > 0)
+                    read.insert(FoldedName(name.left(bracket)), words[0]);
+            }
+        return read;
+    }();
+    return countries;
+}
+
+// How many people of the gazetteer live on each zone's clocks: which of the
+// zones that share a name or a country most people mean.
+const QHash<QByteArray, double> &PeopleOfZones()
+{
+    static const QHash<QByteArray, double> people = [] {
+        QHash<QByteArray, double> counted;
+        for (std::size_t i = 0; i < sky::GazetteerSize(); ++i) {
+            const sky::GazetteerCity city = sky::GazetteerEntry(i);
+            counted[QByteArray(city.zone.data(), qsizetype(city.zone.size()))] += double(city.population);
+        }
+        return counted;
+    }();
+    return people;
+}
+
+// Zones, the most people's first.
+void ByPeople(QList<QByteArray> &zones)
+{
+    std::stable_sort(zones.begin(), zones.end(), [](const QByteArray &a, const QByteArray &b) {
+        return PeopleOfZones().value(a) > PeopleOfZones().value(b);
+    });
+}
+
+int PresentYear()
+{
+    return QDateTime::currentDateTimeUtc().date().year();
+}
+
+// The offsets and changes of a zone's clocks this year and the next: two
+// zones that keep the same clocks have the same.
+QList<qint64> ClocksKept(const QTimeZone &zone)
+{
+    QList<qint64> kept;
+    for (const int year : {PresentYear(), PresentYear() + 1})
+        for (const TClockStretch &stretch : ClockStretches(zone, year))
+            kept << stretch.start.toSecsSinceEpoch() << stretch.offsetSeconds;
+    return kept;
+}
+
+// The zones whose clocks go by an abbreviation this year, by the
+// abbreviation and its offset, as the zones' own rules name their stretches
+// ("EST" at UTC-05:00: America/New_York, America/Toronto ...). Only names of
+// letters: the database writes "+03" for a zone with none.
+using TAbbreviations = QHash<QString, QHash<int, QList<QByteArray>>>;
+const TAbbreviations &Abbreviations()
+{
+    static const TAbbreviations abbreviations = [] {
+        TAbbreviations read;
+        static const QRegularExpression letters(QStringLiteral("^[A-Z]{2,5}$"));
+        for (const TZoneOfCountry &line : CountryZones()) {
+            const QTimeZone zone(line.zone);
+            if (!zone.isValid())
+                continue;
+            for (const TClockStretch &stretch : ClockStretches(zone, PresentYear())) {
+                const QString name = zone.abbreviation(stretch.start.addSecs(1));
+                QList<QByteArray> &zones = read[name][stretch.offsetSeconds];
+                if (letters.match(name).hasMatch() && !zones.contains(line.zone))
+                    zones.append(line.zone);
+            }
+        }
+        for (auto &offsets : read)
+            for (QList<QByteArray> &zones : offsets)
+                ByPeople(zones);
+        return read;
+    }();
+    return abbreviations;
+}
+
+// "keeps summer time (EST, UTC-05:00, and EDT, UTC-04:00)", or "keeps no
+// summer time (JST, UTC+09:00)": the zone's stretches this year.
+QString ClocksOfYear(const QTimeZone &zone)
+{
+    QStringList stretches;
+    QSet<int> offsets;
+    for (const TClockStretch &stretch : ClockStretches(zone, PresentYear()))
+        if (!offsets.contains(stretch.offsetSeconds)) {
+            offsets.insert(stretch.offsetSeconds);
+            stretches << QStringLiteral("%1, %2").arg(zone.abbreviation(stretch.start.addSecs(1)),
+                                                      OffsetName(stretch.offsetSeconds));
+        }
+    return stretches.size() > 1
+               ? QCoreApplication::translate("ZoneNames", "keeps summer time (%1)")
+                     .arg(stretches.join(QCoreApplication::translate("ZoneNames", ", and ")))
+               : QCoreApplication::translate("ZoneNames", "keeps no summer time (%1)").arg(stretches.join(QString()));
+}
+
+// "EST", "cest": the abbreviation's zone, the one of the most people among
+// those whose clocks go by it; refused when it stands for more than one
+// offset ("IST": India, Israel and Ireland). Nothing when the text is no
+// abbreviation the zones use.
+std::optional<TZoneName> ZoneOfAbbreviation(const QString &text)
+{
+    const auto found = Abbreviations().constFind(text.toUpper());
+    if (found == Abbreviations().constEnd() || found->isEmpty())
+        return std::nullopt;
+    const QString abbreviation = text.toUpper();
+    if (found->size() > 1) {
+        QList<std::pair<QByteArray, int>> readings;
+        for (auto offset = found->constBegin(); offset != found->constEnd(); ++offset)
+            readings.append({offset->first(), offset.key()});
+        std::sort(readings.begin(), readings.end(), [](const auto &a, const auto &b) {
+            return PeopleOfZones().value(a.first) > PeopleOfZones().value(b.first);
+        });
+        QStringList named;
+        for (const auto &[zone, offset] : std::as_const(readings))
+            named << QStringLiteral("%1 (%2)").arg(QString::fromUtf8(zone), OffsetName(offset));
+        return TZoneName{{},
+                         {},
+                         {},
+                         QCoreApplication::translate(
+                             "ZoneNames", "%1 names the clocks of more than one offset: %2; give the zone meant")
+                             .arg(abbreviation, named.join(QStringLiteral(", ")))};
+    }
+    const QByteArray id = found->constBegin()->first();
+    const QTimeZone zone(id);
+    return TZoneName{zone,
+                     id.toStdString(),
+                     QCoreApplication::translate("ZoneNames", "%1: taken as %2, which %3")
+                         .arg(text, QString::fromUtf8(id), ClocksOfYear(zone)),
+                     {}};
+}
+
+// "India", "japan": a country's zone when all its zones keep the same
+// clocks (the one of the most people: Germany's Europe/Berlin, not Busingen);
+// refused, with a few of its zones, when they keep different ones. Nothing
+// when the text is no country's name.
+std::optional<TZoneName> ZoneOfCountry(const QString &text)
+{
+    const auto country = CountriesByName().constFind(FoldedName(text));
+    if (country == CountriesByName().constEnd())
+        return std::nullopt;
+    QList<QByteArray> zones;
+    for (const TZoneOfCountry &line : CountryZones())
+        if (line.country == *country && QTimeZone(line.zone).isValid())
+            zones.append(line.zone);
+    if (zones.isEmpty())
+        return std::nullopt;
+    // One zone of each way of keeping the clocks, the most people's.
+    ByPeople(zones);
+    QList<QByteArray> distinct;
+    QList<QList<qint64>> seen;
+    for (const QByteArray &zone : std::as_const(zones))
+        if (const QList<qint64> kept = ClocksKept(QTimeZone(zone)); !seen.contains(kept)) {
+            seen.append(kept);
+            distinct.append(zone);
+        }
+    if (distinct.size() == 1)
+        return TZoneName{QTimeZone(distinct.first()),
+                         distinct.first().toStdString(),
+                         QCoreApplication::translate("ZoneNames", "%1: the time zone of %1, %2")
+                             .arg(text.trimmed(), QString::fromUtf8(distinct.first())),
+                         {}};
+    QStringList few;
+    for (const QByteArray &zone : distinct.mid(0, 4))
+        few << QString::fromUtf8(zone);
+    return TZoneName{
+        {},
+        {},
+        {},
+        QCoreApplication::translate("ZoneNames", "%1 has %2 time zones, such as %3; give one of them, or a city")
+            .arg(text.trimmed())
+            .arg(distinct.size())
+            .arg(few.join(QStringLiteral(", ")))};
+}
+
 } // namespace
 
 std::optional<std::pair<std::string, std::string>> CityZone(const QString &name)
@@ -128,11 +355,14 @@ QTimeZone ZoneOfId(const std::string &id)
 TZoneName ReadZoneName(const QString &typed)
 {
     const QString text = typed.trimmed();
-    const QString refusal = QStringLiteral(
-        "not a time zone of the system's database: give an IANA name such as Europe/Berlin, a city such as "
-        "Berlin, or an offset from UTC such as UTC+3 or UTC-05:30");
+    const QString rule =
+        QCoreApplication::translate("ZoneNames", "give an IANA name such as Europe/Berlin, a city such "
+                                                 "as Berlin, or an offset from UTC such as UTC+3 or "
+                                                 "UTC-05:30");
+    const QString refusal =
+        QCoreApplication::translate("ZoneNames", "not a time zone of the system's database: %1").arg(rule);
     if (text.isEmpty())
-        return {{}, {}, {}, "no time zone given: " + refusal.section(": ", 1)};
+        return {{}, {}, {}, QCoreApplication::translate("ZoneNames", "no time zone given: %1").arg(rule)};
     if (const std::optional<int> offset = FixedOffset(text))
         return Taken(QTimeZone(*offset), OffsetId(*offset));
     // A city's name may hold spaces or letters beyond ASCII.
@@ -140,19 +370,32 @@ TZoneName ReadZoneName(const QString &typed)
         if (const auto city = CityZone(text))
             if (const QTimeZone zone = DatabaseZone(QByteArray::fromStdString(city->second)); zone.isValid())
                 return Taken(zone, city->second,
-                             QStringLiteral("%1: the time zone of %2, %3")
+                             QCoreApplication::translate("ZoneNames", "%1: the time zone of %2, %3")
                                  .arg(text, QString::fromStdString(city->first), QString::fromStdString(city->second)));
         return {{}, {}, {}, refusal};
     };
+    // An abbreviation ("EST") is the zone of the clocks it names, with their
+    // summer time, even where the database keeps a fixed zone of that name.
+    static const QRegularExpression abbreviation(QStringLiteral("^[A-Za-z]{2,5}$"));
+    if (abbreviation.match(text).hasMatch())
+        if (const std::optional<TZoneName> named = ZoneOfAbbreviation(text))
+            return *named;
+    const QByteArray name = text.toUtf8();
+    // A country: its zone, or a refusal naming a few; but an older name of
+    // the database for a country of several zones ("Portugal") stays its zone.
+    if (!text.contains('/'))
+        if (const std::optional<TZoneName> named = ZoneOfCountry(text))
+            if (named->zone.isValid() || !IsProperName(text) || !DatabaseZone(name).isValid())
+                return *named;
     if (!IsProperName(text))
         return ofCity();
-    const QByteArray name = text.toUtf8();
     if (const QTimeZone zone = DatabaseZone(name); zone.isValid()) {
         // The database's Etc/GMT-3 is three hours east: say so.
         static const QRegularExpression etc(QStringLiteral("^Etc/GMT[+-]\\d+$"));
         QString note;
         if (etc.match(text).hasMatch())
-            note = QStringLiteral("%1 is %2 (the database's Etc/GMT names count hours west of Greenwich)")
+            note = QCoreApplication::translate("ZoneNames",
+                                               "%1 is %2 (the database's Etc/GMT names count hours west of Greenwich)")
                        .arg(text,
                             QString::fromStdString(OffsetId(zone.standardTimeOffset(QDateTime::currentDateTimeUtc()))));
         return Taken(zone, name.toStdString(), note);
@@ -161,8 +404,9 @@ TZoneName ReadZoneName(const QString &typed)
     for (const QByteArray &known : Database().names)
         if (known.compare(name, Qt::CaseInsensitive) == 0)
             if (const QTimeZone zone = DatabaseZone(known); zone.isValid())
-                return Taken(zone, known.toStdString(),
-                             QStringLiteral("%1: taken as %2").arg(text, QString::fromUtf8(known)));
+                return Taken(
+                    zone, known.toStdString(),
+                    QCoreApplication::translate("ZoneNames", "%1: taken as %2").arg(text, QString::fromUtf8(known)));
     return ofCity();
 }
 

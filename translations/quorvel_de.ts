@@ -101,6 +101,26 @@
         <source>%1 happens twice in %2: first at %3 (%4 UTC), then at %5 (%6 UTC); give the time in UTC to choose one</source>
         <translation>%1 kommt in %2 zweimal vor: zuerst bei %3 (%4 UTC), dann bei %5 (%6 UTC); geben Sie die Zeit in UTC an, um eine zu wählen</translation>
     </message>
+    <message>
+        <source>%1 does not exist: years run from 0001 to 9999</source>
+        <translation>%1 gibt es nicht: Jahre reichen von 0001 bis 9999</translation>
+    </message>
+    <message>
+        <source>%1 does not exist: months run from 01 to 12</source>
+        <translation>%1 gibt es nicht: Monate reichen von 01 bis 12</translation>
+    </message>
+    <message>
+        <source>%1 does not exist: %2 %3 has %4 days</source>
+        <translation>%1 gibt es nicht: %2 %3 hat %4 Tage</translation>
+    </message>
+    <message>
+        <source>%1 is not a time of day: times run from 00:00 to 23:59</source>
+        <translation>%1 ist keine Uhrzeit: Uhrzeiten reichen von 00:00 bis 23:59</translation>
+    </message>
+    <message>
+        <source>expected a date and time as &quot;YYYY-MM-DD HH:MM&quot; (or with T between them), such as &quot;2026-12-24 21:00&quot;</source>
+        <translation>erwartet: Datum und Uhrzeit als „JJJJ-MM-TT HH:MM“ (oder mit T dazwischen), etwa „2026-12-24 21:00“</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -161,28 +181,12 @@
         <translation>--language %1: erwartet eine von %2</translation>
     </message>
     <message>
-        <source>--at and --now: give one moment, not both</source>
-        <translation>--at und --now: einen Zeitpunkt angeben, nicht beide</translation>
-    </message>
-    <message>
-        <source>--almanac and --%1: --almanac prints the Sun, the Moon and the planets and shows no window; give one</source>
-        <translation>--almanac und --%1: --almanac gibt Sonne, Mond und Planeten aus und zeigt kein Fenster; eines angeben</translation>
-    </message>
-    <message>
         <source>--paper %1: the paper is for --kit, which is not given</source>
         <translation>--paper %1: das Papier gilt für --kit, das nicht angegeben ist</translation>
     </message>
     <message>
-        <source>--kit and --%1: --kit writes the kit in print colours and shows no window; give one</source>
-        <translation>--kit und --%1: --kit schreibt den Bastelbogen in Druckfarben und zeigt kein Fenster; eines angeben</translation>
-    </message>
-    <message>
         <source>--paper %1: expected a4 or letter</source>
         <translation>--paper %1: erwartet a4 oder letter</translation>
-    </message>
-    <message>
-        <source>--list and --%1: --list prints the stars and shows no window; give one</source>
-        <translation>--list und --%1: --list gibt die Sterne aus und zeigt kein Fenster; eines angeben</translation>
     </message>
     <message>
         <source>%1 %2: the file must be a .%3 file</source>
@@ -203,6 +207,87 @@
     <message>
         <source>\x%1</source>
         <translation>\x%1</translation>
+    </message>
+    <message>
+        <source>Shows the sky of this civil date and time in the zone: &quot;YYYY-MM-DD HH:MM&quot;, years 0001 to 9999. Outside 1900 to 2100 the places and times are less certain than stated (a model of the Earth&apos;s rotation), and a line on standard error says so.</source>
+        <translation>Zeigt den Himmel zu diesem bürgerlichen Datum und dieser Uhrzeit in der Zone: „JJJJ-MM-TT HH:MM“, Jahre 0001 bis 9999. Außerhalb von 1900 bis 2100 sind Orte und Zeiten unsicherer als angegeben (ein Modell der Erdrotation); eine Zeile auf der Standardfehlerausgabe sagt das.</translation>
+    </message>
+    <message>
+        <source>Shows the sky of the present moment.</source>
+        <translation>Zeigt den Himmel des gegenwärtigen Augenblicks.</translation>
+    </message>
+    <message>
+        <source>Prints the stars of magnitude 4.5 or brighter above the horizon at the place and moment (--at or --now; now without either), brightest first, as tab-separated lines under a header, and ends. Lines starting with # before it say the place, zone and moment used.</source>
+        <translation>Gibt die Sterne bis zur Helligkeit 4,5 mag über dem Horizont an Ort und Zeitpunkt aus (--at oder --now; ohne beides jetzt), die hellsten zuerst, als tabulatorgetrennte Zeilen unter einer Kopfzeile, und beendet sich. Zeilen mit # davor nennen Ort, Zone und Zeitpunkt.</translation>
+    </message>
+    <message>
+        <source>Prints where the Sun, the Moon and the planets stand at the place and moment (--at or --now; now without either), their magnitudes and when they rise, culminate and set that day, and the day&apos;s twilights, and ends. Rise and set say &quot;up&quot; or &quot;down&quot; on a day the body (or, for a twilight, the Sun) stays above or below all day, &quot;-&quot; when it does not cross then; lines starting with # say the place, zone and moment used.</source>
+        <translation>Gibt aus, wo Sonne, Mond und Planeten an Ort und Zeitpunkt stehen (--at oder --now; ohne beides jetzt), ihre Helligkeiten, wann sie an diesem Tag auf- und untergehen und kulminieren, und die Dämmerungen des Tages, und beendet sich. Auf- und Untergang lauten „up“ oder „down“ an einem Tag, an dem der Körper (bei einer Dämmerung die Sonne) den ganzen Tag über oder unter dem Horizont bleibt, „-“, wenn er ihn dann nicht kreuzt; Zeilen mit # nennen Ort, Zone und Zeitpunkt.</translation>
+    </message>
+    <message>
+        <source>Shows the window and every window it opens in night colours, red on black, for this run.</source>
+        <translation>Zeigt das Fenster und jedes Fenster, das es öffnet, in Nachtfarben, Rot auf Schwarz, für diesen Lauf.</translation>
+    </message>
+    <message>
+        <source>Writes the printed planisphere, its star wheel and holder for the place and the year of the moment on the zone&apos;s clocks, into a PDF or SVG file, shows nothing and ends; lines starting with # on standard output say the place, zone, moment and year used.</source>
+        <translation>Schreibt die Bastelsternkarte, ihre Sternscheibe und ihren Halter für den Ort und das Jahr des Zeitpunkts nach der Uhrzeit der Zone in eine PDF- oder SVG-Datei, zeigt nichts und beendet sich; Zeilen mit # am Anfang auf der Standardausgabe nennen Ort, Zone, Zeitpunkt und Jahr.</translation>
+    </message>
+    <message>
+        <source>The kit&apos;s paper: a4 or letter (without it, the locale&apos;s).</source>
+        <translation>Das Papier der Bastelvorlage: a4 oder letter (ohne Angabe das des Gebietsschemas).</translation>
+    </message>
+    <message>
+        <source>Prints the Messier and bright deep-sky objects above the horizon at the place and moment (--at or --now; now without either), brightest first, and ends.</source>
+        <translation>Gibt die Messier-Objekte und hellen Deep-Sky-Objekte über dem Horizont an Ort und Zeitpunkt aus (--at oder --now; ohne beides jetzt), die hellsten zuerst, und beendet sich.</translation>
+    </message>
+    <message>
+        <source>Shows the Milky Way and the clusters, nebulae and galaxies on the chart, for this run.</source>
+        <translation>Zeigt die Milchstraße und die Sternhaufen, Nebel und Galaxien auf der Karte, für diesen Lauf.</translation>
+    </message>
+    <message>
+        <source>Leaves the Milky Way and the clusters, nebulae and galaxies off the kit&apos;s star wheel.</source>
+        <translation>Lässt die Milchstraße und die Sternhaufen, Nebel und Galaxien auf der Sternscheibe der Bastelvorlage weg.</translation>
+    </message>
+    <message>
+        <source> or .</source>
+        <extracomment>Between two kinds of file: &quot;.pdf or .svg&quot;.</extracomment>
+        <translation> oder .</translation>
+    </message>
+    <message>
+        <source> (see --help)</source>
+        <translation> (siehe --help)</translation>
+    </message>
+    <message>
+        <source>--no-deep-sky: it leaves the deep sky off the kit, and --kit is not given</source>
+        <translation>--no-deep-sky: lässt den Deep Sky auf der Bastelvorlage weg, aber --kit ist nicht angegeben</translation>
+    </message>
+    <message>
+        <source>--%1 and --%2: %3</source>
+        <translation>--%1 und --%2: %3</translation>
+    </message>
+    <message>
+        <source>give one moment, not both</source>
+        <translation>einen Zeitpunkt angeben, nicht beide</translation>
+    </message>
+    <message>
+        <source>--almanac prints the Sun, the Moon and the planets and shows no window; give one</source>
+        <translation>--almanac gibt Sonne, Mond und Planeten aus und zeigt kein Fenster; eines angeben</translation>
+    </message>
+    <message>
+        <source>--kit writes the kit in print colours and shows no window; give one</source>
+        <translation>--kit schreibt den Bastelbogen in Druckfarben und zeigt kein Fenster; eines angeben</translation>
+    </message>
+    <message>
+        <source>--list-deep-sky prints the deep-sky objects and shows no window; give one</source>
+        <translation>--list-deep-sky gibt die Deep-Sky-Objekte aus und zeigt kein Fenster; eines angeben</translation>
+    </message>
+    <message>
+        <source>--list prints the stars and shows no window; give one</source>
+        <translation>--list gibt die Sterne aus und zeigt kein Fenster; eines angeben</translation>
+    </message>
+    <message>
+        <source>A country whose zones keep one clock (India) or an abbreviation used at one offset (EST: America/New_York, with its summer time) is taken as that zone, as standard error says; one of several clocks or offsets (IST) is refused with the zones meant.</source>
+        <translation>Ein Land, dessen Zonen eine Uhrzeit haben (India), oder eine Abkürzung mit einem einzigen Abstand zu UTC (EST: America/New_York, mit seiner Sommerzeit) wird als diese Zone genommen, wie die Standardfehlerausgabe sagt; eines mit mehreren Uhrzeiten oder Abständen (IST) wird mit den gemeinten Zonen abgelehnt.</translation>
     </message>
 </context>
 <context>
@@ -308,52 +393,16 @@
     </message>
     <message>
         <source>waxing gibbous</source>
-        <translation>zunehmender Mond</translation>
+        <translation>zunehmender Dreiviertelmond</translation>
     </message>
     <message>
         <source>waning gibbous</source>
-        <translation>abnehmender Mond</translation>
+        <translation>abnehmender Dreiviertelmond</translation>
     </message>
     <message>
         <source>%1, %2% lit</source>
         <extracomment>The Moon&apos;s phase and lit fraction: &quot;waxing crescent, 23% lit&quot;.</extracomment>
         <translation>%1, %2 % beleuchtet</translation>
-    </message>
-    <message>
-        <source>Sun</source>
-        <translation>Sonne</translation>
-    </message>
-    <message>
-        <source>Moon</source>
-        <translation>Mond</translation>
-    </message>
-    <message>
-        <source>Mercury</source>
-        <translation>Merkur</translation>
-    </message>
-    <message>
-        <source>Venus</source>
-        <translation>Venus</translation>
-    </message>
-    <message>
-        <source>Mars</source>
-        <translation>Mars</translation>
-    </message>
-    <message>
-        <source>Jupiter</source>
-        <translation>Jupiter</translation>
-    </message>
-    <message>
-        <source>Saturn</source>
-        <translation>Saturn</translation>
-    </message>
-    <message>
-        <source>Uranus</source>
-        <translation>Uranus</translation>
-    </message>
-    <message>
-        <source>Neptune</source>
-        <translation>Neptun</translation>
     </message>
     <message>
         <source>N</source>
@@ -421,10 +470,58 @@
     </message>
 </context>
 <context>
+    <name>DeepSky</name>
+    <message>
+        <source>open cluster</source>
+        <translation>offener Sternhaufen</translation>
+    </message>
+    <message>
+        <source>globular cluster</source>
+        <translation>Kugelsternhaufen</translation>
+    </message>
+    <message>
+        <source>nebula</source>
+        <translation>Nebel</translation>
+    </message>
+    <message>
+        <source>planetary nebula</source>
+        <translation>planetarischer Nebel</translation>
+    </message>
+    <message>
+        <source>galaxy</source>
+        <translation>Galaxie</translation>
+    </message>
+    <message>
+        <source>star group</source>
+        <translation>Sterngruppe</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <extracomment>An object&apos;s size, its long axis by its short one, in arcminutes: &quot;190′ × 60′&quot;.</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>the eye</source>
+        <translation>bloßes Auge</translation>
+    </message>
+    <message>
+        <source>binoculars</source>
+        <translation>Fernglas</translation>
+    </message>
+    <message>
+        <source>a telescope</source>
+        <translation>Teleskop</translation>
+    </message>
+    <message>
+        <source>Deep-sky objects at least %1° high while it is dark (the Sun below −18°, or −12° where it gets no darker), by magnitude plus one for each air mass above the first at their highest: the eye to magnitude %2, binoculars to %3, a telescope beyond.</source>
+        <translation>Deep-Sky-Objekte, die im Dunkeln (die Sonne unter −18°, oder −12°, wo es nicht dunkler wird) mindestens %1° hoch stehen, nach Helligkeit plus eins für jede Luftmasse über der ersten in ihrer größten Höhe: bloßes Auge bis Größe %2, Fernglas bis %3, darüber ein Teleskop.</translation>
+    </message>
+</context>
+<context>
     <name>Failures</name>
     <message>
         <source>there is not enough memory</source>
-        <translation>es ist nicht genug Speicher da</translation>
+        <translation>es ist nicht genügend Arbeitsspeicher frei</translation>
     </message>
     <message>
         <source>That could not be done: %1. The window is as it was before.</source>
@@ -503,8 +600,8 @@
         <translation>Quorvel-Sternkarte für %1, %2</translation>
     </message>
     <message>
-        <source>The star wheel above, the holder below, at actual size.</source>
-        <translation>Oben die Sternscheibe, unten die Deckscheibe, in Originalgröße.</translation>
+        <source>The star wheel on the left, the holder on the right, at actual size.</source>
+        <translation>Links die Sternscheibe, rechts die Deckscheibe, in Originalgröße.</translation>
     </message>
     <message>
         <source>    The thick bar outside it is the stretch of the year on %1, with a line across the ring
@@ -533,6 +630,10 @@
         <source>the file must be a .pdf or .svg file</source>
         <translation>die Datei muss eine .pdf- oder .svg-Datei sein</translation>
     </message>
+    <message>
+        <source>the file cannot be written: %1</source>
+        <translation>die Datei kann nicht geschrieben werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>KitPrinting</name>
@@ -547,6 +648,14 @@
     <message>
         <source>The kit is written to %1. Print it at actual size, with no “fit to page”.</source>
         <translation>Der Bastelbogen ist in %1 geschrieben. Drucken Sie ihn in Originalgröße, ohne „An Seite anpassen“.</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A date after its short day name, &quot;So. 15.02.2026&quot;; Japanese and Chinese write the day after, in brackets.</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -632,6 +741,48 @@
     </message>
 </context>
 <context>
+    <name>PlaceSettings</name>
+    <message>
+        <source>a latitude from -90 to 90 degrees (negative south), or with N or S, such as 33.9S</source>
+        <translation>eine Breite von -90 bis 90 Grad (südlich negativ) oder mit N oder S, etwa 33.9S</translation>
+    </message>
+    <message>
+        <source>a longitude from -180 to 180 degrees (negative west), or with E or W, such as 151.2E</source>
+        <translation>eine Länge von -180 bis 180 Grad (westlich negativ) oder mit E oder W, etwa 151.2E</translation>
+    </message>
+    <message>
+        <source>one of %1 places by a name (Munich, München), with its state or country after a comma (Portland, Maine; Sydney, Canada or Sydney, CA), a time zone (Europe/Lisbon), or a latitude and longitude (51.5, -0.12)</source>
+        <translation>einer von %1 Orten mit Namen (Munich, München), mit Bundesland, Region oder Land nach einem Komma (Portland, Maine; Sydney, Canada oder Sydney, CA), eine Zeitzone (Europe/Lisbon) oder Breite und Länge (51.5, -0.12)</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>the kept place cannot be read: %1 is not a latitude from -90 to 90 degrees; the default place is shown, and the kept one is left as it is</source>
+        <translation>der gespeicherte Ort kann nicht gelesen werden: %1 ist keine Breite von -90 bis 90 Grad; der Standardort wird gezeigt, der gespeicherte bleibt, wie er ist</translation>
+    </message>
+    <message>
+        <source>the kept longitude cannot be read: %1 is not a longitude from -180 to 180 degrees; the place is shown at %2 degrees</source>
+        <translation>die gespeicherte Länge kann nicht gelesen werden: %1 ist keine Länge von -180 bis 180 Grad; der Ort wird bei %2 Grad gezeigt</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which is not a regular file</source>
+        <translation>%1 ist ein Link auf %2, das keine reguläre Datei ist</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>%1 konnte nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
     <name>SkyState</name>
     <message>
         <source>sidereal time %1:%2</source>
@@ -653,6 +804,36 @@
     <message>
         <source>%1; %2 (%3)</source>
         <translation>%1; %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>SkyWords</name>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A constellation&apos;s name in the language, its Latin name beside: &quot;Großer Bär (Ursa Major)&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <extracomment>A star that has no designation, in its constellation: &quot;HIP 4242 in Orion&quot;.</extracomment>
+        <translation>%1 im Sternbild %2</translation>
+    </message>
+    <message>
+        <source>magnitude %1</source>
+        <translation>Helligkeit %1 mag</translation>
+    </message>
+    <message>
+        <source>%1 (constellation)</source>
+        <translation>Sternbild %1</translation>
+    </message>
+    <message>
+        <source>alt %1, az %2 %3</source>
+        <extracomment>Where a star stands: its altitude, its azimuth and the compass point of it.</extracomment>
+        <translation>Höhe %1, Azimut %2 %3</translation>
+    </message>
+    <message>
+        <source>below the horizon (%1)</source>
+        <translation>unter dem Horizont (%1)</translation>
     </message>
 </context>
 <context>
@@ -718,7 +899,7 @@
     </message>
     <message>
         <source>close</source>
-        <translation>schließen</translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>&amp;print…</source>
@@ -801,6 +982,18 @@
         <translation>%1 (c) 2026 das Quorvel-Team</translation>
     </message>
     <message>
+        <source>alt %1°, az %2° %3</source>
+        <translation>Höhe %1°, Azimut %2° %3</translation>
+    </message>
+    <message>
+        <source>magnitude %1</source>
+        <translation>Helligkeit %1 mag</translation>
+    </message>
+    <message>
+        <source>below the horizon (%1)</source>
+        <translation>unter dem Horizont (%1)</translation>
+    </message>
+    <message>
         <source>star</source>
         <translation>Stern</translation>
     </message>
@@ -831,6 +1024,18 @@
     <message>
         <source>deep s&amp;ky</source>
         <translation>Deep S&amp;ky</translation>
+    </message>
+    <message>
+        <source>zoom &amp;in</source>
+        <translation>ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>zoom &amp;out</source>
+        <translation>ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;actual size</source>
+        <translation>&amp;Originalgröße</translation>
     </message>
     <message>
         <source>&amp;credits and licences…</source>
@@ -960,7 +1165,7 @@
     <name>TSkyListModel</name>
     <message>
         <source>%1 (constellation)</source>
-        <translation>%1 (Sternbild)</translation>
+        <translation>Sternbild %1</translation>
     </message>
     <message>
         <source>hip</source>
@@ -1084,6 +1289,109 @@
     <message>
         <source>The Sun stays above −12°: no dark night.</source>
         <translation>Die Sonne bleibt über −12°: keine dunkle Nacht.</translation>
+    </message>
+    <message>
+        <source>the best deep-sky objects tonight</source>
+        <translation>die besten Deep-Sky-Objekte heute Nacht</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>magnitude</source>
+        <translation>Helligkeit</translation>
+    </message>
+    <message>
+        <source>highest in the dark</source>
+        <translation>am höchsten im Dunkeln</translation>
+    </message>
+    <message>
+        <source>for</source>
+        <translation>für</translation>
+    </message>
+    <message>
+        <source>No dark night for the deep sky.</source>
+        <translation>Keine dunkle Nacht für den Deep Sky.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>the Sun does not set</source>
+        <translation>die Sonne geht nicht unter</translation>
+    </message>
+    <message>
+        <source>the Sun does not rise</source>
+        <translation>die Sonne geht nicht auf</translation>
+    </message>
+    <message>
+        <source>in binoculars %1–%2</source>
+        <translation>im Fernglas %1–%2</translation>
+    </message>
+    <message>
+        <source>in a telescope %1–%2</source>
+        <translation>im Teleskop %1–%2</translation>
+    </message>
+    <message>
+        <source>After dark: at least %1° above the horizon while the Sun is more than 12° below it; visible to the eye at magnitude %2 or brighter, in binoculars to %3 (Uranus), else in a telescope (Neptune).</source>
+        <translation>Bei Dunkelheit: mindestens %1° über dem Horizont, während die Sonne mehr als 12° darunter steht; mit bloßem Auge sichtbar bis %2 mag, im Fernglas bis %3 mag (Uranus), sonst im Teleskop (Neptun).</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneNames</name>
+    <message>
+        <source>keeps summer time (%1)</source>
+        <translation>hat Sommerzeit (%1)</translation>
+    </message>
+    <message>
+        <source>, and </source>
+        <translation> und </translation>
+    </message>
+    <message>
+        <source>keeps no summer time (%1)</source>
+        <translation>hat keine Sommerzeit (%1)</translation>
+    </message>
+    <message>
+        <source>%1 names the clocks of more than one offset: %2; give the zone meant</source>
+        <translation>%1 bezeichnet Uhren mit mehr als einem Abstand zu UTC: %2; die gemeinte Zone angeben</translation>
+    </message>
+    <message>
+        <source>%1: taken as %2, which %3</source>
+        <translation>%1: als %2 genommen, das %3</translation>
+    </message>
+    <message>
+        <source>%1: the time zone of %1, %2</source>
+        <translation>%1: die Zeitzone von %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 has %2 time zones, such as %3; give one of them, or a city</source>
+        <translation>%1 hat %2 Zeitzonen, etwa %3; eine davon oder eine Stadt angeben</translation>
+    </message>
+    <message>
+        <source>give an IANA name such as Europe/Berlin, a city such as Berlin, or an offset from UTC such as UTC+3 or UTC-05:30</source>
+        <translation>einen IANA-Namen wie Europe/Berlin, eine Stadt wie Berlin oder einen Abstand zu UTC wie UTC+3 oder UTC-05:30 angeben</translation>
+    </message>
+    <message>
+        <source>not a time zone of the system&apos;s database: %1</source>
+        <translation>keine Zeitzone der Datenbank des Systems: %1</translation>
+    </message>
+    <message>
+        <source>no time zone given: %1</source>
+        <translation>keine Zeitzone angegeben: %1</translation>
+    </message>
+    <message>
+        <source>%1: the time zone of %2, %3</source>
+        <translation>%1: die Zeitzone von %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 is %2 (the database&apos;s Etc/GMT names count hours west of Greenwich)</source>
+        <translation>%1 ist %2 (die Etc/GMT-Namen der Datenbank zählen Stunden westlich von Greenwich)</translation>
+    </message>
+    <message>
+        <source>%1: taken as %2</source>
+        <translation>%1: als %2 genommen</translation>
     </message>
 </context>
 </TS>

@@ -101,6 +101,26 @@
         <source>%1 happens twice in %2: first at %3 (%4 UTC), then at %5 (%6 UTC); give the time in UTC to choose one</source>
         <translation>%1 ocurre dos veces en %2: primero a %3 (%4 UTC), luego a %5 (%6 UTC); indique la hora en UTC para elegir una</translation>
     </message>
+    <message>
+        <source>%1 does not exist: years run from 0001 to 9999</source>
+        <translation>%1 no existe: los años van de 0001 a 9999</translation>
+    </message>
+    <message>
+        <source>%1 does not exist: months run from 01 to 12</source>
+        <translation>%1 no existe: los meses van de 01 a 12</translation>
+    </message>
+    <message>
+        <source>%1 does not exist: %2 %3 has %4 days</source>
+        <translation>%1 no existe: %2 de %3 tiene %4 días</translation>
+    </message>
+    <message>
+        <source>%1 is not a time of day: times run from 00:00 to 23:59</source>
+        <translation>%1 no es una hora del día: las horas van de 00:00 a 23:59</translation>
+    </message>
+    <message>
+        <source>expected a date and time as &quot;YYYY-MM-DD HH:MM&quot; (or with T between them), such as &quot;2026-12-24 21:00&quot;</source>
+        <translation>se esperaba una fecha y hora como «AAAA-MM-DD HH:MM» (o con T entre ambas), por ejemplo «2026-12-24 21:00»</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -161,28 +181,12 @@
         <translation>--language %1: se espera uno de %2</translation>
     </message>
     <message>
-        <source>--at and --now: give one moment, not both</source>
-        <translation>--at y --now: indique un solo momento, no ambos</translation>
-    </message>
-    <message>
-        <source>--almanac and --%1: --almanac prints the Sun, the Moon and the planets and shows no window; give one</source>
-        <translation>--almanac y --%1: --almanac imprime el Sol, la Luna y los planetas y no muestra ventana; indica solo uno</translation>
-    </message>
-    <message>
         <source>--paper %1: the paper is for --kit, which is not given</source>
         <translation>--paper %1: el papel es para --kit, que no se ha indicado</translation>
     </message>
     <message>
-        <source>--kit and --%1: --kit writes the kit in print colours and shows no window; give one</source>
-        <translation>--kit y --%1: --kit escribe el planisferio en colores de impresión y no muestra ventana; indica solo uno</translation>
-    </message>
-    <message>
         <source>--paper %1: expected a4 or letter</source>
         <translation>--paper %1: se espera a4 o letter</translation>
-    </message>
-    <message>
-        <source>--list and --%1: --list prints the stars and shows no window; give one</source>
-        <translation>--list y --%1: --list imprime las estrellas y no muestra ventana; indica solo uno</translation>
     </message>
     <message>
         <source>%1 %2: the file must be a .%3 file</source>
@@ -203,6 +207,87 @@
     <message>
         <source>\x%1</source>
         <translation>\x%1</translation>
+    </message>
+    <message>
+        <source>Shows the sky of this civil date and time in the zone: &quot;YYYY-MM-DD HH:MM&quot;, years 0001 to 9999. Outside 1900 to 2100 the places and times are less certain than stated (a model of the Earth&apos;s rotation), and a line on standard error says so.</source>
+        <translation>Muestra el cielo en esta fecha y hora civiles de la zona: «AAAA-MM-DD HH:MM», años 0001 a 9999. Fuera de 1900 a 2100, posiciones y horas son menos seguras de lo indicado (un modelo de la rotación de la Tierra), y una línea en la salida de error lo dice.</translation>
+    </message>
+    <message>
+        <source>Shows the sky of the present moment.</source>
+        <translation>Muestra el cielo del momento presente.</translation>
+    </message>
+    <message>
+        <source>Prints the stars of magnitude 4.5 or brighter above the horizon at the place and moment (--at or --now; now without either), brightest first, as tab-separated lines under a header, and ends. Lines starting with # before it say the place, zone and moment used.</source>
+        <translation>Imprime las estrellas de magnitud 4,5 o más brillantes sobre el horizonte en el lugar y el momento (--at o --now; ahora sin ninguno), las más brillantes primero, como líneas separadas por tabuladores bajo un encabezado, y termina. Las líneas que empiezan por # antes de él dicen el lugar, la zona y el momento usados.</translation>
+    </message>
+    <message>
+        <source>Prints where the Sun, the Moon and the planets stand at the place and moment (--at or --now; now without either), their magnitudes and when they rise, culminate and set that day, and the day&apos;s twilights, and ends. Rise and set say &quot;up&quot; or &quot;down&quot; on a day the body (or, for a twilight, the Sun) stays above or below all day, &quot;-&quot; when it does not cross then; lines starting with # say the place, zone and moment used.</source>
+        <translation>Imprime dónde están el Sol, la Luna y los planetas en el lugar y el momento (--at o --now; ahora sin ninguno), sus magnitudes y cuándo salen, culminan y se ponen ese día, y los crepúsculos del día, y termina. Salida y puesta dicen «up» o «down» un día en que el astro (o, para un crepúsculo, el Sol) queda por encima o por debajo todo el día, «-» cuando no cruza entonces; las líneas que empiezan por # dicen el lugar, la zona y el momento usados.</translation>
+    </message>
+    <message>
+        <source>Shows the window and every window it opens in night colours, red on black, for this run.</source>
+        <translation>Muestra la ventana y cada ventana que abre en colores de noche, rojo sobre negro, para esta ejecución.</translation>
+    </message>
+    <message>
+        <source>Writes the printed planisphere, its star wheel and holder for the place and the year of the moment on the zone&apos;s clocks, into a PDF or SVG file, shows nothing and ends; lines starting with # on standard output say the place, zone, moment and year used.</source>
+        <translation>Escribe el planisferio para imprimir, su disco de estrellas y su soporte para el lugar y el año del momento según la hora de la zona en un archivo PDF o SVG, no muestra nada y termina; unas líneas que empiezan por # en la salida estándar indican el lugar, la zona, el momento y el año usados.</translation>
+    </message>
+    <message>
+        <source>The kit&apos;s paper: a4 or letter (without it, the locale&apos;s).</source>
+        <translation>El papel del kit: a4 o letter (sin ella, el de la configuración regional).</translation>
+    </message>
+    <message>
+        <source>Prints the Messier and bright deep-sky objects above the horizon at the place and moment (--at or --now; now without either), brightest first, and ends.</source>
+        <translation>Imprime los objetos Messier y los objetos de cielo profundo brillantes sobre el horizonte en el lugar y el momento (--at o --now; ahora sin ninguno), los más brillantes primero, y termina.</translation>
+    </message>
+    <message>
+        <source>Shows the Milky Way and the clusters, nebulae and galaxies on the chart, for this run.</source>
+        <translation>Muestra la Vía Láctea y los cúmulos, nebulosas y galaxias en la carta, para esta ejecución.</translation>
+    </message>
+    <message>
+        <source>Leaves the Milky Way and the clusters, nebulae and galaxies off the kit&apos;s star wheel.</source>
+        <translation>Deja la Vía Láctea y los cúmulos, nebulosas y galaxias fuera del disco de estrellas del kit.</translation>
+    </message>
+    <message>
+        <source> or .</source>
+        <extracomment>Between two kinds of file: &quot;.pdf or .svg&quot;.</extracomment>
+        <translation> o .</translation>
+    </message>
+    <message>
+        <source> (see --help)</source>
+        <translation> (véase --help)</translation>
+    </message>
+    <message>
+        <source>--no-deep-sky: it leaves the deep sky off the kit, and --kit is not given</source>
+        <translation>--no-deep-sky: deja el cielo profundo fuera del kit, y no se da --kit</translation>
+    </message>
+    <message>
+        <source>--%1 and --%2: %3</source>
+        <translation>--%1 y --%2: %3</translation>
+    </message>
+    <message>
+        <source>give one moment, not both</source>
+        <translation>indica un solo momento, no ambos</translation>
+    </message>
+    <message>
+        <source>--almanac prints the Sun, the Moon and the planets and shows no window; give one</source>
+        <translation>--almanac imprime el Sol, la Luna y los planetas y no muestra ventana; indica solo uno</translation>
+    </message>
+    <message>
+        <source>--kit writes the kit in print colours and shows no window; give one</source>
+        <translation>--kit escribe el planisferio en colores de impresión y no muestra ventana; indica solo uno</translation>
+    </message>
+    <message>
+        <source>--list-deep-sky prints the deep-sky objects and shows no window; give one</source>
+        <translation>--list-deep-sky imprime los objetos de cielo profundo y no muestra ventana; indica solo uno</translation>
+    </message>
+    <message>
+        <source>--list prints the stars and shows no window; give one</source>
+        <translation>--list imprime las estrellas y no muestra ventana; indica solo uno</translation>
+    </message>
+    <message>
+        <source>A country whose zones keep one clock (India) or an abbreviation used at one offset (EST: America/New_York, with its summer time) is taken as that zone, as standard error says; one of several clocks or offsets (IST) is refused with the zones meant.</source>
+        <translation>Un país cuyas zonas siguen un solo reloj (India) o una abreviatura de un solo desfase (EST: America/New_York, con su horario de verano) se toma como esa zona, como dice la salida de error; uno de varios relojes o desfases (IST) se rechaza con las zonas posibles.</translation>
     </message>
 </context>
 <context>
@@ -320,42 +405,6 @@
         <translation>%1, iluminada al %2 %</translation>
     </message>
     <message>
-        <source>Sun</source>
-        <translation>Sol</translation>
-    </message>
-    <message>
-        <source>Moon</source>
-        <translation>Luna</translation>
-    </message>
-    <message>
-        <source>Mercury</source>
-        <translation>Mercurio</translation>
-    </message>
-    <message>
-        <source>Venus</source>
-        <translation>Venus</translation>
-    </message>
-    <message>
-        <source>Mars</source>
-        <translation>Marte</translation>
-    </message>
-    <message>
-        <source>Jupiter</source>
-        <translation>Júpiter</translation>
-    </message>
-    <message>
-        <source>Saturn</source>
-        <translation>Saturno</translation>
-    </message>
-    <message>
-        <source>Uranus</source>
-        <translation>Urano</translation>
-    </message>
-    <message>
-        <source>Neptune</source>
-        <translation>Neptuno</translation>
-    </message>
-    <message>
         <source>N</source>
         <translation>N</translation>
     </message>
@@ -418,6 +467,54 @@
     <message>
         <source>NNW</source>
         <translation>NNO</translation>
+    </message>
+</context>
+<context>
+    <name>DeepSky</name>
+    <message>
+        <source>open cluster</source>
+        <translation>cúmulo abierto</translation>
+    </message>
+    <message>
+        <source>globular cluster</source>
+        <translation>cúmulo globular</translation>
+    </message>
+    <message>
+        <source>nebula</source>
+        <translation>nebulosa</translation>
+    </message>
+    <message>
+        <source>planetary nebula</source>
+        <translation>nebulosa planetaria</translation>
+    </message>
+    <message>
+        <source>galaxy</source>
+        <translation>galaxia</translation>
+    </message>
+    <message>
+        <source>star group</source>
+        <translation>grupo de estrellas</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <extracomment>An object&apos;s size, its long axis by its short one, in arcminutes: &quot;190′ × 60′&quot;.</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>the eye</source>
+        <translation>a simple vista</translation>
+    </message>
+    <message>
+        <source>binoculars</source>
+        <translation>prismáticos</translation>
+    </message>
+    <message>
+        <source>a telescope</source>
+        <translation>telescopio</translation>
+    </message>
+    <message>
+        <source>Deep-sky objects at least %1° high while it is dark (the Sun below −18°, or −12° where it gets no darker), by magnitude plus one for each air mass above the first at their highest: the eye to magnitude %2, binoculars to %3, a telescope beyond.</source>
+        <translation>Objetos de cielo profundo a al menos %1° de altura mientras es de noche (el Sol por debajo de −18°, o −12° donde no oscurece más), por magnitud más uno por cada masa de aire por encima de la primera en su punto más alto: a simple vista hasta la magnitud %2, prismáticos hasta %3, más allá un telescopio.</translation>
     </message>
 </context>
 <context>
@@ -503,8 +600,8 @@
         <translation>Planisferio Quorvel para %1, %2</translation>
     </message>
     <message>
-        <source>The star wheel above, the holder below, at actual size.</source>
-        <translation>El disco de estrellas arriba, el soporte abajo, a tamaño real.</translation>
+        <source>The star wheel on the left, the holder on the right, at actual size.</source>
+        <translation>El disco de estrellas a la izquierda, el soporte a la derecha, a tamaño real.</translation>
     </message>
     <message>
         <source>    The thick bar outside it is the stretch of the year on %1, with a line across the ring
@@ -533,6 +630,10 @@
         <source>the file must be a .pdf or .svg file</source>
         <translation>el archivo debe ser un archivo .pdf o .svg</translation>
     </message>
+    <message>
+        <source>the file cannot be written: %1</source>
+        <translation>no se puede escribir el archivo: %1</translation>
+    </message>
 </context>
 <context>
     <name>KitPrinting</name>
@@ -547,6 +648,14 @@
     <message>
         <source>The kit is written to %1. Print it at actual size, with no “fit to page”.</source>
         <translation>El planisferio se ha escrito en %1. Imprímalo a tamaño real, sin «ajustar a la página».</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A date after its short day name, &quot;So. 15.02.2026&quot;; Japanese and Chinese write the day after, in brackets.</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -632,6 +741,48 @@
     </message>
 </context>
 <context>
+    <name>PlaceSettings</name>
+    <message>
+        <source>a latitude from -90 to 90 degrees (negative south), or with N or S, such as 33.9S</source>
+        <translation>una latitud de -90 a 90 grados (negativa al sur), o con N o S, como 33.9S</translation>
+    </message>
+    <message>
+        <source>a longitude from -180 to 180 degrees (negative west), or with E or W, such as 151.2E</source>
+        <translation>una longitud de -180 a 180 grados (negativa al oeste), o con E o W, como 151.2E</translation>
+    </message>
+    <message>
+        <source>one of %1 places by a name (Munich, München), with its state or country after a comma (Portland, Maine; Sydney, Canada or Sydney, CA), a time zone (Europe/Lisbon), or a latitude and longitude (51.5, -0.12)</source>
+        <translation>uno de los %1 lugares por su nombre (Munich, München), con su estado o país tras una coma (Portland, Maine; Sydney, Canada o Sydney, CA), una zona horaria (Europe/Lisbon), o una latitud y longitud (51.5, -0.12)</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>the kept place cannot be read: %1 is not a latitude from -90 to 90 degrees; the default place is shown, and the kept one is left as it is</source>
+        <translation>no se puede leer el lugar guardado: %1 no es una latitud de -90 a 90 grados; se muestra el lugar predeterminado y el guardado se deja como está</translation>
+    </message>
+    <message>
+        <source>the kept longitude cannot be read: %1 is not a longitude from -180 to 180 degrees; the place is shown at %2 degrees</source>
+        <translation>no se puede leer la longitud guardada: %1 no es una longitud de -180 a 180 grados; el lugar se muestra a %2 grados</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which is not a regular file</source>
+        <translation>%1 es un enlace a %2, que no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nada</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>no se pudo escribir %1</translation>
+    </message>
+</context>
+<context>
     <name>SkyState</name>
     <message>
         <source>sidereal time %1:%2</source>
@@ -653,6 +804,36 @@
     <message>
         <source>%1; %2 (%3)</source>
         <translation>%1; %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>SkyWords</name>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A constellation&apos;s name in the language, its Latin name beside: &quot;Großer Bär (Ursa Major)&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <extracomment>A star that has no designation, in its constellation: &quot;HIP 4242 in Orion&quot;.</extracomment>
+        <translation>%1 en %2</translation>
+    </message>
+    <message>
+        <source>magnitude %1</source>
+        <translation>magnitud %1</translation>
+    </message>
+    <message>
+        <source>%1 (constellation)</source>
+        <translation>constelación %1</translation>
+    </message>
+    <message>
+        <source>alt %1, az %2 %3</source>
+        <extracomment>Where a star stands: its altitude, its azimuth and the compass point of it.</extracomment>
+        <translation>alt. %1, az. %2 %3</translation>
+    </message>
+    <message>
+        <source>below the horizon (%1)</source>
+        <translation>bajo el horizonte (%1)</translation>
     </message>
 </context>
 <context>
@@ -718,7 +899,7 @@
     </message>
     <message>
         <source>close</source>
-        <translation>cerrar</translation>
+        <translation>salir</translation>
     </message>
     <message>
         <source>&amp;print…</source>
@@ -801,6 +982,18 @@
         <translation>%1 (c) 2026 el equipo de Quorvel</translation>
     </message>
     <message>
+        <source>alt %1°, az %2° %3</source>
+        <translation>alt. %1°, az. %2° %3</translation>
+    </message>
+    <message>
+        <source>magnitude %1</source>
+        <translation>magnitud %1</translation>
+    </message>
+    <message>
+        <source>below the horizon (%1)</source>
+        <translation>bajo el horizonte (%1)</translation>
+    </message>
+    <message>
         <source>star</source>
         <translation>estrella</translation>
     </message>
@@ -831,6 +1024,18 @@
     <message>
         <source>deep s&amp;ky</source>
         <translation>cielo &amp;profundo</translation>
+    </message>
+    <message>
+        <source>zoom &amp;in</source>
+        <translation>a&amp;mpliar</translation>
+    </message>
+    <message>
+        <source>zoom &amp;out</source>
+        <translation>re&amp;ducir</translation>
+    </message>
+    <message>
+        <source>&amp;actual size</source>
+        <translation>tamaño &amp;real</translation>
     </message>
     <message>
         <source>&amp;credits and licences…</source>
@@ -960,7 +1165,7 @@
     <name>TSkyListModel</name>
     <message>
         <source>%1 (constellation)</source>
-        <translation>%1 (constelación)</translation>
+        <translation>constelación %1</translation>
     </message>
     <message>
         <source>hip</source>
@@ -1084,6 +1289,109 @@
     <message>
         <source>The Sun stays above −12°: no dark night.</source>
         <translation>El Sol se queda sobre −12°: no hay noche oscura.</translation>
+    </message>
+    <message>
+        <source>the best deep-sky objects tonight</source>
+        <translation>los mejores objetos de cielo profundo esta noche</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>tipo</translation>
+    </message>
+    <message>
+        <source>magnitude</source>
+        <translation>magnitud</translation>
+    </message>
+    <message>
+        <source>highest in the dark</source>
+        <translation>más alto de noche</translation>
+    </message>
+    <message>
+        <source>for</source>
+        <translation>para</translation>
+    </message>
+    <message>
+        <source>No dark night for the deep sky.</source>
+        <translation>No hay noche oscura para el cielo profundo.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>the Sun does not set</source>
+        <translation>el Sol no se pone</translation>
+    </message>
+    <message>
+        <source>the Sun does not rise</source>
+        <translation>el Sol no sale</translation>
+    </message>
+    <message>
+        <source>in binoculars %1–%2</source>
+        <translation>con prismáticos %1–%2</translation>
+    </message>
+    <message>
+        <source>in a telescope %1–%2</source>
+        <translation>con telescopio %1–%2</translation>
+    </message>
+    <message>
+        <source>After dark: at least %1° above the horizon while the Sun is more than 12° below it; visible to the eye at magnitude %2 or brighter, in binoculars to %3 (Uranus), else in a telescope (Neptune).</source>
+        <translation>De noche: al menos %1° sobre el horizonte mientras el Sol está más de 12° por debajo; visible a simple vista hasta la magnitud %2, con prismáticos hasta %3 (Urano), si no con telescopio (Neptuno).</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneNames</name>
+    <message>
+        <source>keeps summer time (%1)</source>
+        <translation>tiene horario de verano (%1)</translation>
+    </message>
+    <message>
+        <source>, and </source>
+        <translation> y </translation>
+    </message>
+    <message>
+        <source>keeps no summer time (%1)</source>
+        <translation>no tiene horario de verano (%1)</translation>
+    </message>
+    <message>
+        <source>%1 names the clocks of more than one offset: %2; give the zone meant</source>
+        <translation>%1 nombra relojes de más de un desfase: %2; indica la zona que quieres</translation>
+    </message>
+    <message>
+        <source>%1: taken as %2, which %3</source>
+        <translation>%1: tomado como %2, que %3</translation>
+    </message>
+    <message>
+        <source>%1: the time zone of %1, %2</source>
+        <translation>%1: la zona horaria de %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 has %2 time zones, such as %3; give one of them, or a city</source>
+        <translation>%1 tiene %2 zonas horarias, como %3; indica una de ellas, o una ciudad</translation>
+    </message>
+    <message>
+        <source>give an IANA name such as Europe/Berlin, a city such as Berlin, or an offset from UTC such as UTC+3 or UTC-05:30</source>
+        <translation>indique un nombre IANA como Europe/Berlin, una ciudad como Berlin o una diferencia con UTC como UTC+3 o UTC-05:30</translation>
+    </message>
+    <message>
+        <source>not a time zone of the system&apos;s database: %1</source>
+        <translation>no es una zona horaria de la base de datos del sistema: %1</translation>
+    </message>
+    <message>
+        <source>no time zone given: %1</source>
+        <translation>no se indicó ninguna zona horaria: %1</translation>
+    </message>
+    <message>
+        <source>%1: the time zone of %2, %3</source>
+        <translation>%1: la zona horaria de %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 is %2 (the database&apos;s Etc/GMT names count hours west of Greenwich)</source>
+        <translation>%1 es %2 (los nombres Etc/GMT de la base de datos cuentan las horas al oeste de Greenwich)</translation>
+    </message>
+    <message>
+        <source>%1: taken as %2</source>
+        <translation>%1: tomado como %2</translation>
     </message>
 </context>
 </TS>

@@ -101,6 +101,26 @@
         <source>%1 happens twice in %2: first at %3 (%4 UTC), then at %5 (%6 UTC); give the time in UTC to choose one</source>
         <translation>%1 arrive deux fois dans %2 : d’abord à %3 (%4 UTC), puis à %5 (%6 UTC) ; donnez l’heure en UTC pour choisir</translation>
     </message>
+    <message>
+        <source>%1 does not exist: years run from 0001 to 9999</source>
+        <translation>%1 n’existe pas : les années vont de 0001 à 9999</translation>
+    </message>
+    <message>
+        <source>%1 does not exist: months run from 01 to 12</source>
+        <translation>%1 n’existe pas : les mois vont de 01 à 12</translation>
+    </message>
+    <message>
+        <source>%1 does not exist: %2 %3 has %4 days</source>
+        <translation>%1 n’existe pas : %2 %3 compte %4 jours</translation>
+    </message>
+    <message>
+        <source>%1 is not a time of day: times run from 00:00 to 23:59</source>
+        <translation>%1 n’est pas une heure : les heures vont de 00:00 à 23:59</translation>
+    </message>
+    <message>
+        <source>expected a date and time as &quot;YYYY-MM-DD HH:MM&quot; (or with T between them), such as &quot;2026-12-24 21:00&quot;</source>
+        <translation>attendu : une date et une heure sous la forme « AAAA-MM-JJ HH:MM » (ou avec un T entre les deux), par exemple « 2026-12-24 21:00 »</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -161,28 +181,12 @@
         <translation>--language %1 : attendu l’une de %2</translation>
     </message>
     <message>
-        <source>--at and --now: give one moment, not both</source>
-        <translation>--at et --now : donnez un seul instant, pas les deux</translation>
-    </message>
-    <message>
-        <source>--almanac and --%1: --almanac prints the Sun, the Moon and the planets and shows no window; give one</source>
-        <translation>--almanac et --%1 : --almanac imprime le Soleil, la Lune et les planètes et n’affiche pas de fenêtre ; donnez-en un seul</translation>
-    </message>
-    <message>
         <source>--paper %1: the paper is for --kit, which is not given</source>
         <translation>--paper %1 : le papier sert à --kit, qui n’est pas donné</translation>
     </message>
     <message>
-        <source>--kit and --%1: --kit writes the kit in print colours and shows no window; give one</source>
-        <translation>--kit et --%1 : --kit écrit le planisphère en couleurs d’impression et n’affiche pas de fenêtre ; donnez-en un seul</translation>
-    </message>
-    <message>
         <source>--paper %1: expected a4 or letter</source>
         <translation>--paper %1 : attendu a4 ou letter</translation>
-    </message>
-    <message>
-        <source>--list and --%1: --list prints the stars and shows no window; give one</source>
-        <translation>--list et --%1 : --list imprime les étoiles et n’affiche pas de fenêtre ; donnez-en un seul</translation>
     </message>
     <message>
         <source>%1 %2: the file must be a .%3 file</source>
@@ -203,6 +207,87 @@
     <message>
         <source>\x%1</source>
         <translation>\x%1</translation>
+    </message>
+    <message>
+        <source>Shows the sky of this civil date and time in the zone: &quot;YYYY-MM-DD HH:MM&quot;, years 0001 to 9999. Outside 1900 to 2100 the places and times are less certain than stated (a model of the Earth&apos;s rotation), and a line on standard error says so.</source>
+        <translation>Montre le ciel à cette date et heure civiles dans le fuseau : « AAAA-MM-JJ HH:MM », années 0001 à 9999. Hors de 1900 à 2100, positions et heures sont moins sûres qu’indiqué (un modèle de la rotation de la Terre), et une ligne sur la sortie d’erreur le dit.</translation>
+    </message>
+    <message>
+        <source>Shows the sky of the present moment.</source>
+        <translation>Montre le ciel de l’instant présent.</translation>
+    </message>
+    <message>
+        <source>Prints the stars of magnitude 4.5 or brighter above the horizon at the place and moment (--at or --now; now without either), brightest first, as tab-separated lines under a header, and ends. Lines starting with # before it say the place, zone and moment used.</source>
+        <translation>Affiche les étoiles de magnitude 4,5 ou plus brillantes au-dessus de l’horizon au lieu et à l’instant donnés (--at ou --now ; maintenant sans l’un ni l’autre), les plus brillantes d’abord, en lignes séparées par des tabulations sous un en-tête, puis se termine. Les lignes commençant par # qui le précèdent indiquent le lieu, le fuseau et l’instant utilisés.</translation>
+    </message>
+    <message>
+        <source>Prints where the Sun, the Moon and the planets stand at the place and moment (--at or --now; now without either), their magnitudes and when they rise, culminate and set that day, and the day&apos;s twilights, and ends. Rise and set say &quot;up&quot; or &quot;down&quot; on a day the body (or, for a twilight, the Sun) stays above or below all day, &quot;-&quot; when it does not cross then; lines starting with # say the place, zone and moment used.</source>
+        <translation>Affiche où se trouvent le Soleil, la Lune et les planètes au lieu et à l’instant donnés (--at ou --now ; maintenant sans l’un ni l’autre), leurs magnitudes, quand ils se lèvent, culminent et se couchent ce jour-là, et les crépuscules du jour, puis se termine. Lever et coucher indiquent « up » ou « down » un jour où l’astre (ou, pour un crépuscule, le Soleil) reste au-dessus ou au-dessous toute la journée, « - » quand il ne franchit pas l’horizon à ce moment ; les lignes commençant par # indiquent le lieu, le fuseau et l’instant utilisés.</translation>
+    </message>
+    <message>
+        <source>Shows the window and every window it opens in night colours, red on black, for this run.</source>
+        <translation>Montre la fenêtre et toutes celles qu’elle ouvre en couleurs de nuit, rouge sur noir, pour cette exécution.</translation>
+    </message>
+    <message>
+        <source>Writes the printed planisphere, its star wheel and holder for the place and the year of the moment on the zone&apos;s clocks, into a PDF or SVG file, shows nothing and ends; lines starting with # on standard output say the place, zone, moment and year used.</source>
+        <translation>Écrit la carte du ciel à monter, son disque d’étoiles et son support, pour le lieu et l’année de l’instant selon l’heure du fuseau, dans un fichier PDF ou SVG, n’affiche rien et se termine ; des lignes commençant par # sur la sortie standard indiquent le lieu, le fuseau, l’instant et l’année utilisés.</translation>
+    </message>
+    <message>
+        <source>The kit&apos;s paper: a4 or letter (without it, the locale&apos;s).</source>
+        <translation>Le papier du kit : a4 ou letter (sans cela, celui des paramètres régionaux).</translation>
+    </message>
+    <message>
+        <source>Prints the Messier and bright deep-sky objects above the horizon at the place and moment (--at or --now; now without either), brightest first, and ends.</source>
+        <translation>Affiche les objets de Messier et les objets du ciel profond brillants au-dessus de l’horizon au lieu et à l’instant donnés (--at ou --now ; maintenant sans l’un ni l’autre), les plus brillants d’abord, puis se termine.</translation>
+    </message>
+    <message>
+        <source>Shows the Milky Way and the clusters, nebulae and galaxies on the chart, for this run.</source>
+        <translation>Montre la Voie lactée et les amas, nébuleuses et galaxies sur la carte, pour cette exécution.</translation>
+    </message>
+    <message>
+        <source>Leaves the Milky Way and the clusters, nebulae and galaxies off the kit&apos;s star wheel.</source>
+        <translation>Omet la Voie lactée et les amas, nébuleuses et galaxies sur le disque d’étoiles du kit.</translation>
+    </message>
+    <message>
+        <source> or .</source>
+        <extracomment>Between two kinds of file: &quot;.pdf or .svg&quot;.</extracomment>
+        <translation> ou .</translation>
+    </message>
+    <message>
+        <source> (see --help)</source>
+        <translation> (voir --help)</translation>
+    </message>
+    <message>
+        <source>--no-deep-sky: it leaves the deep sky off the kit, and --kit is not given</source>
+        <translation>--no-deep-sky : omet le ciel profond du kit, et --kit n’est pas donné</translation>
+    </message>
+    <message>
+        <source>--%1 and --%2: %3</source>
+        <translation>--%1 et --%2 : %3</translation>
+    </message>
+    <message>
+        <source>give one moment, not both</source>
+        <translation>donnez un seul instant, pas les deux</translation>
+    </message>
+    <message>
+        <source>--almanac prints the Sun, the Moon and the planets and shows no window; give one</source>
+        <translation>--almanac imprime le Soleil, la Lune et les planètes et n’affiche pas de fenêtre ; donnez-en un seul</translation>
+    </message>
+    <message>
+        <source>--kit writes the kit in print colours and shows no window; give one</source>
+        <translation>--kit écrit le planisphère en couleurs d’impression et n’affiche pas de fenêtre ; donnez-en un seul</translation>
+    </message>
+    <message>
+        <source>--list-deep-sky prints the deep-sky objects and shows no window; give one</source>
+        <translation>--list-deep-sky imprime les objets du ciel profond et n’affiche pas de fenêtre ; donnez-en un seul</translation>
+    </message>
+    <message>
+        <source>--list prints the stars and shows no window; give one</source>
+        <translation>--list imprime les étoiles et n’affiche pas de fenêtre ; donnez-en un seul</translation>
+    </message>
+    <message>
+        <source>A country whose zones keep one clock (India) or an abbreviation used at one offset (EST: America/New_York, with its summer time) is taken as that zone, as standard error says; one of several clocks or offsets (IST) is refused with the zones meant.</source>
+        <translation>Un pays dont les fuseaux suivent une seule heure (India) ou une abréviation d’un seul décalage (EST : America/New_York, avec son heure d’été) est pris pour ce fuseau, comme le dit la sortie d’erreur ; un pays ou une abréviation de plusieurs heures ou décalages (IST) est refusé avec les fuseaux possibles.</translation>
     </message>
 </context>
 <context>
@@ -320,42 +405,6 @@
         <translation>%1, éclairée à %2 %</translation>
     </message>
     <message>
-        <source>Sun</source>
-        <translation>Soleil</translation>
-    </message>
-    <message>
-        <source>Moon</source>
-        <translation>Lune</translation>
-    </message>
-    <message>
-        <source>Mercury</source>
-        <translation>Mercure</translation>
-    </message>
-    <message>
-        <source>Venus</source>
-        <translation>Vénus</translation>
-    </message>
-    <message>
-        <source>Mars</source>
-        <translation>Mars</translation>
-    </message>
-    <message>
-        <source>Jupiter</source>
-        <translation>Jupiter</translation>
-    </message>
-    <message>
-        <source>Saturn</source>
-        <translation>Saturne</translation>
-    </message>
-    <message>
-        <source>Uranus</source>
-        <translation>Uranus</translation>
-    </message>
-    <message>
-        <source>Neptune</source>
-        <translation>Neptune</translation>
-    </message>
-    <message>
         <source>N</source>
         <translation>N</translation>
     </message>
@@ -421,10 +470,58 @@
     </message>
 </context>
 <context>
+    <name>DeepSky</name>
+    <message>
+        <source>open cluster</source>
+        <translation>amas ouvert</translation>
+    </message>
+    <message>
+        <source>globular cluster</source>
+        <translation>amas globulaire</translation>
+    </message>
+    <message>
+        <source>nebula</source>
+        <translation>nébuleuse</translation>
+    </message>
+    <message>
+        <source>planetary nebula</source>
+        <translation>nébuleuse planétaire</translation>
+    </message>
+    <message>
+        <source>galaxy</source>
+        <translation>galaxie</translation>
+    </message>
+    <message>
+        <source>star group</source>
+        <translation>groupe d’étoiles</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <extracomment>An object&apos;s size, its long axis by its short one, in arcminutes: &quot;190′ × 60′&quot;.</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>the eye</source>
+        <translation>à l’œil nu</translation>
+    </message>
+    <message>
+        <source>binoculars</source>
+        <translation>jumelles</translation>
+    </message>
+    <message>
+        <source>a telescope</source>
+        <translation>télescope</translation>
+    </message>
+    <message>
+        <source>Deep-sky objects at least %1° high while it is dark (the Sun below −18°, or −12° where it gets no darker), by magnitude plus one for each air mass above the first at their highest: the eye to magnitude %2, binoculars to %3, a telescope beyond.</source>
+        <translation>Objets du ciel profond à au moins %1° de hauteur pendant la nuit noire (le Soleil sous −18°, ou −12° là où il ne fait pas plus sombre), classés par magnitude plus un par masse d’air au-delà de la première à leur plus haut : l’œil nu jusqu’à la magnitude %2, les jumelles jusqu’à %3, un télescope au-delà.</translation>
+    </message>
+</context>
+<context>
     <name>Failures</name>
     <message>
         <source>there is not enough memory</source>
-        <translation>la mémoire ne suffit pas</translation>
+        <translation>mémoire insuffisante</translation>
     </message>
     <message>
         <source>That could not be done: %1. The window is as it was before.</source>
@@ -503,8 +600,8 @@
         <translation>Planisphère Quorvel pour %1, %2</translation>
     </message>
     <message>
-        <source>The star wheel above, the holder below, at actual size.</source>
-        <translation>Le disque d’étoiles en haut, le cache en bas, en taille réelle.</translation>
+        <source>The star wheel on the left, the holder on the right, at actual size.</source>
+        <translation>Le disque d’étoiles à gauche, le cache à droite, en taille réelle.</translation>
     </message>
     <message>
         <source>    The thick bar outside it is the stretch of the year on %1, with a line across the ring
@@ -533,6 +630,10 @@
         <source>the file must be a .pdf or .svg file</source>
         <translation>le fichier doit être un fichier .pdf ou .svg</translation>
     </message>
+    <message>
+        <source>the file cannot be written: %1</source>
+        <translation>le fichier ne peut pas être écrit : %1</translation>
+    </message>
 </context>
 <context>
     <name>KitPrinting</name>
@@ -547,6 +648,14 @@
     <message>
         <source>The kit is written to %1. Print it at actual size, with no “fit to page”.</source>
         <translation>Le planisphère est écrit dans %1. Imprimez-le en taille réelle, sans «&#xa0;ajuster à la page&#xa0;».</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A date after its short day name, &quot;So. 15.02.2026&quot;; Japanese and Chinese write the day after, in brackets.</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -632,6 +741,48 @@
     </message>
 </context>
 <context>
+    <name>PlaceSettings</name>
+    <message>
+        <source>a latitude from -90 to 90 degrees (negative south), or with N or S, such as 33.9S</source>
+        <translation>une latitude de -90 à 90 degrés (négative au sud), ou avec N ou S, par exemple 33.9S</translation>
+    </message>
+    <message>
+        <source>a longitude from -180 to 180 degrees (negative west), or with E or W, such as 151.2E</source>
+        <translation>une longitude de -180 à 180 degrés (négative à l’ouest), ou avec E ou W, par exemple 151.2E</translation>
+    </message>
+    <message>
+        <source>one of %1 places by a name (Munich, München), with its state or country after a comma (Portland, Maine; Sydney, Canada or Sydney, CA), a time zone (Europe/Lisbon), or a latitude and longitude (51.5, -0.12)</source>
+        <translation>l’un des %1 lieux par son nom (Munich, München), avec son État ou son pays après une virgule (Portland, Maine ; Sydney, Canada ou Sydney, CA), un fuseau horaire (Europe/Lisbon), ou une latitude et une longitude (51.5, -0.12)</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>the kept place cannot be read: %1 is not a latitude from -90 to 90 degrees; the default place is shown, and the kept one is left as it is</source>
+        <translation>le lieu enregistré ne peut pas être lu : %1 n’est pas une latitude de -90 à 90 degrés ; le lieu par défaut est montré, et l’enregistré est laissé tel quel</translation>
+    </message>
+    <message>
+        <source>the kept longitude cannot be read: %1 is not a longitude from -180 to 180 degrees; the place is shown at %2 degrees</source>
+        <translation>la longitude enregistrée ne peut pas être lue : %1 n’est pas une longitude de -180 à 180 degrés ; le lieu est montré à %2 degrés</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which is not a regular file</source>
+        <translation>%1 est un lien vers %2, qui n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>rien</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>%1 n’a pas pu être écrit</translation>
+    </message>
+</context>
+<context>
     <name>SkyState</name>
     <message>
         <source>sidereal time %1:%2</source>
@@ -653,6 +804,36 @@
     <message>
         <source>%1; %2 (%3)</source>
         <translation>%1 ; %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>SkyWords</name>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A constellation&apos;s name in the language, its Latin name beside: &quot;Großer Bär (Ursa Major)&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <extracomment>A star that has no designation, in its constellation: &quot;HIP 4242 in Orion&quot;.</extracomment>
+        <translation>%1 dans %2</translation>
+    </message>
+    <message>
+        <source>magnitude %1</source>
+        <translation>magnitude %1</translation>
+    </message>
+    <message>
+        <source>%1 (constellation)</source>
+        <translation>constellation %1</translation>
+    </message>
+    <message>
+        <source>alt %1, az %2 %3</source>
+        <extracomment>Where a star stands: its altitude, its azimuth and the compass point of it.</extracomment>
+        <translation>haut. %1, az. %2 %3</translation>
+    </message>
+    <message>
+        <source>below the horizon (%1)</source>
+        <translation>sous l’horizon (%1)</translation>
     </message>
 </context>
 <context>
@@ -718,7 +899,7 @@
     </message>
     <message>
         <source>close</source>
-        <translation>fermer</translation>
+        <translation>quitter</translation>
     </message>
     <message>
         <source>&amp;print…</source>
@@ -801,6 +982,18 @@
         <translation>%1 (c) 2026 l’équipe Quorvel</translation>
     </message>
     <message>
+        <source>alt %1°, az %2° %3</source>
+        <translation>haut. %1°, az. %2° %3</translation>
+    </message>
+    <message>
+        <source>magnitude %1</source>
+        <translation>magnitude %1</translation>
+    </message>
+    <message>
+        <source>below the horizon (%1)</source>
+        <translation>sous l’horizon (%1)</translation>
+    </message>
+    <message>
         <source>star</source>
         <translation>étoile</translation>
     </message>
@@ -831,6 +1024,18 @@
     <message>
         <source>deep s&amp;ky</source>
         <translation>ciel &amp;profond</translation>
+    </message>
+    <message>
+        <source>zoom &amp;in</source>
+        <translation>&amp;agrandir</translation>
+    </message>
+    <message>
+        <source>zoom &amp;out</source>
+        <translation>&amp;réduire</translation>
+    </message>
+    <message>
+        <source>&amp;actual size</source>
+        <translation>taille &amp;normale</translation>
     </message>
     <message>
         <source>&amp;credits and licences…</source>
@@ -886,7 +1091,7 @@
     </message>
     <message>
         <source>a city, town or time zone; Enter takes the first match</source>
-        <translation>une ville, un bourg ou un fuseau horaire ; Entrée prend le premier résultat</translation>
+        <translation>ville, village ou fuseau horaire ; Entrée prend le premier trouvé</translation>
     </message>
     <message>
         <source>search a city, town or time zone</source>
@@ -960,7 +1165,7 @@
     <name>TSkyListModel</name>
     <message>
         <source>%1 (constellation)</source>
-        <translation>%1 (constellation)</translation>
+        <translation>constellation %1</translation>
     </message>
     <message>
         <source>hip</source>
@@ -1084,6 +1289,109 @@
     <message>
         <source>The Sun stays above −12°: no dark night.</source>
         <translation>Le Soleil reste au-dessus de −12° : pas de nuit noire.</translation>
+    </message>
+    <message>
+        <source>the best deep-sky objects tonight</source>
+        <translation>les meilleurs objets du ciel profond cette nuit</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>type</translation>
+    </message>
+    <message>
+        <source>magnitude</source>
+        <translation>magnitude</translation>
+    </message>
+    <message>
+        <source>highest in the dark</source>
+        <translation>au plus haut de la nuit</translation>
+    </message>
+    <message>
+        <source>for</source>
+        <translation>pour</translation>
+    </message>
+    <message>
+        <source>No dark night for the deep sky.</source>
+        <translation>Pas de nuit noire pour le ciel profond.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>the Sun does not set</source>
+        <translation>le Soleil ne se couche pas</translation>
+    </message>
+    <message>
+        <source>the Sun does not rise</source>
+        <translation>le Soleil ne se lève pas</translation>
+    </message>
+    <message>
+        <source>in binoculars %1–%2</source>
+        <translation>aux jumelles %1–%2</translation>
+    </message>
+    <message>
+        <source>in a telescope %1–%2</source>
+        <translation>au télescope %1–%2</translation>
+    </message>
+    <message>
+        <source>After dark: at least %1° above the horizon while the Sun is more than 12° below it; visible to the eye at magnitude %2 or brighter, in binoculars to %3 (Uranus), else in a telescope (Neptune).</source>
+        <translation>Après la tombée de la nuit : au moins %1° au-dessus de l’horizon pendant que le Soleil est à plus de 12° sous celui-ci ; visible à l’œil nu jusqu’à la magnitude %2, aux jumelles jusqu’à %3 (Uranus), sinon au télescope (Neptune).</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneNames</name>
+    <message>
+        <source>keeps summer time (%1)</source>
+        <translation>a une heure d’été (%1)</translation>
+    </message>
+    <message>
+        <source>, and </source>
+        <translation> et </translation>
+    </message>
+    <message>
+        <source>keeps no summer time (%1)</source>
+        <translation>n’a pas d’heure d’été (%1)</translation>
+    </message>
+    <message>
+        <source>%1 names the clocks of more than one offset: %2; give the zone meant</source>
+        <translation>%1 désigne des heures de plus d’un décalage : %2 ; donnez la zone voulue</translation>
+    </message>
+    <message>
+        <source>%1: taken as %2, which %3</source>
+        <translation>%1 : pris comme %2, qui %3</translation>
+    </message>
+    <message>
+        <source>%1: the time zone of %1, %2</source>
+        <translation>%1 : le fuseau horaire de %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 has %2 time zones, such as %3; give one of them, or a city</source>
+        <translation>%1 a %2 fuseaux horaires, comme %3 ; donnez-en un, ou une ville</translation>
+    </message>
+    <message>
+        <source>give an IANA name such as Europe/Berlin, a city such as Berlin, or an offset from UTC such as UTC+3 or UTC-05:30</source>
+        <translation>donnez un nom IANA comme Europe/Berlin, une ville comme Berlin, ou un décalage par rapport à UTC comme UTC+3 ou UTC-05:30</translation>
+    </message>
+    <message>
+        <source>not a time zone of the system&apos;s database: %1</source>
+        <translation>pas un fuseau horaire de la base du système : %1</translation>
+    </message>
+    <message>
+        <source>no time zone given: %1</source>
+        <translation>aucun fuseau horaire donné : %1</translation>
+    </message>
+    <message>
+        <source>%1: the time zone of %2, %3</source>
+        <translation>%1 : le fuseau horaire de %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 is %2 (the database&apos;s Etc/GMT names count hours west of Greenwich)</source>
+        <translation>%1 est %2 (les noms Etc/GMT de la base comptent les heures à l’ouest de Greenwich)</translation>
+    </message>
+    <message>
+        <source>%1: taken as %2</source>
+        <translation>%1 : pris comme %2</translation>
     </message>
 </context>
 </TS>

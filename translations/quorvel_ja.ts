@@ -99,6 +99,26 @@
         <source>%1 happens twice in %2: first at %3 (%4 UTC), then at %5 (%6 UTC); give the time in UTC to choose one</source>
         <translation>%1 は %2 で 2 回あります：1 回目は %3（%4 UTC）、2 回目は %5（%6 UTC）。どちらか選ぶには UTC で時刻を指定してください</translation>
     </message>
+    <message>
+        <source>%1 does not exist: years run from 0001 to 9999</source>
+        <translation>%1 は存在しません: 年は 0001 から 9999 まで</translation>
+    </message>
+    <message>
+        <source>%1 does not exist: months run from 01 to 12</source>
+        <translation>%1 は存在しません: 月は 01 から 12 まで</translation>
+    </message>
+    <message>
+        <source>%1 does not exist: %2 %3 has %4 days</source>
+        <translation>%1 は存在しません: %3年%2は%4日までです</translation>
+    </message>
+    <message>
+        <source>%1 is not a time of day: times run from 00:00 to 23:59</source>
+        <translation>%1 は時刻ではありません: 時刻は 00:00 から 23:59 まで</translation>
+    </message>
+    <message>
+        <source>expected a date and time as &quot;YYYY-MM-DD HH:MM&quot; (or with T between them), such as &quot;2026-12-24 21:00&quot;</source>
+        <translation>「YYYY-MM-DD HH:MM」(間に T も可)の形の日時を指定してください(例: 「2026-12-24 21:00」)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -159,28 +179,12 @@
         <translation>--language %1: 指定できるのは %2 のいずれか</translation>
     </message>
     <message>
-        <source>--at and --now: give one moment, not both</source>
-        <translation>--at と --now: 時刻はどちらか一つだけ指定してください</translation>
-    </message>
-    <message>
-        <source>--almanac and --%1: --almanac prints the Sun, the Moon and the planets and shows no window; give one</source>
-        <translation>--almanac と --%1: --almanac は太陽・月・惑星を出力し、ウィンドウを表示しません。どちらか一つを指定してください</translation>
-    </message>
-    <message>
         <source>--paper %1: the paper is for --kit, which is not given</source>
         <translation>--paper %1: 用紙は --kit 用ですが、--kit が指定されていません</translation>
     </message>
     <message>
-        <source>--kit and --%1: --kit writes the kit in print colours and shows no window; give one</source>
-        <translation>--kit と --%1: --kit は印刷用の色で早見盤を書き出し、ウィンドウを表示しません。どちらか一つを指定してください</translation>
-    </message>
-    <message>
         <source>--paper %1: expected a4 or letter</source>
         <translation>--paper %1: 指定できるのは a4 か letter</translation>
-    </message>
-    <message>
-        <source>--list and --%1: --list prints the stars and shows no window; give one</source>
-        <translation>--list と --%1: --list は星を出力し、ウィンドウを表示しません。どちらか一つを指定してください</translation>
     </message>
     <message>
         <source>%1 %2: the file must be a .%3 file</source>
@@ -201,6 +205,87 @@
     <message>
         <source>\x%1</source>
         <translation>\x%1</translation>
+    </message>
+    <message>
+        <source>Shows the sky of this civil date and time in the zone: &quot;YYYY-MM-DD HH:MM&quot;, years 0001 to 9999. Outside 1900 to 2100 the places and times are less certain than stated (a model of the Earth&apos;s rotation), and a line on standard error says so.</source>
+        <translation>そのゾーンのこの常用日時の空を表示します:「YYYY-MM-DD HH:MM」、0001 年から 9999 年。1900 年から 2100 年の外では位置と時刻は表示より不確か(地球の自転のモデル)で、標準エラー出力の 1 行がそれを伝えます。</translation>
+    </message>
+    <message>
+        <source>Shows the sky of the present moment.</source>
+        <translation>現在の空を表示します。</translation>
+    </message>
+    <message>
+        <source>Prints the stars of magnitude 4.5 or brighter above the horizon at the place and moment (--at or --now; now without either), brightest first, as tab-separated lines under a header, and ends. Lines starting with # before it say the place, zone and moment used.</source>
+        <translation>その場所と時刻(--at または --now、どちらもなければ現在)に地平線より上にある 4.5 等より明るい星を、明るい順に、見出しの下にタブ区切りの行で出力して終了します。その前の # で始まる行が、使った場所・ゾーン・時刻を示します。</translation>
+    </message>
+    <message>
+        <source>Prints where the Sun, the Moon and the planets stand at the place and moment (--at or --now; now without either), their magnitudes and when they rise, culminate and set that day, and the day&apos;s twilights, and ends. Rise and set say &quot;up&quot; or &quot;down&quot; on a day the body (or, for a twilight, the Sun) stays above or below all day, &quot;-&quot; when it does not cross then; lines starting with # say the place, zone and moment used.</source>
+        <translation>その場所と時刻(--at または --now、どちらもなければ現在)での太陽・月・惑星の位置、等級、その日の出・南中・入りの時刻、その日の薄明を出力して終了します。天体(薄明なら太陽)が一日中地平線の上か下にある日は出・入りが「up」または「down」、そのとき横切らないときは「-」になります。# で始まる行が、使った場所・ゾーン・時刻を示します。</translation>
+    </message>
+    <message>
+        <source>Shows the window and every window it opens in night colours, red on black, for this run.</source>
+        <translation>この実行の間、ウィンドウと開くすべてのウィンドウを夜間の色(黒地に赤)で表示します。</translation>
+    </message>
+    <message>
+        <source>Writes the printed planisphere, its star wheel and holder for the place and the year of the moment on the zone&apos;s clocks, into a PDF or SVG file, shows nothing and ends; lines starting with # on standard output say the place, zone, moment and year used.</source>
+        <translation>その場所と、タイムゾーンの時刻での時刻の年の印刷用星座早見盤(星図盤とホルダー)を PDF または SVG ファイルに書き出し、何も表示せずに終了します。標準出力の # で始まる行が、使った場所・タイムゾーン・時刻・年を示します。</translation>
+    </message>
+    <message>
+        <source>The kit&apos;s paper: a4 or letter (without it, the locale&apos;s).</source>
+        <translation>キットの用紙: a4 または letter(指定がなければロケールのもの)。</translation>
+    </message>
+    <message>
+        <source>Prints the Messier and bright deep-sky objects above the horizon at the place and moment (--at or --now; now without either), brightest first, and ends.</source>
+        <translation>その場所と時刻(--at または --now、どちらもなければ現在)に地平線より上にあるメシエ天体と明るい星雲・星団・銀河を、明るい順に出力して終了します。</translation>
+    </message>
+    <message>
+        <source>Shows the Milky Way and the clusters, nebulae and galaxies on the chart, for this run.</source>
+        <translation>この実行の間、星図に天の川と星団・星雲・銀河を表示します。</translation>
+    </message>
+    <message>
+        <source>Leaves the Milky Way and the clusters, nebulae and galaxies off the kit&apos;s star wheel.</source>
+        <translation>キットの星図盤から天の川と星団・星雲・銀河を省きます。</translation>
+    </message>
+    <message>
+        <source> or .</source>
+        <extracomment>Between two kinds of file: &quot;.pdf or .svg&quot;.</extracomment>
+        <translation> または .</translation>
+    </message>
+    <message>
+        <source> (see --help)</source>
+        <translation> (--help を参照)</translation>
+    </message>
+    <message>
+        <source>--no-deep-sky: it leaves the deep sky off the kit, and --kit is not given</source>
+        <translation>--no-deep-sky: キットからディープスカイ天体を省くオプションですが、--kit が指定されていません</translation>
+    </message>
+    <message>
+        <source>--%1 and --%2: %3</source>
+        <translation>--%1 と --%2: %3</translation>
+    </message>
+    <message>
+        <source>give one moment, not both</source>
+        <translation>時刻はどちらか一つだけ指定してください</translation>
+    </message>
+    <message>
+        <source>--almanac prints the Sun, the Moon and the planets and shows no window; give one</source>
+        <translation>--almanac は太陽・月・惑星を出力し、ウィンドウを表示しません。どちらか一つを指定してください</translation>
+    </message>
+    <message>
+        <source>--kit writes the kit in print colours and shows no window; give one</source>
+        <translation>--kit は印刷用の色で早見盤を書き出し、ウィンドウを表示しません。どちらか一つを指定してください</translation>
+    </message>
+    <message>
+        <source>--list-deep-sky prints the deep-sky objects and shows no window; give one</source>
+        <translation>--list-deep-sky は星雲・星団・銀河を出力し、ウィンドウを表示しません。どちらか一つを指定してください</translation>
+    </message>
+    <message>
+        <source>--list prints the stars and shows no window; give one</source>
+        <translation>--list は星を出力し、ウィンドウを表示しません。どちらか一つを指定してください</translation>
+    </message>
+    <message>
+        <source>A country whose zones keep one clock (India) or an abbreviation used at one offset (EST: America/New_York, with its summer time) is taken as that zone, as standard error says; one of several clocks or offsets (IST) is refused with the zones meant.</source>
+        <translation>タイムゾーンがすべて同じ時刻の国（India）や、一つのオフセットだけで使われる略称（EST: America/New_York、夏時間を含む）はそのタイムゾーンとして扱い、標準エラーにそう出力します。複数の時刻やオフセットにあたるもの（IST）は、該当するタイムゾーンを挙げて拒否します。</translation>
     </message>
 </context>
 <context>
@@ -306,52 +391,16 @@
     </message>
     <message>
         <source>waxing gibbous</source>
-        <translation>十三夜月</translation>
+        <translation>満ちていく凸月</translation>
     </message>
     <message>
         <source>waning gibbous</source>
-        <translation>寝待月</translation>
+        <translation>欠けていく凸月</translation>
     </message>
     <message>
         <source>%1, %2% lit</source>
         <extracomment>The Moon&apos;s phase and lit fraction: &quot;waxing crescent, 23% lit&quot;.</extracomment>
         <translation>%1、輝面 %2%</translation>
-    </message>
-    <message>
-        <source>Sun</source>
-        <translation>太陽</translation>
-    </message>
-    <message>
-        <source>Moon</source>
-        <translation>月</translation>
-    </message>
-    <message>
-        <source>Mercury</source>
-        <translation>水星</translation>
-    </message>
-    <message>
-        <source>Venus</source>
-        <translation>金星</translation>
-    </message>
-    <message>
-        <source>Mars</source>
-        <translation>火星</translation>
-    </message>
-    <message>
-        <source>Jupiter</source>
-        <translation>木星</translation>
-    </message>
-    <message>
-        <source>Saturn</source>
-        <translation>土星</translation>
-    </message>
-    <message>
-        <source>Uranus</source>
-        <translation>天王星</translation>
-    </message>
-    <message>
-        <source>Neptune</source>
-        <translation>海王星</translation>
     </message>
     <message>
         <source>N</source>
@@ -419,10 +468,58 @@
     </message>
 </context>
 <context>
+    <name>DeepSky</name>
+    <message>
+        <source>open cluster</source>
+        <translation>散開星団</translation>
+    </message>
+    <message>
+        <source>globular cluster</source>
+        <translation>球状星団</translation>
+    </message>
+    <message>
+        <source>nebula</source>
+        <translation>星雲</translation>
+    </message>
+    <message>
+        <source>planetary nebula</source>
+        <translation>惑星状星雲</translation>
+    </message>
+    <message>
+        <source>galaxy</source>
+        <translation>銀河</translation>
+    </message>
+    <message>
+        <source>star group</source>
+        <translation>星の集まり</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <extracomment>An object&apos;s size, its long axis by its short one, in arcminutes: &quot;190′ × 60′&quot;.</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>the eye</source>
+        <translation>肉眼</translation>
+    </message>
+    <message>
+        <source>binoculars</source>
+        <translation>双眼鏡</translation>
+    </message>
+    <message>
+        <source>a telescope</source>
+        <translation>望遠鏡</translation>
+    </message>
+    <message>
+        <source>Deep-sky objects at least %1° high while it is dark (the Sun below −18°, or −12° where it gets no darker), by magnitude plus one for each air mass above the first at their highest: the eye to magnitude %2, binoculars to %3, a telescope beyond.</source>
+        <translation>暗い間(太陽が−18°より下、それ以上暗くならない所では−12°)に高さ%1°以上になる星雲・星団・銀河を、最も高い時の等級に大気質量1を超える分を足した値で順に並べます。肉眼は%2等まで、双眼鏡は%3等まで、それより暗いものは望遠鏡。</translation>
+    </message>
+</context>
+<context>
     <name>Failures</name>
     <message>
         <source>there is not enough memory</source>
-        <translation>メモリーが足りません</translation>
+        <translation>メモリが不足しています</translation>
     </message>
     <message>
         <source>That could not be done: %1. The window is as it was before.</source>
@@ -499,8 +596,8 @@
         <translation>%1 の Quorvel 星座早見盤、%2</translation>
     </message>
     <message>
-        <source>The star wheel above, the holder below, at actual size.</source>
-        <translation>上が星図盤、下がホルダー、実寸。</translation>
+        <source>The star wheel on the left, the holder on the right, at actual size.</source>
+        <translation>左が星図盤、右がホルダー、実寸。</translation>
     </message>
     <message>
         <source>    The thick bar outside it is the stretch of the year on %1, with a line across the ring
@@ -528,6 +625,10 @@
         <source>the file must be a .pdf or .svg file</source>
         <translation>ファイルは .pdf か .svg ファイルでなければなりません</translation>
     </message>
+    <message>
+        <source>the file cannot be written: %1</source>
+        <translation>ファイルを書き込めません: %1</translation>
+    </message>
 </context>
 <context>
     <name>KitPrinting</name>
@@ -542,6 +643,14 @@
     <message>
         <source>The kit is written to %1. Print it at actual size, with no “fit to page”.</source>
         <translation>早見盤を %1 に書き出しました。「ページに合わせる」を使わず、実寸で印刷してください。</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A date after its short day name, &quot;So. 15.02.2026&quot;; Japanese and Chinese write the day after, in brackets.</extracomment>
+        <translation>%2（%1）</translation>
     </message>
 </context>
 <context>
@@ -627,6 +736,48 @@
     </message>
 </context>
 <context>
+    <name>PlaceSettings</name>
+    <message>
+        <source>a latitude from -90 to 90 degrees (negative south), or with N or S, such as 33.9S</source>
+        <translation>-90 から 90 度の緯度(南は負)、または N か S を付けたもの(例: 33.9S)</translation>
+    </message>
+    <message>
+        <source>a longitude from -180 to 180 degrees (negative west), or with E or W, such as 151.2E</source>
+        <translation>-180 から 180 度の経度(西は負)、または E か W を付けたもの(例: 151.2E)</translation>
+    </message>
+    <message>
+        <source>one of %1 places by a name (Munich, München), with its state or country after a comma (Portland, Maine; Sydney, Canada or Sydney, CA), a time zone (Europe/Lisbon), or a latitude and longitude (51.5, -0.12)</source>
+        <translation>%1 か所の中の地名(Munich、München)、カンマの後に州・地方や国を付けたもの(Portland, Maine; Sydney, Canada または Sydney, CA)、タイムゾーン(Europe/Lisbon)、または緯度と経度(51.5, -0.12)</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>the kept place cannot be read: %1 is not a latitude from -90 to 90 degrees; the default place is shown, and the kept one is left as it is</source>
+        <translation>保存された場所を読めません: %1 は -90 から 90 度の緯度ではありません。既定の場所を表示し、保存された場所はそのままにします</translation>
+    </message>
+    <message>
+        <source>the kept longitude cannot be read: %1 is not a longitude from -180 to 180 degrees; the place is shown at %2 degrees</source>
+        <translation>保存された経度を読めません: %1 は -180 から 180 度の経度ではありません。場所は %2 度に表示します</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which is not a regular file</source>
+        <translation>%1 は %2 へのリンクで、通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>何もない場所</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 は通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>%1 を書き込めませんでした</translation>
+    </message>
+</context>
+<context>
     <name>SkyState</name>
     <message>
         <source>sidereal time %1:%2</source>
@@ -648,6 +799,36 @@
     <message>
         <source>%1; %2 (%3)</source>
         <translation>%1。%2（%3）</translation>
+    </message>
+</context>
+<context>
+    <name>SkyWords</name>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A constellation&apos;s name in the language, its Latin name beside: &quot;Großer Bär (Ursa Major)&quot;.</extracomment>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <extracomment>A star that has no designation, in its constellation: &quot;HIP 4242 in Orion&quot;.</extracomment>
+        <translation>%2の%1</translation>
+    </message>
+    <message>
+        <source>magnitude %1</source>
+        <translation>等級 %1</translation>
+    </message>
+    <message>
+        <source>%1 (constellation)</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>alt %1, az %2 %3</source>
+        <extracomment>Where a star stands: its altitude, its azimuth and the compass point of it.</extracomment>
+        <translation>高度 %1、方位 %2 %3</translation>
+    </message>
+    <message>
+        <source>below the horizon (%1)</source>
+        <translation>地平線の下（%1）</translation>
     </message>
 </context>
 <context>
@@ -713,7 +894,7 @@
     </message>
     <message>
         <source>close</source>
-        <translation>閉じる</translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>&amp;print…</source>
@@ -796,6 +977,18 @@
         <translation>%1 (c) 2026 Quorvel チーム</translation>
     </message>
     <message>
+        <source>alt %1°, az %2° %3</source>
+        <translation>高度 %1°、方位 %2° %3</translation>
+    </message>
+    <message>
+        <source>magnitude %1</source>
+        <translation>等級 %1</translation>
+    </message>
+    <message>
+        <source>below the horizon (%1)</source>
+        <translation>地平線の下（%1）</translation>
+    </message>
+    <message>
         <source>star</source>
         <translation>恒星</translation>
     </message>
@@ -826,6 +1019,18 @@
     <message>
         <source>deep s&amp;ky</source>
         <translation>ディープスカイ天体(&amp;K)</translation>
+    </message>
+    <message>
+        <source>zoom &amp;in</source>
+        <translation>拡大(&amp;I)</translation>
+    </message>
+    <message>
+        <source>zoom &amp;out</source>
+        <translation>縮小(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;actual size</source>
+        <translation>実際のサイズ(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;credits and licences…</source>
@@ -955,7 +1160,7 @@
     <name>TSkyListModel</name>
     <message>
         <source>%1 (constellation)</source>
-        <translation>%1（星座）</translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>hip</source>
@@ -1079,6 +1284,109 @@
     <message>
         <source>The Sun stays above −12°: no dark night.</source>
         <translation>太陽は −12° より下がらず、暗い夜になりません。</translation>
+    </message>
+    <message>
+        <source>the best deep-sky objects tonight</source>
+        <translation>今夜の見ごろの星雲・星団・銀河</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>種類</translation>
+    </message>
+    <message>
+        <source>magnitude</source>
+        <translation>等級</translation>
+    </message>
+    <message>
+        <source>highest in the dark</source>
+        <translation>暗い間の最高</translation>
+    </message>
+    <message>
+        <source>for</source>
+        <translation>適した道具</translation>
+    </message>
+    <message>
+        <source>No dark night for the deep sky.</source>
+        <translation>星雲・星団・銀河に十分暗い夜はありません。</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>the Sun does not set</source>
+        <translation>太陽は沈まない</translation>
+    </message>
+    <message>
+        <source>the Sun does not rise</source>
+        <translation>太陽は昇らない</translation>
+    </message>
+    <message>
+        <source>in binoculars %1–%2</source>
+        <translation>双眼鏡で %1–%2</translation>
+    </message>
+    <message>
+        <source>in a telescope %1–%2</source>
+        <translation>望遠鏡で %1–%2</translation>
+    </message>
+    <message>
+        <source>After dark: at least %1° above the horizon while the Sun is more than 12° below it; visible to the eye at magnitude %2 or brighter, in binoculars to %3 (Uranus), else in a telescope (Neptune).</source>
+        <translation>暗くなってから: 太陽が地平線下12°より低い間、地平線上%1°以上にあるとき。%2等級より明るければ肉眼で、%3等級まで（天王星）は双眼鏡で、それより暗ければ（海王星）望遠鏡で見える。</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneNames</name>
+    <message>
+        <source>keeps summer time (%1)</source>
+        <translation>夏時間あり（%1）</translation>
+    </message>
+    <message>
+        <source>, and </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>keeps no summer time (%1)</source>
+        <translation>夏時間なし（%1）</translation>
+    </message>
+    <message>
+        <source>%1 names the clocks of more than one offset: %2; give the zone meant</source>
+        <translation>%1 は複数のオフセットの時刻を指します: %2。目的のタイムゾーンを指定してください</translation>
+    </message>
+    <message>
+        <source>%1: taken as %2, which %3</source>
+        <translation>%1: %2 として扱います（%3）</translation>
+    </message>
+    <message>
+        <source>%1: the time zone of %1, %2</source>
+        <translation>%1: %1 のタイムゾーン、%2</translation>
+    </message>
+    <message>
+        <source>%1 has %2 time zones, such as %3; give one of them, or a city</source>
+        <translation>%1 には %2 個のタイムゾーンがあります（%3 など）。そのいずれか、または都市を指定してください</translation>
+    </message>
+    <message>
+        <source>give an IANA name such as Europe/Berlin, a city such as Berlin, or an offset from UTC such as UTC+3 or UTC-05:30</source>
+        <translation>Europe/Berlin のような IANA 名、Berlin のような都市名、または UTC+3 や UTC-05:30 のような UTC からの時差を指定してください</translation>
+    </message>
+    <message>
+        <source>not a time zone of the system&apos;s database: %1</source>
+        <translation>システムのデータベースにあるタイムゾーンではありません: %1</translation>
+    </message>
+    <message>
+        <source>no time zone given: %1</source>
+        <translation>タイムゾーンが指定されていません: %1</translation>
+    </message>
+    <message>
+        <source>%1: the time zone of %2, %3</source>
+        <translation>%1: %2 のタイムゾーン、%3</translation>
+    </message>
+    <message>
+        <source>%1 is %2 (the database&apos;s Etc/GMT names count hours west of Greenwich)</source>
+        <translation>%1 は %2 です(データベースの Etc/GMT 名はグリニッジから西へ時間を数えます)</translation>
+    </message>
+    <message>
+        <source>%1: taken as %2</source>
+        <translation>%1: %2 として扱います</translation>
     </message>
 </context>
 </TS>

@@ -103,6 +103,26 @@
         <source>%1 happens twice in %2: first at %3 (%4 UTC), then at %5 (%6 UTC); give the time in UTC to choose one</source>
         <translation>%1 наступает в %2 дважды: сначала при %3 (%4 UTC), затем при %5 (%6 UTC); укажите время в UTC, чтобы выбрать</translation>
     </message>
+    <message>
+        <source>%1 does not exist: years run from 0001 to 9999</source>
+        <translation>%1 не существует: годы — от 0001 до 9999</translation>
+    </message>
+    <message>
+        <source>%1 does not exist: months run from 01 to 12</source>
+        <translation>%1 не существует: месяцы — от 01 до 12</translation>
+    </message>
+    <message>
+        <source>%1 does not exist: %2 %3 has %4 days</source>
+        <translation>%1 не существует: в месяце «%2» %3 года %4 дней</translation>
+    </message>
+    <message>
+        <source>%1 is not a time of day: times run from 00:00 to 23:59</source>
+        <translation>%1 — не время суток: время — от 00:00 до 23:59</translation>
+    </message>
+    <message>
+        <source>expected a date and time as &quot;YYYY-MM-DD HH:MM&quot; (or with T between them), such as &quot;2026-12-24 21:00&quot;</source>
+        <translation>ожидались дата и время в виде «ГГГГ-ММ-ДД ЧЧ:ММ» (или с T между ними), например «2026-12-24 21:00»</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -163,28 +183,12 @@
         <translation>--language %1: ожидается один из %2</translation>
     </message>
     <message>
-        <source>--at and --now: give one moment, not both</source>
-        <translation>--at и --now: укажите один момент, а не оба</translation>
-    </message>
-    <message>
-        <source>--almanac and --%1: --almanac prints the Sun, the Moon and the planets and shows no window; give one</source>
-        <translation>--almanac и --%1: --almanac выводит Солнце, Луну и планеты и не показывает окна; укажите одно</translation>
-    </message>
-    <message>
         <source>--paper %1: the paper is for --kit, which is not given</source>
         <translation>--paper %1: бумага нужна для --kit, который не указан</translation>
     </message>
     <message>
-        <source>--kit and --%1: --kit writes the kit in print colours and shows no window; give one</source>
-        <translation>--kit и --%1: --kit записывает планисферу в цветах печати и не показывает окна; укажите одно</translation>
-    </message>
-    <message>
         <source>--paper %1: expected a4 or letter</source>
         <translation>--paper %1: ожидается a4 или letter</translation>
-    </message>
-    <message>
-        <source>--list and --%1: --list prints the stars and shows no window; give one</source>
-        <translation>--list и --%1: --list выводит звёзды и не показывает окна; укажите одно</translation>
     </message>
     <message>
         <source>%1 %2: the file must be a .%3 file</source>
@@ -205,6 +209,87 @@
     <message>
         <source>\x%1</source>
         <translation>\x%1</translation>
+    </message>
+    <message>
+        <source>Shows the sky of this civil date and time in the zone: &quot;YYYY-MM-DD HH:MM&quot;, years 0001 to 9999. Outside 1900 to 2100 the places and times are less certain than stated (a model of the Earth&apos;s rotation), and a line on standard error says so.</source>
+        <translation>Показывает небо в эту гражданскую дату и время в поясе: «ГГГГ-ММ-ДД ЧЧ:ММ», годы от 0001 до 9999. Вне 1900–2100 годов положения и времена менее точны, чем указано (модель вращения Земли), и об этом говорит строка в стандартном потоке ошибок.</translation>
+    </message>
+    <message>
+        <source>Shows the sky of the present moment.</source>
+        <translation>Показывает небо в настоящий момент.</translation>
+    </message>
+    <message>
+        <source>Prints the stars of magnitude 4.5 or brighter above the horizon at the place and moment (--at or --now; now without either), brightest first, as tab-separated lines under a header, and ends. Lines starting with # before it say the place, zone and moment used.</source>
+        <translation>Выводит звёзды до 4,5 звёздной величины над горизонтом в месте и в момент (--at или --now; без них — сейчас), сначала самые яркие, строками с табуляцией под заголовком, и завершает работу. Строки с # перед ним называют место, пояс и момент.</translation>
+    </message>
+    <message>
+        <source>Prints where the Sun, the Moon and the planets stand at the place and moment (--at or --now; now without either), their magnitudes and when they rise, culminate and set that day, and the day&apos;s twilights, and ends. Rise and set say &quot;up&quot; or &quot;down&quot; on a day the body (or, for a twilight, the Sun) stays above or below all day, &quot;-&quot; when it does not cross then; lines starting with # say the place, zone and moment used.</source>
+        <translation>Выводит, где стоят Солнце, Луна и планеты в месте и в момент (--at или --now; без них — сейчас), их звёздные величины, когда они восходят, кульминируют и заходят в этот день, и сумерки дня, и завершает работу. Восход и заход обозначаются «up» или «down» в день, когда светило (для сумерек — Солнце) весь день над горизонтом или под ним, «-» — когда оно тогда не пересекает горизонт; строки с # называют место, пояс и момент.</translation>
+    </message>
+    <message>
+        <source>Shows the window and every window it opens in night colours, red on black, for this run.</source>
+        <translation>Показывает окно и все открываемые им окна в ночных цветах, красным на чёрном, на этот запуск.</translation>
+    </message>
+    <message>
+        <source>Writes the printed planisphere, its star wheel and holder for the place and the year of the moment on the zone&apos;s clocks, into a PDF or SVG file, shows nothing and ends; lines starting with # on standard output say the place, zone, moment and year used.</source>
+        <translation>Записывает планисферу для печати, её звёздный круг и держатель для места и года момента по часам пояса в файл PDF или SVG, ничего не показывает и завершает работу; строки, начинающиеся с #, в стандартном выводе называют использованные место, пояс, момент и год.</translation>
+    </message>
+    <message>
+        <source>The kit&apos;s paper: a4 or letter (without it, the locale&apos;s).</source>
+        <translation>Бумага набора: a4 или letter (без параметра — по региональным настройкам).</translation>
+    </message>
+    <message>
+        <source>Prints the Messier and bright deep-sky objects above the horizon at the place and moment (--at or --now; now without either), brightest first, and ends.</source>
+        <translation>Выводит объекты Мессье и яркие объекты глубокого неба над горизонтом в месте и в момент (--at или --now; без них — сейчас), сначала самые яркие, и завершает работу.</translation>
+    </message>
+    <message>
+        <source>Shows the Milky Way and the clusters, nebulae and galaxies on the chart, for this run.</source>
+        <translation>Показывает Млечный Путь и скопления, туманности и галактики на карте, на этот запуск.</translation>
+    </message>
+    <message>
+        <source>Leaves the Milky Way and the clusters, nebulae and galaxies off the kit&apos;s star wheel.</source>
+        <translation>Не рисует Млечный Путь и скопления, туманности и галактики на звёздном круге набора.</translation>
+    </message>
+    <message>
+        <source> or .</source>
+        <extracomment>Between two kinds of file: &quot;.pdf or .svg&quot;.</extracomment>
+        <translation> или .</translation>
+    </message>
+    <message>
+        <source> (see --help)</source>
+        <translation> (см. --help)</translation>
+    </message>
+    <message>
+        <source>--no-deep-sky: it leaves the deep sky off the kit, and --kit is not given</source>
+        <translation>--no-deep-sky: убирает объекты дальнего космоса с набора, а --kit не указан</translation>
+    </message>
+    <message>
+        <source>--%1 and --%2: %3</source>
+        <translation>--%1 и --%2: %3</translation>
+    </message>
+    <message>
+        <source>give one moment, not both</source>
+        <translation>укажите один момент, а не оба</translation>
+    </message>
+    <message>
+        <source>--almanac prints the Sun, the Moon and the planets and shows no window; give one</source>
+        <translation>--almanac выводит Солнце, Луну и планеты и не показывает окна; укажите одно</translation>
+    </message>
+    <message>
+        <source>--kit writes the kit in print colours and shows no window; give one</source>
+        <translation>--kit записывает планисферу в цветах печати и не показывает окна; укажите одно</translation>
+    </message>
+    <message>
+        <source>--list-deep-sky prints the deep-sky objects and shows no window; give one</source>
+        <translation>--list-deep-sky выводит объекты глубокого неба и не показывает окна; укажите одно</translation>
+    </message>
+    <message>
+        <source>--list prints the stars and shows no window; give one</source>
+        <translation>--list выводит звёзды и не показывает окна; укажите одно</translation>
+    </message>
+    <message>
+        <source>A country whose zones keep one clock (India) or an abbreviation used at one offset (EST: America/New_York, with its summer time) is taken as that zone, as standard error says; one of several clocks or offsets (IST) is refused with the zones meant.</source>
+        <translation>Страна, все пояса которой живут по одним часам (India), или сокращение с одним смещением (EST: America/New_York, с летним временем) берётся как этот пояс, о чём сообщается в стандартный поток ошибок; с несколькими часами или смещениями (IST) отклоняется с перечнем поясов.</translation>
     </message>
 </context>
 <context>
@@ -242,7 +327,7 @@
     </message>
     <message>
         <source>dawn %1</source>
-        <translation>начало рассвета %1</translation>
+        <translation>начало сумерек %1</translation>
     </message>
     <message>
         <source>sunrise %1</source>
@@ -322,42 +407,6 @@
         <translation>%1, освещено %2 %</translation>
     </message>
     <message>
-        <source>Sun</source>
-        <translation>Солнце</translation>
-    </message>
-    <message>
-        <source>Moon</source>
-        <translation>Луна</translation>
-    </message>
-    <message>
-        <source>Mercury</source>
-        <translation>Меркурий</translation>
-    </message>
-    <message>
-        <source>Venus</source>
-        <translation>Венера</translation>
-    </message>
-    <message>
-        <source>Mars</source>
-        <translation>Марс</translation>
-    </message>
-    <message>
-        <source>Jupiter</source>
-        <translation>Юпитер</translation>
-    </message>
-    <message>
-        <source>Saturn</source>
-        <translation>Сатурн</translation>
-    </message>
-    <message>
-        <source>Uranus</source>
-        <translation>Уран</translation>
-    </message>
-    <message>
-        <source>Neptune</source>
-        <translation>Нептун</translation>
-    </message>
-    <message>
         <source>N</source>
         <translation>С</translation>
     </message>
@@ -420,6 +469,54 @@
     <message>
         <source>NNW</source>
         <translation>ССЗ</translation>
+    </message>
+</context>
+<context>
+    <name>DeepSky</name>
+    <message>
+        <source>open cluster</source>
+        <translation>рассеянное скопление</translation>
+    </message>
+    <message>
+        <source>globular cluster</source>
+        <translation>шаровое скопление</translation>
+    </message>
+    <message>
+        <source>nebula</source>
+        <translation>туманность</translation>
+    </message>
+    <message>
+        <source>planetary nebula</source>
+        <translation>планетарная туманность</translation>
+    </message>
+    <message>
+        <source>galaxy</source>
+        <translation>галактика</translation>
+    </message>
+    <message>
+        <source>star group</source>
+        <translation>группа звёзд</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <extracomment>An object&apos;s size, its long axis by its short one, in arcminutes: &quot;190′ × 60′&quot;.</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>the eye</source>
+        <translation>невооружённый глаз</translation>
+    </message>
+    <message>
+        <source>binoculars</source>
+        <translation>бинокль</translation>
+    </message>
+    <message>
+        <source>a telescope</source>
+        <translation>телескоп</translation>
+    </message>
+    <message>
+        <source>Deep-sky objects at least %1° high while it is dark (the Sun below −18°, or −12° where it gets no darker), by magnitude plus one for each air mass above the first at their highest: the eye to magnitude %2, binoculars to %3, a telescope beyond.</source>
+        <translation>Объекты глубокого неба не ниже %1° в темноте (Солнце ниже −18°, или −12°, где темнее не бывает), по звёздной величине плюс единица на каждую воздушную массу сверх первой в их наивысшей точке: глаз до величины %2, бинокль до %3, дальше телескоп.</translation>
     </message>
 </context>
 <context>
@@ -505,8 +602,8 @@
         <translation>Планисфера Quorvel для %1, %2</translation>
     </message>
     <message>
-        <source>The star wheel above, the holder below, at actual size.</source>
-        <translation>Вверху звёздный диск, внизу накладка, в натуральную величину.</translation>
+        <source>The star wheel on the left, the holder on the right, at actual size.</source>
+        <translation>Слева звёздный диск, справа накладка, в натуральную величину.</translation>
     </message>
     <message>
         <source>    The thick bar outside it is the stretch of the year on %1, with a line across the ring
@@ -535,6 +632,10 @@
         <source>the file must be a .pdf or .svg file</source>
         <translation>файл должен быть файлом .pdf или .svg</translation>
     </message>
+    <message>
+        <source>the file cannot be written: %1</source>
+        <translation>файл не удаётся записать: %1</translation>
+    </message>
 </context>
 <context>
     <name>KitPrinting</name>
@@ -549,6 +650,14 @@
     <message>
         <source>The kit is written to %1. Print it at actual size, with no “fit to page”.</source>
         <translation>Планисфера записана в %1. Печатайте её в натуральную величину, без «подгонки под размер страницы».</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A date after its short day name, &quot;So. 15.02.2026&quot;; Japanese and Chinese write the day after, in brackets.</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -634,6 +743,48 @@
     </message>
 </context>
 <context>
+    <name>PlaceSettings</name>
+    <message>
+        <source>a latitude from -90 to 90 degrees (negative south), or with N or S, such as 33.9S</source>
+        <translation>широта от -90 до 90 градусов (южная отрицательная) или с N или S, например 33.9S</translation>
+    </message>
+    <message>
+        <source>a longitude from -180 to 180 degrees (negative west), or with E or W, such as 151.2E</source>
+        <translation>долгота от -180 до 180 градусов (западная отрицательная) или с E или W, например 151.2E</translation>
+    </message>
+    <message>
+        <source>one of %1 places by a name (Munich, München), with its state or country after a comma (Portland, Maine; Sydney, Canada or Sydney, CA), a time zone (Europe/Lisbon), or a latitude and longitude (51.5, -0.12)</source>
+        <translation>одно из %1 мест по названию (Munich, München), со штатом, областью или страной после запятой (Portland, Maine; Sydney, Canada или Sydney, CA), часовой пояс (Europe/Lisbon) или широта и долгота (51.5, -0.12)</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>the kept place cannot be read: %1 is not a latitude from -90 to 90 degrees; the default place is shown, and the kept one is left as it is</source>
+        <translation>сохранённое место не читается: %1 — не широта от -90 до 90 градусов; показано место по умолчанию, сохранённое оставлено как есть</translation>
+    </message>
+    <message>
+        <source>the kept longitude cannot be read: %1 is not a longitude from -180 to 180 degrees; the place is shown at %2 degrees</source>
+        <translation>сохранённая долгота не читается: %1 — не долгота от -180 до 180 градусов; место показано на %2 градусах</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which is not a regular file</source>
+        <translation>%1 — ссылка на %2, который не является обычным файлом</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>ничто</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 — не обычный файл</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>не удалось записать %1</translation>
+    </message>
+</context>
+<context>
     <name>SkyState</name>
     <message>
         <source>sidereal time %1:%2</source>
@@ -655,6 +806,36 @@
     <message>
         <source>%1; %2 (%3)</source>
         <translation>%1; %2 (%3)</translation>
+    </message>
+</context>
+<context>
+    <name>SkyWords</name>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A constellation&apos;s name in the language, its Latin name beside: &quot;Großer Bär (Ursa Major)&quot;.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <extracomment>A star that has no designation, in its constellation: &quot;HIP 4242 in Orion&quot;.</extracomment>
+        <translation>%1 в созвездии %2</translation>
+    </message>
+    <message>
+        <source>magnitude %1</source>
+        <translation>звёздная величина %1</translation>
+    </message>
+    <message>
+        <source>%1 (constellation)</source>
+        <translation>созвездие %1</translation>
+    </message>
+    <message>
+        <source>alt %1, az %2 %3</source>
+        <extracomment>Where a star stands: its altitude, its azimuth and the compass point of it.</extracomment>
+        <translation>высота %1, азимут %2 %3</translation>
+    </message>
+    <message>
+        <source>below the horizon (%1)</source>
+        <translation>под горизонтом (%1)</translation>
     </message>
 </context>
 <context>
@@ -720,7 +901,7 @@
     </message>
     <message>
         <source>close</source>
-        <translation>закрыть</translation>
+        <translation>выход</translation>
     </message>
     <message>
         <source>&amp;print…</source>
@@ -803,6 +984,18 @@
         <translation>%1 (c) 2026 команда Quorvel</translation>
     </message>
     <message>
+        <source>alt %1°, az %2° %3</source>
+        <translation>выс. %1°, аз. %2° %3</translation>
+    </message>
+    <message>
+        <source>magnitude %1</source>
+        <translation>звёздная величина %1</translation>
+    </message>
+    <message>
+        <source>below the horizon (%1)</source>
+        <translation>под горизонтом (%1)</translation>
+    </message>
+    <message>
         <source>star</source>
         <translation>звезда</translation>
     </message>
@@ -833,6 +1026,18 @@
     <message>
         <source>deep s&amp;ky</source>
         <translation>объекты дальнего &amp;космоса</translation>
+    </message>
+    <message>
+        <source>zoom &amp;in</source>
+        <translation>&amp;крупнее</translation>
+    </message>
+    <message>
+        <source>zoom &amp;out</source>
+        <translation>&amp;мельче</translation>
+    </message>
+    <message>
+        <source>&amp;actual size</source>
+        <translation>&amp;обычный размер</translation>
     </message>
     <message>
         <source>&amp;credits and licences…</source>
@@ -962,7 +1167,7 @@
     <name>TSkyListModel</name>
     <message>
         <source>%1 (constellation)</source>
-        <translation>%1 (созвездие)</translation>
+        <translation>созвездие %1</translation>
     </message>
     <message>
         <source>hip</source>
@@ -1086,6 +1291,109 @@
     <message>
         <source>The Sun stays above −12°: no dark night.</source>
         <translation>Солнце остаётся выше −12°: тёмной ночи нет.</translation>
+    </message>
+    <message>
+        <source>the best deep-sky objects tonight</source>
+        <translation>лучшие объекты глубокого неба этой ночью</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>вид</translation>
+    </message>
+    <message>
+        <source>magnitude</source>
+        <translation>величина</translation>
+    </message>
+    <message>
+        <source>highest in the dark</source>
+        <translation>выше всего в темноте</translation>
+    </message>
+    <message>
+        <source>for</source>
+        <translation>для</translation>
+    </message>
+    <message>
+        <source>No dark night for the deep sky.</source>
+        <translation>Нет тёмной ночи для глубокого неба.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>the Sun does not set</source>
+        <translation>Солнце не заходит</translation>
+    </message>
+    <message>
+        <source>the Sun does not rise</source>
+        <translation>Солнце не восходит</translation>
+    </message>
+    <message>
+        <source>in binoculars %1–%2</source>
+        <translation>в бинокль %1–%2</translation>
+    </message>
+    <message>
+        <source>in a telescope %1–%2</source>
+        <translation>в телескоп %1–%2</translation>
+    </message>
+    <message>
+        <source>After dark: at least %1° above the horizon while the Sun is more than 12° below it; visible to the eye at magnitude %2 or brighter, in binoculars to %3 (Uranus), else in a telescope (Neptune).</source>
+        <translation>В темноте: не ниже %1° над горизонтом, пока Солнце больше чем на 12° под ним; видно глазом до %2 звёздной величины, в бинокль до %3 (Уран), иначе в телескоп (Нептун).</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneNames</name>
+    <message>
+        <source>keeps summer time (%1)</source>
+        <translation>переходит на летнее время (%1)</translation>
+    </message>
+    <message>
+        <source>, and </source>
+        <translation> и </translation>
+    </message>
+    <message>
+        <source>keeps no summer time (%1)</source>
+        <translation>не переходит на летнее время (%1)</translation>
+    </message>
+    <message>
+        <source>%1 names the clocks of more than one offset: %2; give the zone meant</source>
+        <translation>%1 обозначает часы с разным смещением: %2; укажите нужный пояс</translation>
+    </message>
+    <message>
+        <source>%1: taken as %2, which %3</source>
+        <translation>%1: взят как %2, который %3</translation>
+    </message>
+    <message>
+        <source>%1: the time zone of %1, %2</source>
+        <translation>%1: часовой пояс страны %1, %2</translation>
+    </message>
+    <message>
+        <source>%1 has %2 time zones, such as %3; give one of them, or a city</source>
+        <translation>%1: часовых поясов — %2, например %3; укажите один из них или город</translation>
+    </message>
+    <message>
+        <source>give an IANA name such as Europe/Berlin, a city such as Berlin, or an offset from UTC such as UTC+3 or UTC-05:30</source>
+        <translation>укажите имя IANA, например Europe/Berlin, город, например Berlin, или смещение от UTC, например UTC+3 или UTC-05:30</translation>
+    </message>
+    <message>
+        <source>not a time zone of the system&apos;s database: %1</source>
+        <translation>не часовой пояс из базы данных системы: %1</translation>
+    </message>
+    <message>
+        <source>no time zone given: %1</source>
+        <translation>часовой пояс не указан: %1</translation>
+    </message>
+    <message>
+        <source>%1: the time zone of %2, %3</source>
+        <translation>%1: часовой пояс города %2, %3</translation>
+    </message>
+    <message>
+        <source>%1 is %2 (the database&apos;s Etc/GMT names count hours west of Greenwich)</source>
+        <translation>%1 — это %2 (имена Etc/GMT в базе данных считают часы к западу от Гринвича)</translation>
+    </message>
+    <message>
+        <source>%1: taken as %2</source>
+        <translation>%1: понято как %2</translation>
     </message>
 </context>
 </TS>

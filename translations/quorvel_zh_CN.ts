@@ -99,6 +99,26 @@
         <source>%1 happens twice in %2: first at %3 (%4 UTC), then at %5 (%6 UTC); give the time in UTC to choose one</source>
         <translation>%1 在 %2 中出现两次：第一次在 %3（%4 UTC），第二次在 %5（%6 UTC）；请用 UTC 时间指定其一</translation>
     </message>
+    <message>
+        <source>%1 does not exist: years run from 0001 to 9999</source>
+        <translation>%1 不存在：年份为 0001 至 9999</translation>
+    </message>
+    <message>
+        <source>%1 does not exist: months run from 01 to 12</source>
+        <translation>%1 不存在：月份为 01 至 12</translation>
+    </message>
+    <message>
+        <source>%1 does not exist: %2 %3 has %4 days</source>
+        <translation>%1 不存在：%3 年%2只有 %4 天</translation>
+    </message>
+    <message>
+        <source>%1 is not a time of day: times run from 00:00 to 23:59</source>
+        <translation>%1 不是一天中的时间：时间为 00:00 至 23:59</translation>
+    </message>
+    <message>
+        <source>expected a date and time as &quot;YYYY-MM-DD HH:MM&quot; (or with T between them), such as &quot;2026-12-24 21:00&quot;</source>
+        <translation>应为 &quot;YYYY-MM-DD HH:MM&quot; 形式的日期和时间（或中间用 T 分隔），例如 &quot;2026-12-24 21:00&quot;</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -159,28 +179,12 @@
         <translation>--language %1：应为 %2 之一</translation>
     </message>
     <message>
-        <source>--at and --now: give one moment, not both</source>
-        <translation>--at 和 --now：只能给出一个时刻，不能同时给出</translation>
-    </message>
-    <message>
-        <source>--almanac and --%1: --almanac prints the Sun, the Moon and the planets and shows no window; give one</source>
-        <translation>--almanac 和 --%1：--almanac 输出太阳、月亮和行星，不显示窗口；只能给出其一</translation>
-    </message>
-    <message>
         <source>--paper %1: the paper is for --kit, which is not given</source>
         <translation>--paper %1：纸张用于 --kit，但未给出 --kit</translation>
     </message>
     <message>
-        <source>--kit and --%1: --kit writes the kit in print colours and shows no window; give one</source>
-        <translation>--kit 和 --%1：--kit 以打印配色写出星图，不显示窗口；只能给出其一</translation>
-    </message>
-    <message>
         <source>--paper %1: expected a4 or letter</source>
         <translation>--paper %1：应为 a4 或 letter</translation>
-    </message>
-    <message>
-        <source>--list and --%1: --list prints the stars and shows no window; give one</source>
-        <translation>--list 和 --%1：--list 输出恒星，不显示窗口；只能给出其一</translation>
     </message>
     <message>
         <source>%1 %2: the file must be a .%3 file</source>
@@ -201,6 +205,87 @@
     <message>
         <source>\x%1</source>
         <translation>\x%1</translation>
+    </message>
+    <message>
+        <source>Shows the sky of this civil date and time in the zone: &quot;YYYY-MM-DD HH:MM&quot;, years 0001 to 9999. Outside 1900 to 2100 the places and times are less certain than stated (a model of the Earth&apos;s rotation), and a line on standard error says so.</source>
+        <translation>显示该时区此民用日期和时间的星空：&quot;YYYY-MM-DD HH:MM&quot;，年份 0001 至 9999。在 1900 至 2100 年之外，位置和时间不如所示准确（地球自转模型），标准错误输出中会有一行说明。</translation>
+    </message>
+    <message>
+        <source>Shows the sky of the present moment.</source>
+        <translation>显示当前时刻的星空。</translation>
+    </message>
+    <message>
+        <source>Prints the stars of magnitude 4.5 or brighter above the horizon at the place and moment (--at or --now; now without either), brightest first, as tab-separated lines under a header, and ends. Lines starting with # before it say the place, zone and moment used.</source>
+        <translation>输出该地点和时刻（--at 或 --now；都没有则为现在）地平线以上亮于 4.5 等的恒星，最亮的在前，以表头下制表符分隔的行输出，然后退出。其前以 # 开头的行说明所用的地点、时区和时刻。</translation>
+    </message>
+    <message>
+        <source>Prints where the Sun, the Moon and the planets stand at the place and moment (--at or --now; now without either), their magnitudes and when they rise, culminate and set that day, and the day&apos;s twilights, and ends. Rise and set say &quot;up&quot; or &quot;down&quot; on a day the body (or, for a twilight, the Sun) stays above or below all day, &quot;-&quot; when it does not cross then; lines starting with # say the place, zone and moment used.</source>
+        <translation>输出太阳、月球和行星在该地点和时刻（--at 或 --now；都没有则为现在）的位置、星等、当天的升起、中天和落下时间以及当天的晨昏蒙影，然后退出。天体（晨昏蒙影则为太阳）全天在地平线以上或以下的日子，升落显示为&quot;up&quot;或&quot;down&quot;，当时不穿过地平线则为&quot;-&quot;；以 # 开头的行说明所用的地点、时区和时刻。</translation>
+    </message>
+    <message>
+        <source>Shows the window and every window it opens in night colours, red on black, for this run.</source>
+        <translation>本次运行中，以夜间颜色（黑底红色）显示窗口及其打开的每个窗口。</translation>
+    </message>
+    <message>
+        <source>Writes the printed planisphere, its star wheel and holder for the place and the year of the moment on the zone&apos;s clocks, into a PDF or SVG file, shows nothing and ends; lines starting with # on standard output say the place, zone, moment and year used.</source>
+        <translation>将该地点和时刻（按时区时钟）所在年份的可打印星图（星盘和底座）写入 PDF 或 SVG 文件，不显示任何内容并退出；标准输出中以 # 开头的行说明所用的地点、时区、时刻和年份。</translation>
+    </message>
+    <message>
+        <source>The kit&apos;s paper: a4 or letter (without it, the locale&apos;s).</source>
+        <translation>套件的纸张：a4 或 letter（未指定时按区域设置）。</translation>
+    </message>
+    <message>
+        <source>Prints the Messier and bright deep-sky objects above the horizon at the place and moment (--at or --now; now without either), brightest first, and ends.</source>
+        <translation>输出该地点和时刻（--at 或 --now；都没有则为现在）地平线以上的梅西耶天体和明亮深空天体，最亮的在前，然后退出。</translation>
+    </message>
+    <message>
+        <source>Shows the Milky Way and the clusters, nebulae and galaxies on the chart, for this run.</source>
+        <translation>本次运行中，在星图上显示银河以及星团、星云和星系。</translation>
+    </message>
+    <message>
+        <source>Leaves the Milky Way and the clusters, nebulae and galaxies off the kit&apos;s star wheel.</source>
+        <translation>在套件的星盘上略去银河以及星团、星云和星系。</translation>
+    </message>
+    <message>
+        <source> or .</source>
+        <extracomment>Between two kinds of file: &quot;.pdf or .svg&quot;.</extracomment>
+        <translation> 或 .</translation>
+    </message>
+    <message>
+        <source> (see --help)</source>
+        <translation>（参见 --help）</translation>
+    </message>
+    <message>
+        <source>--no-deep-sky: it leaves the deep sky off the kit, and --kit is not given</source>
+        <translation>--no-deep-sky：用于在套件中略去深空天体，但未给出 --kit</translation>
+    </message>
+    <message>
+        <source>--%1 and --%2: %3</source>
+        <translation>--%1 和 --%2：%3</translation>
+    </message>
+    <message>
+        <source>give one moment, not both</source>
+        <translation>只能给出一个时刻，不能同时给出</translation>
+    </message>
+    <message>
+        <source>--almanac prints the Sun, the Moon and the planets and shows no window; give one</source>
+        <translation>--almanac 输出太阳、月亮和行星，不显示窗口；只能给出其一</translation>
+    </message>
+    <message>
+        <source>--kit writes the kit in print colours and shows no window; give one</source>
+        <translation>--kit 以打印配色写出星图，不显示窗口；只能给出其一</translation>
+    </message>
+    <message>
+        <source>--list-deep-sky prints the deep-sky objects and shows no window; give one</source>
+        <translation>--list-deep-sky 输出深空天体，不显示窗口；只能给出其一</translation>
+    </message>
+    <message>
+        <source>--list prints the stars and shows no window; give one</source>
+        <translation>--list 输出恒星，不显示窗口；只能给出其一</translation>
+    </message>
+    <message>
+        <source>A country whose zones keep one clock (India) or an abbreviation used at one offset (EST: America/New_York, with its summer time) is taken as that zone, as standard error says; one of several clocks or offsets (IST) is refused with the zones meant.</source>
+        <translation>各时区时间相同的国家（India）或只对应一个时差的缩写（EST：America/New_York，含夏令时）按该时区处理，并在标准错误中说明；对应多个时间或时差的（IST）将被拒绝，并列出可能的时区。</translation>
     </message>
 </context>
 <context>
@@ -318,42 +403,6 @@
         <translation>%1，照亮 %2%</translation>
     </message>
     <message>
-        <source>Sun</source>
-        <translation>太阳</translation>
-    </message>
-    <message>
-        <source>Moon</source>
-        <translation>月亮</translation>
-    </message>
-    <message>
-        <source>Mercury</source>
-        <translation>水星</translation>
-    </message>
-    <message>
-        <source>Venus</source>
-        <translation>金星</translation>
-    </message>
-    <message>
-        <source>Mars</source>
-        <translation>火星</translation>
-    </message>
-    <message>
-        <source>Jupiter</source>
-        <translation>木星</translation>
-    </message>
-    <message>
-        <source>Saturn</source>
-        <translation>土星</translation>
-    </message>
-    <message>
-        <source>Uranus</source>
-        <translation>天王星</translation>
-    </message>
-    <message>
-        <source>Neptune</source>
-        <translation>海王星</translation>
-    </message>
-    <message>
         <source>N</source>
         <translation>北</translation>
     </message>
@@ -416,6 +465,54 @@
     <message>
         <source>NNW</source>
         <translation>北西北</translation>
+    </message>
+</context>
+<context>
+    <name>DeepSky</name>
+    <message>
+        <source>open cluster</source>
+        <translation>疏散星团</translation>
+    </message>
+    <message>
+        <source>globular cluster</source>
+        <translation>球状星团</translation>
+    </message>
+    <message>
+        <source>nebula</source>
+        <translation>星云</translation>
+    </message>
+    <message>
+        <source>planetary nebula</source>
+        <translation>行星状星云</translation>
+    </message>
+    <message>
+        <source>galaxy</source>
+        <translation>星系</translation>
+    </message>
+    <message>
+        <source>star group</source>
+        <translation>星群</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <extracomment>An object&apos;s size, its long axis by its short one, in arcminutes: &quot;190′ × 60′&quot;.</extracomment>
+        <translation>%1 × %2</translation>
+    </message>
+    <message>
+        <source>the eye</source>
+        <translation>肉眼</translation>
+    </message>
+    <message>
+        <source>binoculars</source>
+        <translation>双筒望远镜</translation>
+    </message>
+    <message>
+        <source>a telescope</source>
+        <translation>望远镜</translation>
+    </message>
+    <message>
+        <source>Deep-sky objects at least %1° high while it is dark (the Sun below −18°, or −12° where it gets no darker), by magnitude plus one for each air mass above the first at their highest: the eye to magnitude %2, binoculars to %3, a telescope beyond.</source>
+        <translation>天黑时(太阳低于−18°,不再更暗之处为−12°)高度至少%1°的深空天体,按星等加上其最高时每超过一个大气质量加一排序:肉眼至%2等,双筒望远镜至%3等,更暗用望远镜。</translation>
     </message>
 </context>
 <context>
@@ -499,8 +596,8 @@
         <translation>%1 的 Quorvel 活动星图，%2</translation>
     </message>
     <message>
-        <source>The star wheel above, the holder below, at actual size.</source>
-        <translation>上为星盘，下为外盘，实际尺寸。</translation>
+        <source>The star wheel on the left, the holder on the right, at actual size.</source>
+        <translation>左为星盘，右为外盘，实际尺寸。</translation>
     </message>
     <message>
         <source>    The thick bar outside it is the stretch of the year on %1, with a line across the ring
@@ -528,6 +625,10 @@
         <source>the file must be a .pdf or .svg file</source>
         <translation>文件必须是 .pdf 或 .svg 文件</translation>
     </message>
+    <message>
+        <source>the file cannot be written: %1</source>
+        <translation>无法写入文件：%1</translation>
+    </message>
 </context>
 <context>
     <name>KitPrinting</name>
@@ -542,6 +643,14 @@
     <message>
         <source>The kit is written to %1. Print it at actual size, with no “fit to page”.</source>
         <translation>星图套件已写入 %1。请按实际尺寸打印，不要选择“适合页面”。</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A date after its short day name, &quot;So. 15.02.2026&quot;; Japanese and Chinese write the day after, in brackets.</extracomment>
+        <translation>%2（%1）</translation>
     </message>
 </context>
 <context>
@@ -627,6 +736,48 @@
     </message>
 </context>
 <context>
+    <name>PlaceSettings</name>
+    <message>
+        <source>a latitude from -90 to 90 degrees (negative south), or with N or S, such as 33.9S</source>
+        <translation>-90 至 90 度的纬度（南为负），或带 N 或 S，例如 33.9S</translation>
+    </message>
+    <message>
+        <source>a longitude from -180 to 180 degrees (negative west), or with E or W, such as 151.2E</source>
+        <translation>-180 至 180 度的经度（西为负），或带 E 或 W，例如 151.2E</translation>
+    </message>
+    <message>
+        <source>one of %1 places by a name (Munich, München), with its state or country after a comma (Portland, Maine; Sydney, Canada or Sydney, CA), a time zone (Europe/Lisbon), or a latitude and longitude (51.5, -0.12)</source>
+        <translation>%1 个地点之一的名称（Munich、München），逗号后可加州、省或国家（Portland, Maine；Sydney, Canada 或 Sydney, CA），时区（Europe/Lisbon），或纬度和经度（51.5, -0.12）</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>the kept place cannot be read: %1 is not a latitude from -90 to 90 degrees; the default place is shown, and the kept one is left as it is</source>
+        <translation>无法读取保存的地点：%1 不是 -90 至 90 度的纬度；显示默认地点，保存的地点保持不变</translation>
+    </message>
+    <message>
+        <source>the kept longitude cannot be read: %1 is not a longitude from -180 to 180 degrees; the place is shown at %2 degrees</source>
+        <translation>无法读取保存的经度：%1 不是 -180 至 180 度的经度；地点显示在 %2 度</translation>
+    </message>
+    <message>
+        <source>%1 is a link to %2, which is not a regular file</source>
+        <translation>%1 是指向 %2 的链接，而后者不是普通文件</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>不存在的目标</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 不是普通文件</translation>
+    </message>
+    <message>
+        <source>%1 could not be written</source>
+        <translation>无法写入 %1</translation>
+    </message>
+</context>
+<context>
     <name>SkyState</name>
     <message>
         <source>sidereal time %1:%2</source>
@@ -648,6 +799,36 @@
     <message>
         <source>%1; %2 (%3)</source>
         <translation>%1；%2（%3）</translation>
+    </message>
+</context>
+<context>
+    <name>SkyWords</name>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A constellation&apos;s name in the language, its Latin name beside: &quot;Großer Bär (Ursa Major)&quot;.</extracomment>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <extracomment>A star that has no designation, in its constellation: &quot;HIP 4242 in Orion&quot;.</extracomment>
+        <translation>%1，位于%2</translation>
+    </message>
+    <message>
+        <source>magnitude %1</source>
+        <translation>星等 %1</translation>
+    </message>
+    <message>
+        <source>%1 (constellation)</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>alt %1, az %2 %3</source>
+        <extracomment>Where a star stands: its altitude, its azimuth and the compass point of it.</extracomment>
+        <translation>高度 %1，方位 %2 %3</translation>
+    </message>
+    <message>
+        <source>below the horizon (%1)</source>
+        <translation>地平线以下（%1）</translation>
     </message>
 </context>
 <context>
@@ -713,7 +894,7 @@
     </message>
     <message>
         <source>close</source>
-        <translation>关闭</translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>&amp;print…</source>
@@ -796,6 +977,18 @@
         <translation>%1 (c) 2026 Quorvel 团队</translation>
     </message>
     <message>
+        <source>alt %1°, az %2° %3</source>
+        <translation>高度 %1°，方位 %2° %3</translation>
+    </message>
+    <message>
+        <source>magnitude %1</source>
+        <translation>星等 %1</translation>
+    </message>
+    <message>
+        <source>below the horizon (%1)</source>
+        <translation>地平线以下（%1）</translation>
+    </message>
+    <message>
         <source>star</source>
         <translation>恒星</translation>
     </message>
@@ -826,6 +1019,18 @@
     <message>
         <source>deep s&amp;ky</source>
         <translation>深空天体(&amp;K)</translation>
+    </message>
+    <message>
+        <source>zoom &amp;in</source>
+        <translation>放大(&amp;I)</translation>
+    </message>
+    <message>
+        <source>zoom &amp;out</source>
+        <translation>缩小(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;actual size</source>
+        <translation>实际大小(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;credits and licences…</source>
@@ -955,7 +1160,7 @@
     <name>TSkyListModel</name>
     <message>
         <source>%1 (constellation)</source>
-        <translation>%1（星座）</translation>
+        <translation>%1</translation>
     </message>
     <message>
         <source>hip</source>
@@ -1079,6 +1284,109 @@
     <message>
         <source>The Sun stays above −12°: no dark night.</source>
         <translation>太阳始终高于 −12°：没有黑夜。</translation>
+    </message>
+    <message>
+        <source>the best deep-sky objects tonight</source>
+        <translation>今晚最佳的深空天体</translation>
+    </message>
+    <message>
+        <source>kind</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>magnitude</source>
+        <translation>星等</translation>
+    </message>
+    <message>
+        <source>highest in the dark</source>
+        <translation>天黑时最高</translation>
+    </message>
+    <message>
+        <source>for</source>
+        <translation>适用</translation>
+    </message>
+    <message>
+        <source>No dark night for the deep sky.</source>
+        <translation>没有足够暗的夜晚观测深空天体。</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>the Sun does not set</source>
+        <translation>太阳不落</translation>
+    </message>
+    <message>
+        <source>the Sun does not rise</source>
+        <translation>太阳不升起</translation>
+    </message>
+    <message>
+        <source>in binoculars %1–%2</source>
+        <translation>用双筒镜 %1–%2</translation>
+    </message>
+    <message>
+        <source>in a telescope %1–%2</source>
+        <translation>用望远镜 %1–%2</translation>
+    </message>
+    <message>
+        <source>After dark: at least %1° above the horizon while the Sun is more than 12° below it; visible to the eye at magnitude %2 or brighter, in binoculars to %3 (Uranus), else in a telescope (Neptune).</source>
+        <translation>天黑后：太阳位于地平线下12°以下时，高出地平线至少%1°；亮于%2等肉眼可见，至%3等（天王星）用双筒镜，否则（海王星）用望远镜。</translation>
+    </message>
+</context>
+<context>
+    <name>ZoneNames</name>
+    <message>
+        <source>keeps summer time (%1)</source>
+        <translation>实行夏令时（%1）</translation>
+    </message>
+    <message>
+        <source>, and </source>
+        <translation>和</translation>
+    </message>
+    <message>
+        <source>keeps no summer time (%1)</source>
+        <translation>不实行夏令时（%1）</translation>
+    </message>
+    <message>
+        <source>%1 names the clocks of more than one offset: %2; give the zone meant</source>
+        <translation>%1 指多个时差的时间：%2；请给出所指的时区</translation>
+    </message>
+    <message>
+        <source>%1: taken as %2, which %3</source>
+        <translation>%1：按 %2 处理，该时区%3</translation>
+    </message>
+    <message>
+        <source>%1: the time zone of %1, %2</source>
+        <translation>%1：%1 的时区，%2</translation>
+    </message>
+    <message>
+        <source>%1 has %2 time zones, such as %3; give one of them, or a city</source>
+        <translation>%1 有 %2 个时区，如 %3；请给出其中一个，或一个城市</translation>
+    </message>
+    <message>
+        <source>give an IANA name such as Europe/Berlin, a city such as Berlin, or an offset from UTC such as UTC+3 or UTC-05:30</source>
+        <translation>请给出 IANA 名称（如 Europe/Berlin）、城市（如 Berlin）或与 UTC 的时差（如 UTC+3 或 UTC-05:30）</translation>
+    </message>
+    <message>
+        <source>not a time zone of the system&apos;s database: %1</source>
+        <translation>不是系统数据库中的时区：%1</translation>
+    </message>
+    <message>
+        <source>no time zone given: %1</source>
+        <translation>未给出时区：%1</translation>
+    </message>
+    <message>
+        <source>%1: the time zone of %2, %3</source>
+        <translation>%1：%2 的时区，%3</translation>
+    </message>
+    <message>
+        <source>%1 is %2 (the database&apos;s Etc/GMT names count hours west of Greenwich)</source>
+        <translation>%1 即 %2（数据库中的 Etc/GMT 名称按格林尼治以西计算小时）</translation>
+    </message>
+    <message>
+        <source>%1: taken as %2</source>
+        <translation>%1：按 %2 处理</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include "Catalogue.h"
 #include "ChartDrawing.h"
 #include "DeepSky.h"
+#include "Fonts.h"
 #include "Kit.h"
 #include "KitGeometry.h"
 #include "support/IndependentSky.h"
@@ -474,11 +475,13 @@ void TestKit::svgIsWellFormedAndTheSameDrawing()
     QFile file(svg);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
-    QVERIFY(text.contains("<text"));
+    // Its text as outlines, so that no font is needed to show it.
+    QVERIFY(!text.contains("<text"));
+    QVERIFY(!text.contains(ArialCyr(10).family().toUtf8()));
     QVERIFY(!text.contains("<image"));
 
-    // Qt's own SVG renderer draws the two pages, one below the other; each
-    // matches the PDF's page to within a few pixels' worth of ink.
+    // Qt's own SVG renderer draws the two pages side by side; each matches
+    // the PDF's page to within a few pixels' worth of ink, its text too.
     QSvgRenderer renderer(svg);
     QVERIFY(renderer.isValid());
     for (int page = 1; page <= 2; ++page) {
@@ -487,9 +490,9 @@ void TestKit::svgIsWellFormedAndTheSameDrawing()
         fromSvg.fill(Qt::white);
         QPainter p(&fromSvg);
         const QRectF box = renderer.viewBoxF();
-        const double scale = fromSvg.width() / box.width();
+        const double scale = fromSvg.width() / (box.width() / 2);
         p.scale(scale, scale);
-        p.translate(0, -(page - 1) * box.height() / 2);
+        p.translate(-(page - 1) * box.width() / 2, 0);
         renderer.render(&p, box);
         p.end();
         // The same cut circle, and the same stars and outline under it.

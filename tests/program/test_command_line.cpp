@@ -74,6 +74,7 @@ private slots:
     void aFileNameThatIsNotUtf8IsRefused();
     void withoutADisplayOneLineSaysHowToRun_data();
     void withoutADisplayOneLineSaysHowToRun();
+    void theKitSaysWhatItWasMadeFor();
     void aScreenshotSaysNothingWithoutARuntimeFolder();
 
 private:
@@ -156,10 +157,20 @@ void TestCommandLine::invocations_data()
     // Only the database's names, offsets and cities are zones: never a
     // word read as a POSIX rule (in UTC), nor a path out of the database.
     const QString notAZone = ": not a time zone of the system's database: give an IANA name such as Europe/Berlin";
-    for (const QString zone : {"abc", "Mars", "PST", "../../../etc/localtime", "/usr/share/zoneinfo/Europe/Berlin",
+    for (const QString zone : {"abc", "Mars", "QQQ", "../../../etc/localtime", "/usr/share/zoneinfo/Europe/Berlin",
                                "EST5EDT,M3.2.0,M11.1.0", "UTC+15"})
         QTest::newRow(qPrintable("zone " + zone)) << QStringList{"--zone", zone, "--list"} << 2 << ""
                                                   << "quorvel800x600: --zone " + zone + notAZone;
+    // A country and an abbreviation as their zones, said; one of several
+    // offsets refused with them.
+    QTest::newRow("zone India") << QStringList{"--zone", "India", "--list"} << 0 << "# place: "
+                                << "quorvel800x600: --zone India: the time zone of India, Asia/Kolkata\n";
+    QTest::newRow("zone EST") << QStringList{"--zone", "EST", "--list"} << 0 << "# place: "
+                              << "quorvel800x600: --zone EST: taken as America/New_York, which keeps summer time";
+    QTest::newRow("zone PST") << QStringList{"--zone", "PST", "--list"} << 2 << ""
+                              << "quorvel800x600: --zone PST: PST names the clocks of more than one offset: ";
+    QTest::newRow("zone United States") << QStringList{"--zone", "United States", "--list"} << 2 << ""
+                                        << "quorvel800x600: --zone United States: United States has ";
     QTest::newRow("empty zone") << QStringList{"--zone", "", "--list"} << 2 << ""
                                 << "quorvel800x600: --zone \"\": no time zone given: give an IANA name";
     QTest::newRow("malformed time") << QStringList{"--at", "2026-02-30 9pm"} << 2 << ""
@@ -238,6 +249,23 @@ void TestCommandLine::invocations_data()
     QTest::newRow("bad latitude beside a screenshot")
         << QStringList{"--latitude", "100", "--screenshot", "shot.png"} << 2 << ""
         << "quorvel800x600: --latitude 100";
+    // The refusals in the language of the run.
+    QTest::newRow("a latitude in German") << QStringList{"--language", "de", "--latitude", "91"} << 2 << ""
+                                          << "quorvel800x600: --latitude 91: erwartet: eine Breite von -90 bis 90 Grad";
+    QTest::newRow("a day that does not exist, in Russian")
+        << QStringList{"--language", "ru", "--at", "2026-02-30 10:00"} << 2 << ""
+        << "quorvel800x600: --at 2026-02-30 10:00: 2026-02-30 \u043d\u0435 \u0441\u0443\u0449\u0435\u0441\u0442\u0432"
+           "\u0443\u0435\u0442: \u0432 \u043c\u0435\u0441\u044f\u0446\u0435 \u00ab\u0444\u0435\u0432\u0440\u0430\u043b"
+           "\u044c\u00bb 2026";
+    QTest::newRow("a kit's file in French") << QStringList{"--language", "fr", "--kit", "kit.txt"} << 2 << ""
+                                            << "quorvel800x600: --kit kit.txt : le fichier doit \u00eatre un fichier "
+                                               ".pdf ou .svg";
+    QTest::newRow("no such zone, in Japanese") << QStringList{"--language", "ja", "--zone", "Nowhere"} << 2 << ""
+                                               << "quorvel800x600: --zone Nowhere: \u30b7\u30b9\u30c6\u30e0\u306e";
+    QTest::newRow("no such place, in Chinese")
+        << QStringList{"--language", "zh_CN", "--place", "Xyzzyq"} << 2 << ""
+        << "quorvel800x600: --place Xyzzyq\uff1a\u6ca1\u6709\u8fd9\u6837\u7684\u57ce\u5e02\u6216\u65f6\u533a\uff1b"
+           "\u5e94\u4e3a";
 }
 
 void TestCommandLine::invocations()
@@ -845,6 +873,25 @@ void TestCommandLine::withoutADisplayOneLineSaysHowToRun_data()
                                       << "quorvel800x600: no display found (DISPLAY and WAYLAND_DISPLAY are unset); ";
     QTest::newRow("a display that is not there")
         << QStringList{"DISPLAY=:65431"} << "quorvel800x600: the X display :65431 cannot be reached; ";
+}
+
+// The kit says, as --almanac does, the place, zone and moment it was made
+// for, and the year of that moment on the zone's clocks: 1 January 2027
+// 01:00 UTC is still 2026 in New York.
+void TestCommandLine::theKitSaysWhatItWasMadeFor()
+{
+    if (ZonePlaces().empty())
+        SKIP_VISIBLY("this system has no time-zone table");
+    const QString kit = mHome.FilePath("made-for.svg");
+    const Run run =
+        Start({"--kit", kit, "--place", "Berlin", "--zone", "America/New_York", "--at", "2026-12-31 20:00"});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(QFile::exists(kit));
+    QFile::remove(kit);
+    QVERIFY2(run.out.startsWith("# place: Berlin"), qPrintable(run.out));
+    QVERIFY2(run.out.contains("\n# zone: America/New_York (UTC-05:00)\n"
+                              "# moment: 2026-12-31 20:00 UTC-05:00 = 2027-01-01 01:00 UTC\n# year: 2026\n"),
+             qPrintable(run.out));
 }
 
 void TestCommandLine::withoutADisplayOneLineSaysHowToRun()

@@ -33,6 +33,7 @@ private slots:
     void aKeyboardOnlyJourney();
     void whatWasChosenIsThereAtTheNextStart();
     void theRealPointerNamesAStar();
+    void theWindowZoomsByKeys();
 
 private:
     void StartProgram();
@@ -90,7 +91,7 @@ void TestDesktop::initTestCase()
     mEnvironment.remove("QT_QPA_PLATFORM");
 
     // A screen with room for the window at the ratio.
-    const QString screen = mRatio > 1 ? "2560x1600x24" : "1024x768x24";
+    const QString screen = mRatio > 1 ? "3840x3400x24" : "2560x1600x24";
     const QString failed = mXvfb.Start(screen);
     QVERIFY2(failed.isEmpty(), qPrintable(failed));
     mEnvironment.insert("DISPLAY", mXvfb.Display());
@@ -284,6 +285,47 @@ void TestDesktop::theRealPointerNamesAStar()
         if (window != mWindow)
             tallest = std::max(tallest, WindowImage(window).height());
     QVERIFY2(tallest >= 40 * mRatio, qPrintable(QStringLiteral("the tooltip is %1 pixels high").arg(tallest)));
+    mProgram.kill();
+    mProgram.waitForFinished();
+}
+
+// Ctrl+plus, pressed twice, shows the whole window at 2x: the frame grows to
+// match and the client area shows whole down to its N at the bottom; Ctrl+0
+// brings the window as designed back.
+void TestDesktop::theWindowZoomsByKeys()
+{
+    QTemporaryDir fresh;
+    mEnvironment.insert("XDG_CONFIG_HOME", fresh.path());
+    StartProgram();
+    QVERIFY2(!mWindow.isEmpty(), "the window did not appear");
+    const auto width = [this] {
+        const QString info = Tool({"xwininfo", "-id", mWindow}).value_or("");
+        return QRegularExpression("Width:\\s+(\\d+)").match(info).captured(1).toInt();
+    };
+    QCOMPARE(width(), qRound(630 * mRatio));
+    QVERIFY(Keys({"Escape", "ctrl+plus"}));
+    QTRY_COMPARE_WITH_TIMEOUT(width(), qRound(945 * mRatio), 5000);
+    QVERIFY(Keys({"ctrl+plus"}));
+    QTRY_COMPARE_WITH_TIMEOUT(width(), qRound(1260 * mRatio), 5000);
+    QTest::qWait(500);
+    const QImage shown = WindowImage(mWindow).convertToFormat(QImage::Format_RGB32);
+    const int menuBar = shown.height() - qRound(1076 * mRatio);
+    QVERIFY2(menuBar >= 19 * mRatio, qPrintable(QString::number(menuBar)));
+    // The compass letter N, green, in its designed box (296, 512, 41 x 25)
+    // at twice the size, under the menu bar.
+    const QRect letter(QPointF(296 * 2 * mRatio, 512 * 2 * mRatio + menuBar).toPoint(), QSize(82, 50) * mRatio);
+    int green = 0;
+    for (int y = letter.top(); y <= letter.bottom(); ++y)
+        for (int x = letter.left(); x <= letter.right(); ++x)
+            if (const QRgb pixel = shown.pixel(x, y); qGreen(pixel) > 100 && qRed(pixel) < 60 && qBlue(pixel) < 60)
+                ++green;
+    QVERIFY2(green > 150 * mRatio * mRatio, qPrintable(QString::number(green)));
+    const QSettings kept(fresh.filePath("Quorvel/Quorvel800x600.conf"), QSettings::IniFormat);
+    QCOMPARE(kept.value("display/zoom").toString(), QString("2"));
+    QVERIFY(Keys({"ctrl+0"}));
+    QTRY_COMPARE_WITH_TIMEOUT(width(), qRound(630 * mRatio), 5000);
+    // Openbox is told the window cannot be maximised.
+    QVERIFY(!Tool({"xprop", "-id", mWindow, "_NET_WM_ALLOWED_ACTIONS"}).value_or("MAXIMIZE").contains("MAXIMIZE"));
     mProgram.kill();
     mProgram.waitForFinished();
 }

@@ -40,6 +40,7 @@ private slots:
     void clickTurnsTheChartAndTheMenuCloses();
     void hammeringLeavesItResponsive();
     void nightColoursOnTheRealScreen();
+    void dateAndTimeTypedOverByKeys();
 
 private:
     void StartProgram(const QStringList &arguments = {});
@@ -472,6 +473,46 @@ void TestEndToEnd::nightColoursOnTheRealScreen()
     QVERIFY2(found.isEmpty(), qPrintable("the tooltip: " + found));
     found = night::TextFault(tip, tip.rect(), "the tooltip");
     QVERIFY2(found.isEmpty(), qPrintable(found));
+    mProgram.kill();
+    mProgram.waitForFinished();
+}
+
+// The date and time dialog with real keys: each field selected whole and
+// typed over, a country for the zone and one Enter take what was typed; the
+// caption then tells the moment on India's clocks.
+void TestEndToEnd::dateAndTimeTypedOverByKeys()
+{
+    if (mProgram.state() != QProcess::NotRunning) {
+        mProgram.kill();
+        mProgram.waitForFinished();
+    }
+    StartProgram();
+    QVERIFY2(!mWindow.isEmpty(), "the window did not appear");
+    const auto key = [&](const QStringList &keys) {
+        return Tool(QStringList{"xdotool", "key", "--delay", "60"} + keys);
+    };
+    const auto type = [&](const QString &text) { return Tool({"xdotool", "type", "--delay", "60", text}); };
+    // The Sky menu opened with a click, its item by its letter.
+    const int menuBar = WindowImage().height() - kClientHeight;
+    const int sky = mReference->menuBar()->actionGeometry(mReference->Sky1->menuAction()).center().x();
+    const int before = VisibleWindows();
+    QVERIFY(Tool({"xdotool", "mousemove", "--window", mWindow, QString::number(sky), QString::number(menuBar / 2),
+                  "click", "1"}));
+    QTRY_VERIFY_WITH_TIMEOUT(VisibleWindows() > before, 5000);
+    QVERIFY(key({"d"}));
+    QTRY_COMPARE_WITH_TIMEOUT(VisibleWindows("^date and time$"), 1, 5000);
+    QVERIFY(key({"ctrl+a"}));
+    QVERIFY(type("2026-07-04"));
+    QVERIFY(key({"alt+t", "ctrl+a"}));
+    QVERIFY(type("18:45"));
+    QVERIFY(key({"alt+z", "ctrl+a"}));
+    QVERIFY(type("India"));
+    QVERIFY(key({"Return"}));
+    QTRY_COMPARE_WITH_TIMEOUT(VisibleWindows("^date and time$"), 0, 5000);
+    QString caption;
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        (caption = Tool({"xdotool", "getwindowname", mWindow}).value_or("")).contains("Sat 4 Jul 2026 18:45 IST"),
+        qPrintable(caption), 5000);
     mProgram.kill();
     mProgram.waitForFinished();
 }

@@ -5,7 +5,7 @@
 #   cmake -DCATALOGUE2CPP=... -DDATA=sky/data -DOUT=folder -P catalogue_corrections.cmake
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
-file(GLOB data ${DATA}/*.json)
+file(GLOB data ${DATA}/*.json ${DATA}/simplified.tsv)
 file(COPY ${data} DESTINATION ${OUT})
 file(READ ${DATA}/corrections.json corrections)
 

@@ -125,4 +125,34 @@ TEST(DeepSky, MilkyWayLevels)
         EXPECT_EQ(inside(1, place.ra, place.dec), place.in) << place.where;
 }
 
+// Names in the program's other languages, from the list of names, for a
+// Messier object (keyed there by its NGC number) and for one beyond
+// Messier's; none where the list has none, or the object no common name.
+TEST(DeepSky, NamesInOtherLanguages)
+{
+    const struct {
+        const char *label, *language, *name;
+    } names[] = {
+        {"M42", "fr", "N\u00e9buleuse d'Orion"},
+        {"M31", "ja", "\u30a2\u30f3\u30c9\u30ed\u30e1\u30c0\u9280\u6cb3"},
+        {"\u03c9 Cen", "ru",
+         "\u0421\u043a\u043e\u043f\u043b\u0435\u043d\u0438\u0435 \u03c9 "
+         "\u0426\u0435\u043d\u0442\u0430\u0432\u0440\u0430"},
+    };
+    for (const auto &row : names) {
+        const sky::DeepSkyObject *object = sky::FindDeepSkyObject(row.label);
+        ASSERT_TRUE(object) << row.label;
+        const char *name = sky::DeepSkyNameIn(*object, row.language);
+        ASSERT_TRUE(name) << row.label;
+        EXPECT_STREQ(name, row.name) << row.label;
+    }
+    EXPECT_EQ(sky::DeepSkyNameIn(*sky::FindDeepSkyObject("M42"), "en"), nullptr);
+    EXPECT_EQ(sky::DeepSkyNameIn(*sky::FindDeepSkyObject("M35"), "de"), nullptr);
+    // Every name belongs to an object that has an English one.
+    for (const sky::DeepSkyName &name : sky::DeepSkyNames()) {
+        ASSERT_LT(std::size_t(name.object), sky::DeepSkyObjects().size());
+        EXPECT_STRNE(sky::DeepSkyObjects()[std::size_t(name.object)].name, "") << name.name;
+    }
+}
+
 } // namespace

@@ -346,29 +346,6 @@ TEST(ChartLookup, TheBrightestStarWithinReachElseTheConstellation)
     EXPECT_FALSE(lookup.At(at(5.60, -50)));
 }
 
-TEST(ChartLookup, WhatIsSaid)
-{
-    const sky::Catalogue &catalogue = sky::BuiltInCatalogue();
-    const auto said = [&](const sky::Star *star, const char *constellation, sky::Horizontal at) {
-        sky::ChartFinding finding;
-        finding.star = star;
-        finding.constellation = sky::FindConstellation(catalogue, constellation);
-        return sky::DescribeFinding(catalogue, finding, at);
-    };
-    EXPECT_EQ(said(Hip(27989), "Ori", {35.4, 152.3}),
-              "Betelgeuse, \u03b1 Orionis\nmagnitude 0.45\nalt 35\u00b0, az 152\u00b0 SSE");
-    EXPECT_EQ(said(Hip(24436), "Ori", {-12.2, 289.6}),
-              "Rigel, \u03b2 Orionis\nmagnitude 0.18\nbelow the horizon (alt \u221212\u00b0, az 290\u00b0 WNW)");
-    EXPECT_EQ(said(nullptr, "Ori", {20, 359.7}), "Orion (constellation)\nalt 20\u00b0, az 0\u00b0 N");
-    EXPECT_EQ(said(Hip(32349), "CMa", {-0.4, 142}),
-              "Sirius, \u03b1 Canis Majoris\nmagnitude \u22121.44\nbelow the horizon (alt 0\u00b0, az 142\u00b0 SE)");
-    EXPECT_EQ(said(Hip(60718), "Cru", {-40.2, 180}),
-              "Acrux, \u03b1\u00b9 Crucis\nmagnitude 0.77\nbelow the horizon (alt \u221240\u00b0, az 180\u00b0 S)");
-    // A star with neither name nor designation is named by its number.
-    sky::Star plain{4242, 5.6, -6, 4.4};
-    EXPECT_EQ(said(&plain, "Ori", {1, 90}), "HIP 4242 in Orion\nmagnitude 4.40\nalt 1\u00b0, az 90\u00b0 E");
-}
-
 TEST(ChartLookup, CompassPoints)
 {
     const struct {
@@ -381,3 +358,41 @@ TEST(ChartLookup, CompassPoints)
 }
 
 } // namespace
+
+// With the deep sky: the brightest object whose symbol or reach holds the
+// point (the Andromeda Galaxy on its companion M110's centre), a star only
+// where its centre is the nearer (the belt of Orion beside the Orion
+// Nebula), and none without the deep sky.
+TEST(ChartLookup, TheBrightestDeepSkyObjectThereUnlessAStarIsNearer)
+{
+    const sky::Planisphere planisphere(52.52);
+    const sky::ChartLookup lookup(planisphere, sky::BuiltInCatalogue(), sky::BuiltInBoundaries());
+    const auto at = [&](const char *label) {
+        const sky::DeepSkyObject *object = sky::FindDeepSkyObject(label);
+        return planisphere.Project(object->rightAscension, object->declination);
+    };
+    auto found = lookup.At(at("M110"), true);
+    ASSERT_TRUE(found && found->deepSky);
+    EXPECT_STREQ(found->deepSky->label, "M31");
+    EXPECT_EQ(found->star, nullptr);
+    EXPECT_NEAR(found->position.rightAscension, found->deepSky->rightAscension, 1e-12);
+    found = lookup.At(at("M42"), true);
+    ASSERT_TRUE(found && found->deepSky);
+    EXPECT_STREQ(found->deepSky->label, "M42");
+    // Without the deep sky the same point names a star or the constellation.
+    found = lookup.At(at("M42"));
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->deepSky, nullptr);
+    // On Alnitak (ζ Orionis, HIP 26727), a few pixels from M42: a star of
+    // the belt (the brightest within reach), not the nebula.
+    const sky::Star *alnitak = nullptr;
+    for (const sky::Star &star : sky::BuiltInCatalogue().stars)
+        if (star.hip == 26727)
+            alnitak = &star;
+    ASSERT_TRUE(alnitak);
+    found = lookup.At(planisphere.Project(alnitak->rightAscension, alnitak->declination), true);
+    ASSERT_TRUE(found);
+    ASSERT_TRUE(found->star);
+    EXPECT_EQ(found->star->constellation, "Ori");
+    EXPECT_EQ(found->deepSky, nullptr);
+}

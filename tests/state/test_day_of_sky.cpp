@@ -182,7 +182,7 @@ TEST(NightOf, HowDarkThroughTheNightAgainstTheIndependentSun)
     EXPECT_TRUE(winter.crossings[TNight::Civil].set && winter.crossings[TNight::Civil].rise);
 }
 
-TEST(TonightOf, TheDarkHoursAndWhoIsUpInThem)
+TEST(TonightOf, TheDarkHoursAndWhatIsVisibleInThem)
 {
     for (const Case &c : kCases) {
         SCOPED_TRACE(c.name);
@@ -206,14 +206,16 @@ TEST(TonightOf, TheDarkHoursAndWhoIsUpInThem)
             for (double t = table.dark->start + 1.0 / 1440; t < table.dark->end; t += 10.0 / 1440) {
                 const double altitude = row.body == sky::Body::Moon ? IndependentMoonAltitude(t, site)
                                                                     : sky::SkyOfDate(t, site).Of(row.body).at.altitude;
-                // Well above the horizon, it is up in the dark; well below
-                // and outside the first to the last moment up, it is not.
+                // Well above the height it counts as visible from, it is
+                // visible in the dark; outside the first to the last moment
+                // visible, it is not that high.
+                const double visible = kVisibleAltitude + 1;
                 const bool within = row.upInTheDark && t >= row.upInTheDark->start && t <= row.upInTheDark->end;
-                if (altitude > 1) {
+                if (altitude > visible) {
                     EXPECT_TRUE(within) << InstantOfJulianDate(t).toString(Qt::ISODate).toStdString();
                 }
                 if (row.upInTheDark && (t < row.upInTheDark->start || t > row.upInTheDark->end)) {
-                    EXPECT_LT(altitude, 1) << InstantOfJulianDate(t).toString(Qt::ISODate).toStdString();
+                    EXPECT_LT(altitude, visible) << InstantOfJulianDate(t).toString(Qt::ISODate).toStdString();
                 }
             }
             if (row.upInTheDark) {

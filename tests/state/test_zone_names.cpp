@@ -102,12 +102,12 @@ TEST(ZoneNames, TakesTheDatabasesNamesOffsetsAndCities)
 
 TEST(ZoneNames, RefusesEverythingElse)
 {
-    for (const char *typed : {"", "   ", "abc", "Mars", "PST", "Mars/Olympus", "../../../etc/localtime",
-                              "/usr/share/zoneinfo/Europe/Berlin", "Europe/../Europe/Berlin", "Europe//Berlin",
-                              "localtime", "right/Europe/Berlin", "posix/Europe/Berlin", "EST5EDT,M3.2.0,M11.1.0",
-                              "<+03>-3", "UTC+15", "UTC+3:60", "UTC+", "Europe/Berlin\n/x",
-                              // three digits are neither hours nor hours and minutes; a zone with no clocks
-                              "UTC+003", "UTC+030", "GMT-130", "Factory"}) {
+    for (const char *typed :
+         {"", "   ", "abc", "Mars", "Mars/Olympus", "../../../etc/localtime", "/usr/share/zoneinfo/Europe/Berlin",
+          "Europe/../Europe/Berlin", "Europe//Berlin", "localtime", "right/Europe/Berlin", "posix/Europe/Berlin",
+          "EST5EDT,M3.2.0,M11.1.0", "<+03>-3", "UTC+15", "UTC+3:60", "UTC+", "Europe/Berlin\n/x",
+          // three digits are neither hours nor hours and minutes; a zone with no clocks
+          "UTC+003", "UTC+030", "GMT-130", "Factory"}) {
         SCOPED_TRACE(typed);
         const TZoneName named = ReadZoneName(QString::fromUtf8(typed));
         EXPECT_FALSE(named.zone.isValid());
@@ -122,6 +122,92 @@ TEST(ZoneNames, RefusesEverythingElse)
     EXPECT_EQ(ZoneOf({"", "../../../etc/localtime", 10, 20}), QTimeZone::systemTimeZone());
     EXPECT_EQ(ZoneOf({"", "Mars", 10, 20}), QTimeZone::systemTimeZone());
     EXPECT_EQ(ZoneOf({"", "UTC+03:00", 10, 20}).offsetFromUtc(kJanuary), 3 * 3600);
+}
+
+// Zones as people type them: a country of one zone (or of zones that all
+// keep one clock) is that zone, and an abbreviation of the zones' own rules
+// the clocks of the most people it names, with their summer time, said in a
+// note; a country of several clocks and an abbreviation of several offsets
+// are refused with the zones meant.
+TEST(ZoneNames, ReadsCountriesAndAbbreviationsAsTheirZones)
+{
+    if (ZonePlaces().empty())
+        GTEST_FAIL() << "this system has no time-zone table";
+    const QDateTime july(QDate(2026, 7, 15), QTime(12, 0), Qt::UTC);
+    struct Case {
+        const char *typed;
+        const char *id;
+        int january; // offsets from UTC, seconds east
+        int july;
+        const char *noteHolds;
+    };
+    const Case cases[] = {
+        {"India", "Asia/Kolkata", 19800, 19800, "India: the time zone of India, Asia/Kolkata"},
+        {"india ", "Asia/Kolkata", 19800, 19800, "the time zone of india, Asia/Kolkata"},
+        {"Japan", "Asia/Tokyo", 9 * 3600, 9 * 3600, "Japan: the time zone of Japan, Asia/Tokyo"},
+        // Germany's second zone, Busingen, keeps Berlin's clocks.
+        {"Germany", "Europe/Berlin", 3600, 7200, "the time zone of Germany, Europe/Berlin"},
+        {"France", "Europe/Paris", 3600, 7200, "Europe/Paris"},
+        {"Britain", "Europe/London", 0, 3600, "Europe/London"},
+        {"United Arab Emirates", "Asia/Dubai", 4 * 3600, 4 * 3600, "Asia/Dubai"},
+        // Abbreviations: the region's zone, summer time and all.
+        {"EST", "America/New_York", -5 * 3600, -4 * 3600, "EST: taken as America/New_York, which keeps summer time"},
+        {"EDT", "America/New_York", -5 * 3600, -4 * 3600, "EDT, UTC-04:00"},
+        {"est", "America/New_York", -5 * 3600, -4 * 3600, "keeps summer time"},
+        {"PDT", "America/Los_Angeles", -8 * 3600, -7 * 3600, "keeps summer time (PST, UTC-08:00, and PDT"},
+        {"CEST", nullptr, 3600, 7200, "keeps summer time (CET, UTC+01:00, and CEST, UTC+02:00)"},
+        {"CET", nullptr, 3600, 7200, "keeps summer time"},
+        {"GMT", "Europe/London", 0, 3600, "keeps summer time (GMT, UTC+00:00, and BST, UTC+01:00)"},
+        {"BST", "Europe/London", 0, 3600, "Europe/London"},
+        {"JST", "Asia/Tokyo", 9 * 3600, 9 * 3600, "keeps no summer time (JST, UTC+09:00)"},
+        {"AEST", nullptr, 11 * 3600, 10 * 3600, "keeps summer time"},
+        {"AEDT", nullptr, 11 * 3600, 10 * 3600, "AEDT, UTC+11:00"},
+        {"NZST", "Pacific/Auckland", 13 * 3600, 12 * 3600, "keeps summer time"},
+        {"MSK", "Europe/Moscow", 3 * 3600, 3 * 3600, "keeps no summer time"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const TZoneName named = ReadZoneName(QString::fromUtf8(c.typed));
+        EXPECT_EQ(named.problem.toStdString(), "");
+        ASSERT_TRUE(named.zone.isValid());
+        if (c.id) {
+            EXPECT_EQ(named.id, c.id);
+        }
+        EXPECT_EQ(named.zone.offsetFromUtc(kJanuary), c.january);
+        EXPECT_EQ(named.zone.offsetFromUtc(july), c.july);
+        EXPECT_TRUE(named.note.contains(QString::fromUtf8(c.noteHolds))) << named.note.toStdString();
+        // What is kept is the zone, not the abbreviation.
+        EXPECT_EQ(ZoneOfId(named.id).offsetFromUtc(july), c.july);
+    }
+    // The database's older names for a country of several clocks stay
+    // theirs.
+    EXPECT_EQ(ReadZoneName("Portugal").id, "Portugal");
+
+    struct Refused {
+        const char *typed;
+        std::vector<const char *> hintHolds;
+    };
+    const Refused refused[] = {
+        {"United States", {"United States has", "America/New_York", "America/Chicago", "America/Los_Angeles"}},
+        {"Australia", {"Australia/Sydney"}},
+        {"Russia", {"Europe/Moscow"}},
+        {"Brazil", {"America/Sao_Paulo"}},
+        // India, Israel and Ireland's summer.
+        {"IST",
+         {"IST names the clocks of more than one offset", "Asia/Kolkata (UTC+05:30)", "Asia/Jerusalem (UTC+02:00)",
+          "Europe/Dublin (UTC+01:00)"}},
+        // The Pacific's and the Philippines'.
+        {"PST", {"America/Los_Angeles (UTC-08:00)", "Asia/Manila (UTC+08:00)"}},
+        // The Americas' central time, China's and Cuba's.
+        {"CST", {"(UTC-06:00)", "Asia/Shanghai (UTC+08:00)", "America/Havana (UTC-05:00)"}},
+    };
+    for (const Refused &c : refused) {
+        SCOPED_TRACE(c.typed);
+        const TZoneName named = ReadZoneName(QString::fromUtf8(c.typed));
+        EXPECT_FALSE(named.zone.isValid());
+        for (const char *hint : c.hintHolds)
+            EXPECT_TRUE(named.problem.contains(QString::fromUtf8(hint))) << named.problem.toStdString();
+    }
 }
 
 // With no place, a zone stands for its reference city's longitude in the

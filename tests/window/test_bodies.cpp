@@ -3,7 +3,12 @@
 // puts them, the Moon lit on the Sun's side, their names and days under the
 // pointer, the night's twilight by the hour ring at the hours an independent
 // sunset gives, night colours, the "tonight" view, and "what is up" finding
-// what is down. The plain start shows none of it.
+// what is down. The plain start shows none of it. With the deep sky shown,
+// its objects under the pointer, in the list and in tonight's best.
+#include "DayOfSky.h"
+#include "DeepSky.h"
+#include "Fonts.h"
+#include "Language.h"
 #include "NightColours.h"
 #include "NightStyle.h"
 #include "Tonight.h"
@@ -158,6 +163,25 @@ QPoint Pixel(QPointF edge)
     return {int(std::floor(edge.x())), int(std::floor(edge.y()))};
 }
 
+// The client pixel where the form shows a J2000 point of the sky.
+QPoint ClientPixelOf(TForm1 &form, double ra, double dec)
+{
+    const sky::Point picture = form.SkyState1->Planisphere().Project(ra, dec);
+    const double ratio = form.PixelRatio();
+    const TPlanePoint at = form.RotateImage1->ShownAt({picture.x * ratio, picture.y * ratio});
+    return Pixel(form.RotateImage1->mapTo(form.ClientArea, QPointF(at.x, at.y)));
+}
+
+// Altitude and azimuth of a J2000 place at an instant, independently: the
+// apparent place of date at the apparent sidereal time.
+independent::AltAz IndependentAltAz(double ra, double dec, double jd, const sky::Place &place)
+{
+    const independent::Equatorial of = independent::ApparentPlace({ra, dec}, jd);
+    return independent::Horizontal(of.rightAscension, of.declination,
+                                   std::fmod(independent::GastHours(jd) + place.longitude / 15 + 24, 24),
+                                   place.latitude);
+}
+
 } // namespace
 
 class TestBodies : public QObject
@@ -174,8 +198,20 @@ private slots:
     void theNightByTheHourRing();
     void nightColoursRecolourTheLayer();
     void tonightListsEveryBody();
+    void tonightAtTheMidnightSunAndThePolarNight_data();
+    void tonightAtTheMidnightSunAndThePolarNight();
     void theFilterFindsWhatIsDown();
     void theSkyWindowTakesTheSkysTone();
+    void theDaySkyShowsOnlyTheBrightest();
+    void deepSkyUnderThePointer();
+    void deepSkyInTheList();
+    void tonightsBestDeepSky_data();
+    void tonightsBestDeepSky();
+    void deepSkyNamesInTheLanguage();
+    void hourMarksClearTheTwilight_data();
+    void hourMarksClearTheTwilight();
+    void planetLettersReadAtRatioOne_data();
+    void planetLettersReadAtRatioOne();
 
 private:
     TSettingsSandbox mConfig;
@@ -480,8 +516,29 @@ void TestBodies::tonightListsEveryBody()
         const double noon = Jd(QDateTime(QDate(2026, 2, 15), QTime(12, 0), zone).toUTC());
         const Crossings sun = Cross(SunAltitude(kBerlin), -50.0 / 60, noon, noon + 1);
         QVERIFY(sun.sets.size() == 1);
-        QVERIFY2(MinutesApart(tonight->SunTable->item(0, 0)->text(), Clock(sun.sets[0], zone)) <= 1,
+        QVERIFY2(tonight->SunTable->item(0, 0)->text().startsWith("Sun "),
                  qPrintable(tonight->SunTable->item(0, 0)->text()));
+        QVERIFY2(MinutesApart(tonight->SunTable->item(0, 0)->text().section(' ', 1), Clock(sun.sets[0], zone)) <= 1,
+                 qPrintable(tonight->SunTable->item(0, 0)->text()));
+        // Each time says its day: the evening of Sunday 15th or the
+        // morning of Monday 16th; the zone is named by its offset.
+        static const QRegularExpression dayAndTime(QStringLiteral("^(Sun|Mon) \\d\\d:\\d\\d"));
+        for (int row = 0; row < tonight->BodyTable->rowCount(); ++row)
+            for (int column = 0; column < 3; ++column) {
+                const QString cell = tonight->BodyTable->item(row, column)->text();
+                QVERIFY2(cell == QString("\u2013") || dayAndTime.match(cell).hasMatch(), qPrintable(cell));
+            }
+        QVERIFY2(tonight->Heading->text().endsWith("Europe/Berlin (UTC+01:00)"), qPrintable(tonight->Heading->text()));
+        // What "visible" means is said under the table; Uranus and Neptune
+        // are for binoculars and a telescope.
+        QVERIFY2(tonight->Visible->text().startsWith("After dark: at least 5° above the horizon while the Sun is more "
+                                                     "than 12° below it"),
+                 qPrintable(tonight->Visible->text()));
+        QVERIFY2(tonight->BodyTable->item(6, 3)->text().startsWith("in binoculars"),
+                 qPrintable(tonight->BodyTable->item(6, 3)->text()));
+        QVERIFY2(tonight->BodyTable->item(7, 3)->text().startsWith("in a telescope") ||
+                     tonight->BodyTable->item(7, 3)->text() == "not up after dark",
+                 qPrintable(tonight->BodyTable->item(7, 3)->text()));
         // Every column shows whole.
         for (const QTableWidget *table : {tonight->SunTable, tonight->BodyTable}) {
             int columns = 0;
@@ -496,6 +553,30 @@ void TestBodies::tonightListsEveryBody()
     form.tonight1->trigger();
     QVERIFY(checked);
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+// Where the Sun does not set the Sun's table says so in every row rather
+// than naming a twilight; where it does not rise, the sunset row says that
+// and the twilights keep their own answers (civil twilight at noon).
+void TestBodies::tonightAtTheMidnightSunAndThePolarNight_data()
+{
+    QTest::addColumn<QDateTime>("utc");
+    QTest::addColumn<QStringList>("rows"); // the evening column, row by row
+    QTest::newRow("Tromsø, June") << Utc("2026-06-21 19:00")
+                                  << QStringList{"the Sun does not set", "the Sun does not set", "the Sun does not set",
+                                                 "the Sun does not set"};
+    QTest::newRow("Tromsø, December") << Utc("2026-12-21 15:00")
+                                      << QStringList{"the Sun does not rise", "Mon ", "Mon ", "Mon "};
+}
+
+void TestBodies::tonightAtTheMidnightSunAndThePolarNight()
+{
+    QFETCH(QDateTime, utc);
+    QFETCH(QStringList, rows);
+    const TTonight tonight({"Tromsø", "Europe/Oslo", 69.65, 18.96}, QTimeZone("Europe/Oslo"), utc);
+    for (int row = 0; row < tonight.SunTable->rowCount(); ++row)
+        QVERIFY2(tonight.SunTable->item(row, 0)->text().startsWith(rows[row]),
+                 qPrintable(tonight.SunTable->item(row, 0)->text()));
 }
 
 // Sirius and Mars at 04:00 in Berlin are both down: the filter finds them,
@@ -627,6 +708,422 @@ void TestBodies::theSkyWindowTakesTheSkysTone()
     QVERIFY(ShowAndExpose(plain));
     QCOMPARE(plain.Shape1->Darkness(), std::nullopt);
     QVERIFY(zenithOf(plain)[2] < 10);
+}
+
+// By day the sky window shows the Sun, the Moon, the planets bright enough
+// to be seen by day (Jupiter), not Mars or Saturn, which the night shows,
+// and faintly the stars of magnitude 0.5 or brighter, the chart's other
+// stars and lines gone under the day sky; in the polar night at Longyearbyen the noon sky is a nautical
+// twilight's, and the read-back says the same.
+void TestBodies::theDaySkyShowsOnlyTheBrightest()
+{
+    TForm1 form;
+    QVERIFY(ShowBerlin(form, Utc("2026-02-15 11:00")));
+    const auto shown = [&form] {
+        QStringList bodies;
+        for (const TBodyMark &mark : form.BodyLayer1->Bodies())
+            bodies << QString::fromUtf8(sky::BodyName(mark.body));
+        bodies.sort();
+        return bodies;
+    };
+    QCOMPARE(form.Shape1->Darkness(), std::optional(0));
+    QVERIFY2(shown().contains("Jupiter") && shown().contains("Sun"), qPrintable(shown().join(", ")));
+    QVERIFY2(!shown().contains("Mars") && !shown().contains("Saturn"), qPrintable(shown().join(", ")));
+    QVERIFY(form.ReadBack().contains("; day ("));
+    // The stars of magnitude 0.5 or brighter that are up, by the independent
+    // sky, drawn faintly over the day sky (none within 0.2 degrees of the
+    // horizon, where the two may differ).
+    int brightUp = 0;
+    for (const sky::Star &star : sky::BuiltInCatalogue().stars)
+        if (star.magnitude <= 0.5) {
+            const double altitude =
+                IndependentAltAz(star.rightAscension, star.declination, Jd(Utc("2026-02-15 11:00")), kBerlin).altitude;
+            QVERIFY(std::fabs(altitude) > 0.2);
+            brightUp += altitude > 0 ? 1 : 0;
+        }
+    QVERIFY(brightUp >= 3);
+    QCOMPARE(int(form.BodyLayer1->DayStars().size()), brightUp);
+    // Every other star and line of the chart is gone under the day sky:
+    // about the zenith, every pixel farther than 3 pixels from a bright star
+    // or a body is the sky's one tone.
+    const QImage day = form.grab().toImage();
+    const QPoint middle = form.Shape1->geometry().center() + form.ClientArea->pos();
+    // A body's picture and letter reach 20 pixels from its centre.
+    std::vector<std::pair<QPointF, double>> drawn;
+    for (const QPointF &star : form.BodyLayer1->DayStars())
+        drawn.emplace_back(star, 3);
+    for (const TBodyMark &mark : form.BodyLayer1->Bodies())
+        drawn.emplace_back(mark.centre, 20);
+    const QRgb tone = TShape::SkyTone(0, false).rgb();
+    int patch = 0, other = 0;
+    for (int y = -100; y <= 100; ++y)
+        for (int x = -100; x <= 100; ++x) {
+            const QPointF client = QPointF(middle + QPoint(x, y) - form.ClientArea->pos()) + QPointF(0.5, 0.5);
+            if (std::any_of(drawn.begin(), drawn.end(), [&](const std::pair<QPointF, double> &at) {
+                    return std::hypot(at.first.x() - client.x(), at.first.y() - client.y()) < at.second;
+                }))
+                continue;
+            ++patch;
+            other += day.pixel(middle + QPoint(x, y)) != tone ? 1 : 0;
+        }
+    QVERIFY(patch > 30000);
+    QCOMPARE(other, 0);
+    // In night colours the bright stars are red only, like all else.
+    form.SetNightColours(true);
+    const QImage red = form.grab().toImage();
+    form.SetNightColours(false);
+    for (const QPointF &star : form.BodyLayer1->DayStars())
+        for (int y = -2; y <= 2; ++y)
+            for (int x = -2; x <= 2; ++x) {
+                const QRgb pixel = red.pixel(Pixel(star + form.ClientArea->pos()) + QPoint(x, y));
+                QVERIFY2(qGreen(pixel) == 0 && qBlue(pixel) == 0, qPrintable(QString::number(pixel, 16)));
+            }
+    form.SkyState1->SetInstant(Utc("2026-02-15 23:00"));
+    QCoreApplication::processEvents();
+    QCOMPARE(form.Shape1->Darkness(), std::optional(4));
+    QVERIFY(form.BodyLayer1->DayStars().empty());
+    QVERIFY2(shown().contains("Mars") && shown().contains("Saturn"), qPrintable(shown().join(", ")));
+
+    // Noon at Longyearbyen at the winter solstice: the Sun 11.6 degrees down.
+    const sky::Place longyearbyen{"Longyearbyen", "Arctic/Longyearbyen", 78.22, 15.65};
+    form.SkyState1->SetPlace(longyearbyen);
+    form.SkyState1->SetInstant(Utc("2026-12-21 11:00"));
+    QCoreApplication::processEvents();
+    const double sun = SunAltitude(longyearbyen)(Jd(Utc("2026-12-21 11:00")));
+    QVERIFY2(sun < -6 && sun > -12, qPrintable(QString::number(sun)));
+    QCOMPARE(form.Shape1->Darkness(), std::optional(2));
+    QVERIFY2(form.ReadBack().contains("; nautical twilight"), qPrintable(form.ReadBack()));
+    QVERIFY2(form.windowTitle().contains("Longyearbyen") && form.windowTitle().contains("12:00"),
+             qPrintable(form.windowTitle()));
+    QVERIFY2(shown().contains("Mars") || shown().contains("Saturn") || shown().contains("Mercury"),
+             qPrintable(shown().join(", ")));
+}
+
+// The Orion Nebula and the Andromeda Galaxy under the pointer, with the deep
+// sky shown: their names, numbers, kind, magnitude and size, where they
+// stand against the independent apparent place, and their day against the
+// independent crossings of the place of date. Without the deep sky the
+// pointer names no object.
+void TestBodies::deepSkyUnderThePointer()
+{
+    TForm1 form;
+    form.SetDeepSky(true);
+    const QDateTime utc = Utc("2026-01-15 20:00"); // 21:00 in Berlin
+    QVERIFY(ShowBerlin(form, utc));
+    const QTimeZone zone("Europe/Berlin");
+    const double start = Jd(QDateTime(QDate(2026, 1, 15), QTime(0, 0), zone).toUTC());
+    struct Case {
+        const char *label, *title, *numbers, *kind;
+    };
+    for (const Case &expected :
+         {Case{"M42", "Orion Nebula", "M42, NGC 1976", "nebula, magnitude 4.0, 66′ × 60′"},
+          Case{"M31", "Andromeda Galaxy", "M31, NGC 224", "galaxy, magnitude 3.4, 190′ × 60′"}}) {
+        const sky::DeepSkyObject *object = sky::FindDeepSkyObject(expected.label);
+        QVERIFY(object);
+        const QPoint client = ClientPixelOf(form, object->rightAscension, object->declination);
+        const QString said = TooltipAt(form, client);
+        QCOMPARE(said, form.PointerText(client));
+        const QStringList lines = said.split('\n');
+        QCOMPARE(lines.size(), 5);
+        QCOMPARE(lines[0], QString(expected.title));
+        QCOMPARE(lines[1], QString(expected.numbers));
+        QCOMPARE(lines[2], QString::fromUtf8(expected.kind));
+        const independent::AltAz at = IndependentAltAz(object->rightAscension, object->declination, Jd(utc), kBerlin);
+        const QRegularExpressionMatch where = QRegularExpression("^alt (\\d+)°, az (\\d+)° \\w+$").match(lines[3]);
+        QVERIFY2(where.hasMatch(), qPrintable(lines[3]));
+        // Whole degrees, rounded.
+        QVERIFY2(std::fabs(where.captured(1).toDouble() - at.altitude) <= 0.51 &&
+                     std::fabs(std::remainder(where.captured(2).toDouble() - at.azimuth, 360.0)) <= 0.51,
+                 qPrintable(lines[3] + QString(" against %1 %2").arg(at.altitude).arg(at.azimuth)));
+        // Its day: rising, culmination and setting of the place of date.
+        const independent::Equatorial ofDate = StarOfDate(object->rightAscension, object->declination, start);
+        const auto altitude = [&](double jd) {
+            return independent::Horizontal(ofDate.rightAscension, ofDate.declination, Lst(jd, kBerlin.longitude),
+                                           kBerlin.latitude)
+                .altitude;
+        };
+        const Crossings horizon = Cross(altitude, -34.0 / 60, start, start + 1);
+        const Crossings meridian =
+            Cross([&](double jd) { return std::remainder(Lst(jd, kBerlin.longitude) - ofDate.rightAscension, 24.0); },
+                  0, start, start + 1);
+        QCOMPARE(meridian.rises.size(), std::size_t(1));
+        const QString &day = lines[4];
+        const QRegularExpressionMatch highest = QRegularExpression("highest (\\d\\d:\\d\\d) at (\\d+)°").match(day);
+        QVERIFY2(highest.hasMatch(), qPrintable(day));
+        QVERIFY2(MinutesApart(highest.captured(1), Clock(meridian.rises[0], zone)) <= 2, qPrintable(day));
+        QCOMPARE(highest.captured(2).toInt(), int(std::lround(90 - kBerlin.latitude + ofDate.declination)));
+        if (horizon.rises.empty() && horizon.sets.empty()) {
+            // The Andromeda Galaxy never sets from Berlin.
+            QVERIFY2(day.startsWith("never sets"), qPrintable(day));
+            continue;
+        }
+        const QRegularExpressionMatch rises = QRegularExpression("rises (\\d\\d:\\d\\d)").match(day),
+                                      sets = QRegularExpression("sets (\\d\\d:\\d\\d)").match(day);
+        QVERIFY2(rises.hasMatch() && sets.hasMatch() && horizon.rises.size() == 1 && horizon.sets.size() == 1,
+                 qPrintable(day));
+        QVERIFY2(MinutesApart(rises.captured(1), Clock(horizon.rises[0], zone)) <= 2, qPrintable(day));
+        QVERIFY2(MinutesApart(sets.captured(1), Clock(horizon.sets[0], zone)) <= 2, qPrintable(day));
+    }
+    // Without the deep sky the pixel of the Andromeda Galaxy names a star or
+    // the constellation.
+    const sky::DeepSkyObject *andromeda = sky::FindDeepSkyObject("M31");
+    form.SetDeepSky(false);
+    const QString plain = TooltipAt(form, ClientPixelOf(form, andromeda->rightAscension, andromeda->declination));
+    QVERIFY2(!plain.contains("Andromeda Galaxy") && !plain.contains("NGC"), qPrintable(plain));
+}
+
+// With the deep sky shown, "what is up" lists the objects that are up; the
+// filter finds one that is down by a catalogue number, says so, and
+// choosing it rings it where the published projection puts it. Hidden
+// again, the list holds none until a name is looked for.
+void TestBodies::deepSkyInTheList()
+{
+    TForm1 form;
+    form.SetDeepSky(true);
+    QVERIFY(ShowBerlin(form, Utc("2026-01-15 20:00")));
+    form.whatisup1->trigger();
+    TSkyList &list = *form.SkyList1;
+    const QAbstractItemModel &shown = *list.Table->model();
+    const auto names = [&] {
+        QStringList found;
+        for (int row = 0; row < shown.rowCount(); ++row)
+            found << shown.index(row, TSkyListModel::Name).data().toString();
+        return found;
+    };
+    QVERIFY2(names().contains("Andromeda Galaxy (M31)") && names().contains("Orion Nebula (M42)"),
+             qPrintable(names().join(", ")));
+    // The Hercules cluster is down on a winter evening.
+    QVERIFY(!names().contains("Great Star Cluster in Hercules (M13)"));
+    QTest::keyClicks(list.Filter, "NGC 6205");
+    const int row = int(names().indexOf("Great Star Cluster in Hercules (M13)"));
+    QVERIFY2(row >= 0, qPrintable(names().join(", ")));
+    QCOMPARE(shown.index(row, TSkyListModel::Magnitude).data().toString(), QString("5.9"));
+    list.Table->selectRow(row);
+    QVERIFY2(list.Said->text().startsWith("Great Star Cluster in Hercules; M13, NGC 6205; globular cluster") &&
+                 list.Said->text().contains("below the horizon"),
+             qPrintable(list.Said->text()));
+    const sky::DeepSkyObject *m13 = sky::FindDeepSkyObject("M13");
+    const QPointF ring =
+        IndependentClientPoint(m13->rightAscension, m13->declination, kBerlin.latitude, double(form.TimeAngle()));
+    QVERIFY(form.StarRing1->isVisible());
+    QVERIFY(std::hypot(form.StarRing1->Centre().x() - ring.x(), form.StarRing1->Centre().y() - ring.y()) < 2);
+    list.Filter->clear();
+    form.SetDeepSky(false);
+    QVERIFY(!names().contains("Andromeda Galaxy (M31)"));
+    // Found by name all the same.
+    QTest::keyClicks(list.Filter, "andromeda");
+    QVERIFY2(names().contains("Andromeda Galaxy (M31)"), qPrintable(names().join(", ")));
+}
+
+void TestBodies::tonightsBestDeepSky_data()
+{
+    QTest::addColumn<sky::Place>("place");
+    QTest::addColumn<QDateTime>("utc");
+    QTest::addColumn<QStringList>("among");
+    QTest::addColumn<QStringList>("notAmong");
+    // A moonless winter night in Berlin, and a summer night in Sydney.
+    QTest::newRow("Berlin") << kBerlin << Utc("2026-01-15 20:00") << QStringList{"M45", "M42", "M31"}
+                            << QStringList{"LMC", "SMC", "ω Cen"};
+    QTest::newRow("Sydney") << sky::Place{"Sydney", "Australia/Sydney", -33.87, 151.21} << Utc("2026-01-15 11:00")
+                            << QStringList{"LMC", "SMC", "\u03b7 Car"} << QStringList{"M31", "M13"};
+    QTest::newRow("Troms\u00f8 at midsummer") << sky::Place{"Troms\u00f8", "Europe/Oslo", 69.65, 18.96}
+                                              << Utc("2026-06-25 21:30") << QStringList{} << QStringList{};
+}
+
+// Tonight's best deep-sky objects: each stands at least 20 degrees high in
+// the dark by an independent reckoning of its place through the night, the
+// rows go by the stated rule, none left out that the rule puts before the
+// last, and each is marked for the eye, binoculars or a telescope.
+void TestBodies::tonightsBestDeepSky()
+{
+    QFETCH(sky::Place, place);
+    QFETCH(QDateTime, utc);
+    QFETCH(QStringList, among);
+    QFETCH(QStringList, notAmong);
+    TForm1 form;
+    form.SkyState1->SetPlace(place);
+    form.SkyState1->SetInstant(utc);
+    form.ProPanel1->hide();
+    QVERIFY(ShowAndExpose(form));
+    bool checked = false;
+    WhenModal([&](QWidget *modal) {
+        auto *tonight = qobject_cast<TTonight *>(modal);
+        QVERIFY(tonight);
+        const std::vector<TDeepSkyNight> &best = tonight->BestDeepSky();
+        if (among.isEmpty()) {
+            // The midnight Sun: no dark, no list, and the line says so.
+            QVERIFY(best.empty());
+            QVERIFY(!tonight->DeepSkyTable->isVisibleTo(tonight));
+            QCOMPARE(tonight->DeepSkyRule->text(), QString("No dark night for the deep sky."));
+            Press(Qt::Key_Escape);
+            checked = true;
+            return;
+        }
+        QVERIFY(best.size() >= 8);
+        QCOMPARE(tonight->DeepSkyTable->rowCount(), int(best.size()));
+        QVERIFY(tonight->DeepSkyRule->text().startsWith("Deep-sky objects at least 20° high"));
+        // The dark for the deep sky: the Sun below -18 degrees, by the
+        // independent Sun.
+        const std::optional<TSpan> dark = DeepSkyDark(tonight->Table());
+        QVERIFY(dark);
+        const std::function<double(double)> sun = SunAltitude(place);
+        QVERIFY(std::fabs(sun(dark->start) + 18) < 0.1 && std::fabs(sun(dark->end) + 18) < 0.1);
+        // Each object's greatest altitude in the dark, every two minutes.
+        const auto highest = [&](const sky::DeepSkyObject &object) {
+            double top = -90;
+            for (double jd = dark->start; jd <= dark->end; jd += 2.0 / 1440)
+                top = std::max(top, IndependentAltAz(object.rightAscension, object.declination, jd, place).altitude);
+            return top;
+        };
+        QStringList labels;
+        for (std::size_t i = 0; i < best.size(); ++i) {
+            const TDeepSkyNight &row = best[i];
+            labels << QString::fromUtf8(row.object->label);
+            const double top = highest(*row.object);
+            QVERIFY2(std::fabs(top - row.highest) < 0.3 && top >= 20, qPrintable(labels.last()));
+            QVERIFY(i == 0 || best[i - 1].score <= row.score);
+            const QString aid = tonight->DeepSkyTable->item(int(i), 3)->text();
+            QCOMPARE(aid, row.object->magnitude <= 5   ? QString("the eye")
+                          : row.object->magnitude <= 8 ? QString("binoculars")
+                                                       : QString("a telescope"));
+        }
+        // None that the rule ranks before the last is left out.
+        for (const sky::DeepSkyObject &object : sky::DeepSkyObjects()) {
+            if (std::isnan(object.magnitude) || labels.contains(QString::fromUtf8(object.label)))
+                continue;
+            const double top = highest(object);
+            if (top < 20.5)
+                continue;
+            QVERIFY2(object.magnitude + 1 / std::sin(top * kDegree) - 1 >= best.back().score - 0.05, object.label);
+        }
+        for (const QString &label : among)
+            QVERIFY2(labels.contains(label), qPrintable(labels.join(", ")));
+        for (const QString &label : notAmong)
+            QVERIFY2(!labels.contains(label), qPrintable(labels.join(", ")));
+        QVERIFY2(tonight->DeepSkyTable->verticalHeaderItem(int(labels.indexOf(among.first())))
+                     ->text()
+                     .endsWith("(" + among.first() + ")"),
+                 qPrintable(among.first()));
+        Press(Qt::Key_Escape);
+        checked = true;
+    });
+    form.tonight1->trigger();
+    QVERIFY(checked);
+}
+
+// In German the deep sky is named from the list of names: the Andromeda
+// Galaxy's tooltip and row, and its kind.
+void TestBodies::deepSkyNamesInTheLanguage()
+{
+    InstallLanguage("de");
+    const sky::DeepSkyObject *andromeda = sky::FindDeepSkyObject("M31");
+    QVERIFY(andromeda);
+    QCOMPARE(DeepSkyText(*andromeda), QString("Andromeda-Galaxie"));
+    QCOMPARE(DeepSkyTypeText(andromeda->type), QString("Galaxie"));
+    // One the data names in English only keeps that name.
+    const sky::DeepSkyObject *m13 = sky::FindDeepSkyObject("M13");
+    QCOMPARE(DeepSkyText(*m13), QString("Großer Sternhaufen im Herkules"));
+    {
+        TForm1 form;
+        form.SetDeepSky(true);
+        QVERIFY(ShowBerlin(form, Utc("2026-01-15 20:00")));
+        const QString said = form.PointerText(ClientPixelOf(form, andromeda->rightAscension, andromeda->declination));
+        InstallLanguage("en");
+        QVERIFY2(said.startsWith("Andromeda-Galaxie\nM31, NGC 224\nGalaxie, "), qPrintable(said));
+    }
+    InstallLanguage("en");
+    QCOMPARE(DeepSkyText(*andromeda), QString("Andromeda Galaxy"));
+}
+
+void TestBodies::hourMarksClearTheTwilight_data()
+{
+    QTest::addColumn<QString>("city");
+    QTest::addColumn<double>("latitude");
+    QTest::addColumn<double>("longitude");
+    QTest::newRow("Berlin") << "Berlin" << 52.52 << 13.40;
+    QTest::newRow("Sydney") << "Sydney" << -33.87 << 151.21;
+}
+
+// Once a moment is set, the ring of twilight lies outside the chart's rim:
+// every pixel of every hour mark's text lies beyond it, and no mark moves
+// onto a compass letter. (The plain start keeps the marks where they
+// stand: the window's pixels are checked whole.)
+void TestBodies::hourMarksClearTheTwilight()
+{
+    QFETCH(QString, city);
+    QFETCH(double, latitude);
+    QFETCH(double, longitude);
+    TForm1 form;
+    form.SkyState1->SetPlace(
+        {city.toStdString(), city == "Berlin" ? "Europe/Berlin" : "Australia/Sydney", latitude, longitude});
+    form.SkyState1->SetInstant(QDateTime(QDate(2026, 2, 15), QTime(20, 0), Qt::UTC));
+    // What a label draws, alone, in the client area: its box (a white one
+    // hides what is under it) or, `text`, the green of its text.
+    const auto ink = [](const TLabel &label, bool text) {
+        QImage drawn(label.size(), QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        const_cast<TLabel &>(label).render(&drawn, {}, {}, QWidget::RenderFlags());
+        QList<QPointF> pixels;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                if (const QRgb pixel = drawn.pixel(x, y);
+                    qAlpha(pixel) > 40 && (!text || qGreen(pixel) > qRed(pixel) + 40))
+                    pixels << QPointF(label.geometry().topLeft()) + QPointF(x + 0.5, y + 0.5);
+        return pixels;
+    };
+    QList<QPointF> letters;
+    for (const TLabel *compass : form.CompassLabels)
+        letters << ink(*compass, true);
+    for (const TLabel *mark : form.HourLabels) {
+        const QList<QPointF> pixels = ink(*mark, false);
+        QVERIFY(pixels.size() > 20);
+        double nearest = 1e9;
+        for (const QPointF &pixel : pixels)
+            nearest =
+                std::min(nearest, std::hypot(pixel.x() - sky::kPivotInClient.x, pixel.y() - sky::kPivotInClient.y));
+        QVERIFY2(nearest >= TBodyLayer::kTwilightOuter + 1.5,
+                 qPrintable(QStringLiteral("%1 comes within %2 of the pivot").arg(mark->Caption()).arg(nearest)));
+        QVERIFY(form.ClientArea->rect().contains(mark->geometry()));
+        for (const QPointF &pixel : ink(*mark, true))
+            for (const QPointF &letter : letters)
+                QVERIFY2(std::hypot(pixel.x() - letter.x(), pixel.y() - letter.y()) > 2,
+                         qPrintable(mark->Caption() + " runs into a compass letter"));
+    }
+}
+
+void TestBodies::planetLettersReadAtRatioOne_data()
+{
+    QTest::addColumn<int>("body");
+    QTest::newRow("Jupiter") << int(sky::Body::Jupiter);
+    QTest::newRow("Venus") << int(sky::Body::Venus);
+    QTest::newRow("Saturn") << int(sky::Body::Saturn);
+}
+
+// At ratio 1, over a constellation's name (grey ink on the sky), a planet's
+// letter has strokes of full ink, not a one-pixel line smoothed grey, and a
+// halo of paper round it that sets it off the name.
+void TestBodies::planetLettersReadAtRatioOne()
+{
+    QFETCH(int, body);
+    // In the window's own font, as on the window.
+    QWidget parent;
+    parent.setFont(ArialCyr(11));
+    TBodyLayer layer(&parent);
+    layer.resize(60, 40);
+    layer.SetLetters({{sky::Body(body), BodyLetter(sky::Body(body))}});
+    layer.SetBodies({{sky::Body(body), {15, 24}}});
+    QImage shown(layer.size(), QImage::Format_RGB32);
+    shown.fill(QColor(110, 110, 110));
+    layer.render(&shown, {}, {}, QWidget::DrawChildren);
+    // The letter stands to the right of the disc, above its middle.
+    int ink = 0, paper = 0;
+    for (int y = 8; y < 26; ++y)
+        for (int x = 19; x < 40; ++x) {
+            ink += qGray(shown.pixel(x, y)) < 50;
+            paper += qGray(shown.pixel(x, y)) > 235;
+        }
+    QVERIFY2(ink >= 12, qPrintable(QStringLiteral("%1 pixels of full ink").arg(ink)));
+    QVERIFY2(paper >= 2 * ink, qPrintable(QStringLiteral("%1 pixels of halo").arg(paper)));
 }
 
 #include "test_bodies.moc"

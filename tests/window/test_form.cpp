@@ -100,7 +100,7 @@ void TestForm::startsAsStored()
     QCOMPARE(form.print1->text(), QString("&print\u2026"));
     QCOMPARE(form.exportkit1->text(), QString("&export kit\u2026"));
     const QList<QAction *> sky = form.Sky1->actions();
-    QCOMPARE(sky.size(), 10);
+    QCOMPARE(sky.size(), 14);
     QCOMPARE(sky.mid(0, 4), (QList<QAction *>{form.place1, form.dateandtime1, form.now1, form.followtheclock1}));
     QVERIFY(sky[4]->isSeparator());
     QCOMPARE(sky[5], form.whatisup1);
@@ -116,6 +116,11 @@ void TestForm::startsAsStored()
     // The language submenu last.
     QCOMPARE(sky[9], form.language1->menuAction());
     QCOMPARE(form.language1->title(), QString("&language"));
+    // Then the view sizes.
+    QVERIFY(sky[10]->isSeparator());
+    QCOMPARE(sky.mid(11), (QList<QAction *>{form.zoomin1, form.zoomout1, form.actualsize1}));
+    QCOMPARE(form.zoomin1->shortcut(), QKeySequence(QKeySequence::ZoomIn));
+    QCOMPARE(form.actualsize1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
     QCOMPARE(form.place1->text(), QString("&place\u2026"));
     QCOMPARE(form.dateandtime1->text(), QString("&date and time\u2026"));
     QCOMPARE(form.now1->text(), QString("&now"));

@@ -2,6 +2,7 @@
 // kit… writes the kit of the place and year shown into the file chosen, or
 // says why it cannot and writes nothing; print… opens the print dialog and
 // a cancel prints nothing.
+#include "KitPrinting.h"
 #include "quorvel1.h"
 #include "support/SettingsSandbox.h"
 #include "support/WhenModal.h"
@@ -24,6 +25,8 @@ private slots:
     void exportKitByKeys_data();
     void exportKitByKeys();
     void printOpensThePrintDialog();
+    void theKitTakesTheStatesZoneAndClock_data();
+    void theKitTakesTheStatesZoneAndClock();
 
 private:
     // Opens the File menu with Alt+F and chooses the item of `key`.
@@ -123,6 +126,41 @@ void TestKitMenu::printOpensThePrintDialog()
     QCOMPARE(opened, QString("PrintDialog"));
     QVERIFY(form.isVisible());
     QVERIFY(form.RotateImage1->Angle() == 0);
+}
+
+// The kit is told in the zone the window tells times in (the one chosen in
+// the date and time dialog, not the place's own) and is for the year of the
+// instant shown on those clocks, or of the state's clock without one.
+void TestKitMenu::theKitTakesTheStatesZoneAndClock_data()
+{
+    QTest::addColumn<QString>("chosenZone"); // empty: none chosen
+    QTest::addColumn<QDateTime>("instant");  // invalid: none set
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<int>("year");
+    const QDateTime newYear(QDate(2027, 1, 1), QTime(1, 0), Qt::UTC);
+    // 1 January 2027 02:00 in Berlin is still 2026 in New York.
+    QTest::newRow("a zone chosen") << "America/New_York" << newYear << "America/New_York" << 2026;
+    QTest::newRow("the place's zone") << "" << newYear << "Europe/Berlin" << 2027;
+    QTest::newRow("no instant: the state's clock") << "" << QDateTime() << "Europe/Berlin" << 2031;
+}
+
+void TestKitMenu::theKitTakesTheStatesZoneAndClock()
+{
+    QFETCH(QString, chosenZone);
+    QFETCH(QDateTime, instant);
+    QFETCH(QString, zone);
+    QFETCH(int, year);
+    TSkyState state;
+    state.SetPlace({"Berlin", "Europe/Berlin", 52.52, 13.40});
+    state.Clock = [] { return QDateTime(QDate(2031, 6, 1), QTime(12, 0), Qt::UTC); };
+    if (instant.isValid() && !chosenZone.isEmpty())
+        state.SetInstant(instant, QTimeZone(chosenZone.toUtf8()));
+    else if (instant.isValid())
+        state.SetInstant(instant);
+    const print::TKit kit = KitOf(state);
+    QCOMPARE(QString::fromUtf8(kit.zone.id()), zone);
+    QCOMPARE(kit.year, year);
+    QCOMPARE(kit.place.city, std::string("Berlin"));
 }
 
 QTEST_MAIN(TestKitMenu)

@@ -1,11 +1,14 @@
 // The window, its menus and dialogs in each of the program's languages: no
 // text left as the English source has it, unless it is the same word in
 // that language, and none cut off by its widget; English itself as written.
+#include "Assets.h"
 #include "DateTimeDialog.h"
+#include "DeepSky.h"
 #include "Label.h"
 #include "Language.h"
 #include "PlaceDialog.h"
 #include "PlaceSettings.h"
+#include "Planisphere.h"
 #include "SkyList.h"
 #include "Tonight.h"
 #include "quorvel1.h"
@@ -17,8 +20,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -71,9 +78,18 @@ std::vector<TShownText> ShownTexts(QWidget *root)
             add(widget, QStringLiteral("label"), label->text(), label->wordWrap() || !label->isVisible());
         else if (auto *button = qobject_cast<QAbstractButton *>(widget))
             add(widget, QStringLiteral("button"), button->text(), !button->isVisible() || button->icon().isNull());
-        else if (auto *line = qobject_cast<QLineEdit *>(widget))
-            add(widget, QStringLiteral("placeholder"), line->placeholderText());
-        else if (auto *mark = qobject_cast<TLabel *>(widget))
+        // A placeholder is cut off at the field's end, not scrolled; the
+        // field writes it inside its frame and margins.
+        else if (auto *line = qobject_cast<QLineEdit *>(widget)) {
+            add(widget, QStringLiteral("placeholder"), line->placeholderText(), !line->isVisible());
+            if (line->isVisible() && !line->placeholderText().isEmpty()) {
+                QStyleOptionFrame frame;
+                frame.initFrom(line);
+                frame.lineWidth = line->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, line);
+                shown.back().widthGiven =
+                    line->style()->subElementRect(QStyle::SE_LineEditContents, &frame, line).width() - 4;
+            }
+        } else if (auto *mark = qobject_cast<TLabel *>(widget))
             add(widget, QStringLiteral("mark"), mark->Caption(), false);
         // Menus with no name are the toolkit's own (the menu bar's extension).
         else if (auto *menu = qobject_cast<QMenu *>(widget); menu && !menu->objectName().isEmpty()) {
@@ -99,9 +115,12 @@ std::vector<TShownText> EverythingIn(const QString &language)
 {
     InstallLanguage(language);
     std::vector<TShownText> shown;
-    const auto take = [&shown](QWidget *widget) {
+    const auto take = [&shown, &language](QWidget *widget) {
         widget->show();
         QVERIFY(QTest::qWaitForWindowExposed(widget));
+        // SAVE_SHOTS=FOLDER keeps a picture of each window, for a reader of the translation.
+        if (const QString folder = qEnvironmentVariable("SAVE_SHOTS"); !folder.isEmpty())
+            widget->grab().save(QStringLiteral("%1/%2-%3.png").arg(folder, language, widget->objectName()));
         for (const TShownText &text : ShownTexts(widget))
             shown.push_back(text);
     };
@@ -137,6 +156,20 @@ bool HasOwnWords(const TShownText &text)
     return std::any_of(words.begin(), words.end(), [](const QString &word) { return !kSameWords.contains(word); });
 }
 
+// A deep-sky object's row ("Pleiades (M45)", "M35") whose name the list of
+// names gives in English only, or that has none: the data's, not a text of
+// ours.
+bool NamedInEnglishOnly(const TShownText &text, const QString &language)
+{
+    if (text.where != QLatin1String("DeepSkyTable row"))
+        return false;
+    // An object with no common name is called by its label alone.
+    const QRegularExpressionMatch label = QRegularExpression("\\(([^()]+)\\)$").match(text.text);
+    const sky::DeepSkyObject *object =
+        sky::FindDeepSkyObject((label.hasMatch() ? label.captured(1) : text.text).toStdString());
+    return object && !sky::DeepSkyNameIn(*object, language.startsWith("zh") ? "zh" : language.toStdString());
+}
+
 } // namespace
 
 class TestLanguages : public QObject
@@ -144,12 +177,17 @@ class TestLanguages : public QObject
     Q_OBJECT
 
 private slots:
+    // First, while no other chart has been drawn: the text a later chart
+    // draws comes out a shade different once the process has drawn others.
+    void dateRingMonthsAreTheLanguages();
     void everyTextIsTranslatedAndFits_data();
     void everyTextIsTranslatedAndFits();
     void englishIsTheSource();
     void systemLanguageIsFollowed_data();
     void systemLanguageIsFollowed();
     void datesAndNumbersAreTheLanguages();
+    void countriesAreTheLanguages_data();
+    void countriesAreTheLanguages();
 };
 
 void TestLanguages::everyTextIsTranslatedAndFits_data()
@@ -176,7 +214,7 @@ void TestLanguages::everyTextIsTranslatedAndFits()
     QStringList untranslated, clipped;
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const TShownText &text = shown[i];
-        if (text.text == english[i].text && HasOwnWords(text))
+        if (text.text == english[i].text && HasOwnWords(text) && !NamedInEnglishOnly(text, language))
             untranslated << QStringLiteral("%1: \"%2\"").arg(text.where, text.text);
         if (text.widthNeeded > text.widthGiven)
             clipped << QStringLiteral("%1: \"%2\" needs %3 px, has %4")
@@ -242,6 +280,84 @@ void TestLanguages::datesAndNumbersAreTheLanguages()
     InstallLanguage(QStringLiteral("ru"));
     QCOMPARE(TextLocale().toString(0.45, 'f', 2), QStringLiteral("0,45"));
     InstallLanguage(QStringLiteral("en"));
+}
+
+// The chart the window starts with: the built-in one in English; in another
+// language the same but for the months on its date ring, in that language.
+void TestLanguages::dateRingMonthsAreTheLanguages()
+{
+    const std::unique_ptr<TBitmap> builtIn = LoadAssetBitmap(QStringLiteral("chart.bmp"));
+    // Drawn here, not taken from the charts the other tests kept.
+    QTemporaryDir cache;
+    const QByteArray keptCache = qgetenv("XDG_CACHE_HOME");
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+    const auto restore = qScopeGuard([&keptCache] { qputenv("XDG_CACHE_HOME", keptCache); });
+    for (const QString &language : Languages()) {
+        InstallLanguage(language);
+        TForm1 form;
+        InstallLanguage(QStringLiteral("en"));
+        const TBitmap *shown = form.RotateImage1->Picture().Bitmap();
+        QVERIFY(shown && shown->Width() == builtIn->Width() && shown->Height() == builtIn->Height());
+        int onTheMonths = 0, elsewhere = 0;
+        for (int y = 0; y < shown->Height(); ++y)
+            for (int x = 0; x < shown->Width(); ++x)
+                if (shown->Pixel(x, y) != builtIn->Pixel(x, y)) {
+                    const double radius = std::hypot(x + 0.5 - sky::kPivot.x, y + 0.5 - sky::kPivot.y);
+                    // The months' band, to the rim's dashed edge, which an
+                    // accented capital's shading reaches (FÉVRIER).
+                    ++(radius > 209 && radius < sky::kDateRingOuter + 1 ? onTheMonths : elsewhere);
+                }
+        QVERIFY2(elsewhere == 0, qPrintable(language + QStringLiteral(": %1 pixels off the months").arg(elsewhere)));
+        if (language == QLatin1String("en"))
+            QCOMPARE(onTheMonths, 0);
+        else
+            QVERIFY2(onTheMonths > 500, qPrintable(language + QStringLiteral(": %1 pixels").arg(onTheMonths)));
+    }
+}
+
+void TestLanguages::countriesAreTheLanguages_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("germany");
+    QTest::addColumn<QString>("parisInFrance"); // a search with the country as the language calls it
+    QTest::newRow("en") << "en"
+                        << "Germany"
+                        << "Paris, France";
+    QTest::newRow("de") << "de"
+                        << "Deutschland"
+                        << "Paris, Frankreich";
+    QTest::newRow("fr") << "fr"
+                        << "Allemagne"
+                        << "Paris, France";
+    QTest::newRow("es") << "es"
+                        << "Alemania"
+                        << "Paris, Francia";
+    QTest::newRow("ru") << "ru"
+                        << "\u0413\u0435\u0440\u043c\u0430\u043d\u0438\u044f"
+                        << "Paris, \u0424\u0440\u0430\u043d\u0446\u0438\u044f";
+    QTest::newRow("ja") << "ja"
+                        << "\u30c9\u30a4\u30c4"
+                        << "Paris, \u30d5\u30e9\u30f3\u30b9";
+    QTest::newRow("zh_CN") << "zh_CN"
+                           << "\u5fb7\u56fd"
+                           << "Paris, \u6cd5\u56fd";
+}
+
+// The place rows, the read-back and the caption name the country in the
+// language, and a search takes it so.
+void TestLanguages::countriesAreTheLanguages()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, germany);
+    QFETCH(QString, parisInFrance);
+    InstallLanguage(language);
+    const std::optional<sky::Place> berlin = FindNamedPlace(QStringLiteral("Berlin"));
+    const std::optional<sky::Place> paris = FindNamedPlace(parisInFrance);
+    const QString said = berlin ? DescribePlace(*berlin) : QString();
+    InstallLanguage(QStringLiteral("en"));
+    QVERIFY2(said.startsWith(QStringLiteral("Berlin, ") + germany + QStringLiteral(", ")), qPrintable(said));
+    QVERIFY(paris);
+    QCOMPARE(QString::fromStdString(paris->country), QStringLiteral("FR"));
 }
 
 QTEST_MAIN(TestLanguages)

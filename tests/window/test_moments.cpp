@@ -69,6 +69,8 @@ private slots:
     void dialogRefusesASkippedTimeAndAsksForARepeatedOne();
     void theZoneChosenIsKept();
     void dialogByKeysAlone();
+    void dialogTakesWholeFieldsTypedOver_data();
+    void dialogTakesWholeFieldsTypedOver();
     void dialogTakesZonesByNameAndKeepsTheChosenOne();
 
 private:
@@ -441,6 +443,70 @@ void TestMoments::dialogByKeysAlone()
     QVERIFY2(refusal.startsWith("2026-03-29 02:30 does not exist in Europe/Berlin"), qPrintable(refusal));
     // Tokyo keeps UTC+09:00 all year.
     QCOMPARE(*form.SkyState1->Instant(), Utc("2026-03-28 18:30"));
+}
+
+// Each field selected whole (Ctrl+A) and typed over takes what was typed;
+// the zone field offers the names that hold what is typed but takes what it
+// shows, a country or abbreviation as its zone, with one Enter.
+void TestMoments::dialogTakesWholeFieldsTypedOver_data()
+{
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<QString>("zoneId");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QDateTime>("instant");
+    QTest::newRow("India") << "2026-07-04"
+                           << "18:45"
+                           << "India"
+                           << "Asia/Kolkata"
+                           << "India: the time zone of India, Asia/Kolkata" << Utc("2026-07-04 13:15");
+    QTest::newRow("EST in July") << "2026-07-04"
+                                 << "09:05"
+                                 << "EST"
+                                 << "America/New_York"
+                                 << "EST: taken as America/New_York, which keeps summer time"
+                                 << Utc("2026-07-04 13:05");
+    QTest::newRow("a zone's own name") << "2027-01-31"
+                                       << "00:00"
+                                       << "Asia/Tokyo"
+                                       << "Asia/Tokyo"
+                                       << "" << Utc("2027-01-30 15:00");
+}
+
+void TestMoments::dialogTakesWholeFieldsTypedOver()
+{
+    QFETCH(QString, date);
+    QFETCH(QString, time);
+    QFETCH(QString, zone);
+    QFETCH(QString, zoneId);
+    QFETCH(QString, note);
+    QFETCH(QDateTime, instant);
+    TForm1 form;
+    QVERIFY(ShowAndExpose(form));
+    form.SkyState1->SetPlace({"Berlin", "Europe/Berlin", 52.5, 13.4});
+    form.SkyState1->SetInstant(Utc("2026-01-01 22:45"));
+    QString shownNote;
+    WhenModal([&](QWidget *modal) {
+        auto *dialog = qobject_cast<TDateTimeDialog *>(modal);
+        QVERIFY(dialog);
+        Press(Qt::Key_A, Qt::ControlModifier);
+        Type(date);
+        Press(Qt::Key_T, Qt::AltModifier);
+        Press(Qt::Key_A, Qt::ControlModifier);
+        Type(time);
+        Press(Qt::Key_Z, Qt::AltModifier);
+        Press(Qt::Key_A, Qt::ControlModifier);
+        Type(zone);
+        QCOMPARE(dialog->Zone->currentText(), zone);
+        shownNote = dialog->ZoneNote->isVisibleTo(dialog) ? dialog->ZoneNote->text() : QString();
+        Press(Qt::Key_Return);
+    });
+    form.dateandtime1->trigger();
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(shownNote.left(note.size()), note);
+    QCOMPARE(QString::fromUtf8(form.SkyState1->Zone().id()), zoneId);
+    QCOMPARE(*form.SkyState1->Instant(), instant);
 }
 
 // The zone field takes the database's names and cities (saying which zone a

@@ -128,7 +128,10 @@ void TestNight::everyWindowIsRedOnBlack()
     };
     using night::EdgeFault, night::TextFault;
 
-    shown << qMakePair(QString("the window with the title panel"), form.grab().toImage());
+    const QImage panel = form.grab().toImage();
+    shown << qMakePair(QString("the window with the title panel"), panel);
+    for (TLabel *title : {form.ProLabel1, form.RxLabel1})
+        read(TextFault(panel, In(form, *title), "the title panel's " + title->Caption()));
     form.ProPanel1->hide();
     const QImage window = form.grab().toImage();
     shown << qMakePair(QString("the window"), window);

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -48,6 +49,7 @@ private slots:
     void bevelsAndInterior();
     void titleAndCreditCastTheirShadows();
     void thumbnailCoversTheInnermostRing();
+    void aChosenPlaceShowsItsChartWhole();
     void tenthTickHidesThePanelForGood();
     void ticksGoOnWhileTheAboutBoxIsOpen();
     void clickOrEscapePutsThePanelAway_data();
@@ -163,6 +165,44 @@ void TestPanel::thumbnailCoversTheInnermostRing()
     QCOMPARE(panel.pixel(1 + 264, 1 + 56) | 0xFF000000u, thumbnail->Pixel(0, 0));
     // Below the picture the innermost ring's right line shows again.
     QCOMPARE(panel.pixel(1 + 392, 1 + 186) | 0xFF000000u, kShadow);
+}
+
+// With a place chosen the panel shows that place's chart, whole: the chart's
+// dark rim comes near every side of the box and touches none, where the
+// plain start's picture runs off its right and bottom.
+void TestPanel::aChosenPlaceShowsItsChartWhole()
+{
+    // The chart's ink, not the panel's teal round the picture.
+    const auto darkAt = [](const QImage &image, int x, int y) {
+        const QRgb pixel = image.pixel(x, y);
+        return std::max({qRed(pixel), qGreen(pixel), qBlue(pixel)}) < 160 && std::abs(qRed(pixel) - qGreen(pixel)) < 40;
+    };
+    // Dark pixels on the box's outermost ring of pixels, and within eight
+    // pixels of each side.
+    const auto edges = [&](const QImage &image, bool &onTheBorder, bool &nearEachSide) {
+        const int w = image.width(), h = image.height();
+        onTheBorder = false;
+        int sides[4] = {};
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                if (!darkAt(image, x, y))
+                    continue;
+                onTheBorder |= x == 0 || y == 0 || x == w - 1 || y == h - 1;
+                sides[0] += x < 8, sides[1] += y < 8, sides[2] += x >= w - 8, sides[3] += y >= h - 8;
+            }
+        nearEachSide = std::all_of(std::begin(sides), std::end(sides), [](int n) { return n > 0; });
+    };
+    TForm1 plain, sydney;
+    bool border = false, near = false;
+    edges(plain.Image1->grab().toImage(), border, near);
+    QVERIFY(border); // the described picture, cut off at the box
+    sydney.SkyState1->SetPlace({"Sydney", "Australia/Sydney", -33.87, 151.21});
+    QCOMPARE(sydney.Image1->geometry(), QRect(264, 56, 129, 129));
+    const QImage shown = sydney.Image1->grab().toImage();
+    QVERIFY(shown != plain.Image1->grab().toImage());
+    edges(shown, border, near);
+    QVERIFY2(!border, "the chart touches the box's edge");
+    QVERIFY2(near, "the chart whole in the box");
 }
 
 void TestPanel::tenthTickHidesThePanelForGood()

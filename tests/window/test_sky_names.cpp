@@ -2,7 +2,13 @@
 // tooltip at window positions of a fixed place and moment, the "what is up"
 // list against an independent computation of the sky, and the ring that
 // marks a listed star on the chart as it turns.
+#include "ChartAccessible.h"
+#include "DayOfSky.h"
+#include "Language.h"
 #include "Observer.h"
+#include "SkyList.h"
+#include "SkyNames.h"
+#include "SkyWords.h"
 #include "quorvel1.h"
 #include "support/IndependentSky.h"
 #include "support/ShownForm.h"
@@ -108,6 +114,10 @@ private slots:
     void listOpensBesideTheWindow();
     void listByKeysAlone();
     void tooltipWhileTheListIsActive();
+    void findingInWords_data();
+    void findingInWords();
+    void skyNamesInTheLanguage_data();
+    void skyNamesInTheLanguage();
 };
 
 void TestSkyNames::initTestCase()
@@ -538,6 +548,175 @@ void TestSkyNames::tooltipWhileTheListIsActive()
     QCOMPARE(QToolTip::text().section('\n', 0, 0), QString("Betelgeuse, \u03b1 Orionis"));
     QCOMPARE(QApplication::activeWindow(), form.SkyList1);
     QToolTip::hideText();
+}
+
+void TestSkyNames::findingInWords_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("hip"); // 0: empty sky; -1: a star with neither name nor designation
+    QTest::addColumn<QString>("constellation");
+    QTest::addColumn<double>("altitude");
+    QTest::addColumn<double>("azimuth");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("Betelgeuse") << "en" << 27989 << "Ori" << 35.4 << 152.3
+                                << "Betelgeuse, \u03b1 Orionis\nmagnitude 0.45\nalt 35\u00b0, az 152\u00b0 SSE";
+    QTest::newRow("Rigel, below") << "en" << 24436 << "Ori" << -12.2 << 289.6
+                                  << "Rigel, \u03b2 Orionis\nmagnitude 0.18\nbelow the horizon (alt \u221212\u00b0, az "
+                                     "290\u00b0 WNW)";
+    QTest::newRow("empty sky, azimuth rounding to 0")
+        << "en" << 0 << "Ori" << 20.0 << 359.7 << "Orion (constellation)\nalt 20\u00b0, az 0\u00b0 N";
+    QTest::newRow("Sirius, altitude rounding to 0") << "en" << 32349 << "CMa" << -0.4 << 142.0
+                                                    << "Sirius, \u03b1 Canis Majoris\nmagnitude \u22121.44\nbelow the "
+                                                       "horizon (alt 0\u00b0, az 142\u00b0 SE)";
+    QTest::newRow("Acrux, a raised number") << "en" << 60718 << "Cru" << -40.2 << 180.0
+                                            << "Acrux, \u03b1\u00b9 Crucis\nmagnitude 0.77\nbelow the horizon (alt "
+                                               "\u221240\u00b0, az 180\u00b0 S)";
+    QTest::newRow("a star by its number")
+        << "en" << -1 << "Ori" << 1.0 << 90.0 << "HIP 4242 in Orion\nmagnitude 4.40\nalt 1\u00b0, az 90\u00b0 E";
+    QTest::newRow("German")
+        << "de" << 27989 << "Ori" << 35.4 << 152.3
+        << "Beteigeuze, \u03b1 Orionis\nHelligkeit 0,45 mag\nH\u00f6he 35\u00b0, Azimut 152\u00b0 SSO";
+    QTest::newRow("German, the constellation's Latin name beside")
+        << "de" << 0 << "UMa" << 20.0 << 0.0
+        << "Sternbild Gro\u00dfer B\u00e4r (Ursa Major)\nH\u00f6he 20\u00b0, Azimut 0\u00b0 N";
+    QTest::newRow("Russian, below")
+        << "ru" << 32349 << "CMa" << -10.0 << 142.0
+        << "\u0421\u0438\u0440\u0438\u0443\u0441, \u03b1 Canis Majoris\n\u0437\u0432\u0451\u0437"
+           "\u0434\u043d\u0430\u044f \u0432\u0435\u043b\u0438\u0447\u0438\u043d\u0430 \u22121,44\n"
+           "\u043f\u043e\u0434 \u0433\u043e\u0440\u0438\u0437\u043e\u043d\u0442\u043e\u043c "
+           "(\u0432\u044b\u0441\u043e\u0442\u0430 \u221210\u00b0, \u0430\u0437\u0438\u043c\u0443\u0442 "
+           "142\u00b0 \u042e\u0412)";
+    QTest::newRow("Chinese, a number in a constellation")
+        << "zh_CN" << -1 << "UMa" << 1.0 << 90.0
+        << "HIP 4242\uff0c\u4f4d\u4e8e\u5927\u718a\u5ea7\uff08Ursa Major\uff09\n"
+           "\u661f\u7b49 4.40\n\u9ad8\u5ea6 1\u00b0\uff0c\u65b9\u4f4d 90\u00b0 \u4e1c";
+}
+
+void TestSkyNames::findingInWords()
+{
+    QFETCH(QString, language);
+    QFETCH(int, hip);
+    QFETCH(QString, constellation);
+    QFETCH(double, altitude);
+    QFETCH(double, azimuth);
+    QFETCH(QString, said);
+    InstallLanguage(language);
+    const sky::Catalogue &catalogue = sky::BuiltInCatalogue();
+    const sky::Star plain{4242, 5.6, -6, 4.4};
+    sky::ChartFinding finding;
+    finding.star = hip > 0 ? &Hip(hip) : hip < 0 ? &plain : nullptr;
+    finding.constellation = sky::FindConstellation(catalogue, constellation.toStdString());
+    const QString text = FindingText(catalogue, finding, {altitude, azimuth});
+    InstallLanguage(QStringLiteral("en"));
+    QCOMPARE(text, said);
+}
+
+void TestSkyNames::skyNamesInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    // What the tooltip, the list and the screen reader call Betelgeuse, the
+    // empty sky in Ursa Major and the Moon.
+    QTest::addColumn<QString>("star");
+    QTest::addColumn<QString>("constellation");
+    QTest::addColumn<QString>("moon");
+    // The marks of Mercury, Venus, Mars, Jupiter, Saturn, Uranus and Neptune.
+    QTest::addColumn<QString>("letters");
+    QTest::newRow("de") << "de"
+                        << "Beteigeuze"
+                        << "Gro\u00dfer B\u00e4r (Ursa Major)"
+                        << "Mond"
+                        << "Me V Ma J S U N";
+    QTest::newRow("fr") << "fr"
+                        << "B\u00e9telgeuse"
+                        << "Grande Ourse (Ursa Major)"
+                        << "Lune"
+                        << "Me V Ma J S U N";
+    QTest::newRow("es") << "es"
+                        << "Betelgeuse"
+                        << "Osa Mayor (Ursa Major)"
+                        << "Luna"
+                        << "Me V Ma J S U N";
+    QTest::newRow("ru") << "ru"
+                        << "\u0411\u0435\u0442\u0435\u043b\u044c\u0433\u0435\u0439\u0437\u0435"
+                        << "\u0411\u043e\u043b\u044c\u0448\u0430\u044f "
+                           "\u041c\u0435\u0434\u0432\u0435\u0434\u0438\u0446\u0430 (Ursa Major)"
+                        << "\u041b\u0443\u043d\u0430"
+                        << "\u041c\u0435 \u0412 \u041c\u0430 \u042e \u0421 \u0423 \u041d";
+    QTest::newRow("ja") << "ja"
+                        << "\u30d9\u30c6\u30eb\u30ae\u30a6\u30b9"
+                        << "\u304a\u304a\u3050\u307e\u5ea7\uff08Ursa Major\uff09"
+                        << "\u6708"
+                        << "\u6c34 \u91d1 \u706b \u6728 \u571f \u5929 \u6d77";
+    QTest::newRow("zh_CN") << "zh_CN"
+                           << "\u53c2\u5bbf\u56db"
+                           << "\u5927\u718a\u5ea7\uff08Ursa Major\uff09"
+                           << "\u6708\u7403"
+                           << "\u6c34 \u91d1 \u706b \u6728 \u571f \u5929 \u6d77";
+}
+
+// Every constellation, the Sun, the Moon and the planets have their own name
+// in each language (none left as the catalogue's English or Latin), in simplified
+// characters in Chinese; and the window says them: the tooltip, the list of
+// what is up, tonight's table and the screen reader's words.
+void TestSkyNames::skyNamesInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, star);
+    QFETCH(QString, constellation);
+    QFETCH(QString, moon);
+    QFETCH(QString, letters);
+    const std::string code = language.toStdString();
+    const sky::Catalogue &catalogue = sky::BuiltInCatalogue();
+    QStringList missing;
+    for (const sky::Constellation &each : catalogue.constellations)
+        if (sky::ConstellationNameIn(code, each.id).empty())
+            missing << QString::fromStdString(each.id);
+    for (const sky::Body body : sky::kBodies)
+        if (sky::BodyNameIn(code, body).empty())
+            missing << QString::fromUtf8(sky::BodyName(body).data());
+    for (const sky::Star &each : catalogue.stars)
+        // The brightest named stars have their own names in these languages.
+        if (each.magnitude < 1 && !each.name.empty() && (code == "ru" || code == "ja" || code == "zh_CN") &&
+            sky::StarNameIn(code, each.hip).empty())
+            missing << QString::fromStdString(each.name);
+    QVERIFY2(missing.isEmpty(), qPrintable("no name in " + language + ": " + missing.join(", ")));
+    if (code == "zh_CN")
+        for (const sky::Constellation &each : catalogue.constellations)
+            for (const QChar traditional : {QChar(0x5bf6), QChar(0x7375), QChar(0x96d9), QChar(0x9be8), QChar(0x8655)})
+                QVERIFY2(!QString::fromUtf8(sky::ConstellationNameIn(code, each.id).data()).contains(traditional),
+                         sky::ConstellationNameIn(code, each.id).data());
+
+    InstallLanguage(language);
+    TForm1 form;
+    QVERIFY(ShowZurichEvening(form));
+    const auto tooltipAt = [&form](QPoint client) {
+        QHelpEvent help(QEvent::ToolTip, client, form.RotateImage1->mapToGlobal(client));
+        QApplication::sendEvent(form.RotateImage1, &help);
+        const QString said = QToolTip::text().section('\n', 0, 0);
+        QToolTip::hideText();
+        return said;
+    };
+    const QString betelgeuse = tooltipAt({372, 145}), bear = tooltipAt({363, 291});
+    const QStringList up = WhatIsUpInWords(form);
+    TSkyList list;
+    list.Fill(catalogue, 47, sky::SiderealTimeAt(double(form.TimeAngle())), nullptr, {});
+    QStringList rows;
+    for (int row = 0; row < list.Model->rowCount(); ++row)
+        rows << list.Model->At(row).name;
+    const QString moonNow = BodyText(sky::Body::Moon);
+    QStringList marks;
+    for (const sky::Body body : sky::kBodies)
+        if (!BodyLetter(body).isEmpty())
+            marks << BodyLetter(body);
+    InstallLanguage(QStringLiteral("en"));
+    QVERIFY2(betelgeuse.startsWith(star + QStringLiteral(", \u03b1 Orionis")), qPrintable(betelgeuse));
+    QVERIFY2(bear.contains(constellation), qPrintable(bear));
+    QVERIFY2(rows.contains(star), qPrintable(rows.mid(0, 20).join(", ")));
+    QVERIFY2(std::any_of(rows.begin(), rows.end(), [&](const QString &row) { return row.contains(constellation); }),
+             qPrintable(rows.filter("Ursa").join(", ")));
+    QVERIFY2(up.filter(star).size() == 1, qPrintable(up.join("; ")));
+    QCOMPARE(moonNow, moon);
+    QCOMPARE(marks.join(' '), letters);
 }
 
 QTEST_MAIN(TestSkyNames)

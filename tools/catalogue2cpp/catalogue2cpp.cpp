@@ -1,4 +1,5 @@
-// Turns the catalogue's GeoJSON files and its star names into a C++ source
+// Turns the catalogue's GeoJSON files, its star names and the sky's names in
+// the program's languages into a C++ source
 // that builds the same catalogue with no file to read: catalogue2cpp DATA_DIR
 // OUT.cpp; with --deep-sky first, the Milky Way and the deep-sky objects
 // into constant tables. The files hold points, multi-line strings and polygons (the
@@ -13,6 +14,7 @@
 #include <QTextStream>
 
 #include <QRegularExpression>
+#include <QSet>
 
 #include <cstdio>
 #include <map>
@@ -139,12 +141,119 @@ private:
     std::vector<Removal> mRemovals;
 };
 
+// The languages of the name files that the program speaks, as its
+// translations name them.
+const std::pair<QString, QString> kNameLanguages[] = {{"de", "de"}, {"fr", "fr"}, {"es", "es"},
+                                                      {"ru", "ru"}, {"ja", "ja"}, {"zh", "zh_CN"}};
+
+// A name of the name files as the program shows it: Russian's stress marks,
+// a reading aid the files keep for the planets ("Мерку́рий"), and marks of
+// direction left out, the files' odd spaces (U+2005) plain ones, and
+// Chinese in the simplified characters of simplified.tsv.
+class NameWriting
+{
+public:
+    explicit NameWriting(const QString &path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            throw std::runtime_error("Cannot read the characters file " + path.toStdString());
+        for (const QString &line : QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts)) {
+            const QStringList pair = line.split('\t');
+            if (pair.size() != 2 || pair.at(0).size() > 2 || pair.at(1).size() > 2)
+                throw std::runtime_error("The characters file " + path.toStdString() + " has the line \"" +
+                                         line.toStdString() + "\"");
+            mSimplified[pair.at(0)] = pair.at(1);
+        }
+    }
+
+    QString Shown(const QString &language, const QString &name) const
+    {
+        QString shown;
+        for (const uint code : name.toUcs4()) {
+            const QString character = QString::fromUcs4(reinterpret_cast<const char32_t *>(&code), 1);
+            const auto simplified = mSimplified.find(character);
+            if (code == 0x301 || QChar::category(code) == QChar::Other_Format)
+                continue;
+            if (QChar::category(code) == QChar::Separator_Space)
+                shown += ' ';
+            else
+                shown += language == "zh_CN" && simplified != mSimplified.end() ? simplified->second : character;
+        }
+        return shown.trimmed();
+    }
+
+private:
+    std::map<QString, QString> mSimplified;
+};
+
+// The sky's names in the program's languages as tables sorted by language
+// and key, for a binary search.
+void WriteNames(const QString &folder, Corrections &corrections, QTextStream &out)
+{
+    const NameWriting writing(folder + "/simplified.tsv");
+    std::map<std::pair<QString, QString>, QString> constellations, bodies;
+    std::map<std::pair<QString, int>, QString> stars;
+    for (const QJsonValue &feature : Features(folder + "/constellations.json")) {
+        const QString id = feature.toObject().value("id").toString();
+        const QJsonObject properties = feature.toObject().value("properties").toObject();
+        for (const auto &[file, language] : kNameLanguages) {
+            const QString name = writing.Shown(
+                language, corrections.Value("constellations.json", id, file, properties.value(file).toString()));
+            if (!name.isEmpty())
+                constellations[{language, id}] = name;
+        }
+    }
+    QSet<QString> catalogued;
+    for (const QJsonValue &feature : Features(folder + "/stars.6.json"))
+        catalogued.insert(QString::number(feature.toObject().value("id").toInt()));
+    const QJsonObject starNames = Document(folder + "/starnames.json").object();
+    for (auto star = starNames.begin(); star != starNames.end(); ++star)
+        if (catalogued.contains(star.key()))
+            for (const auto &[file, language] : kNameLanguages) {
+                const QString name =
+                    writing.Shown(language, corrections.Value("starnames.json", star.key(), file,
+                                                              star.value().toObject().value(file).toString()));
+                if (!name.isEmpty())
+                    stars[{language, star.key().toInt()}] = name;
+            }
+    // The bodies by their English names, as the program calls them.
+    const QJsonObject planets = Document(folder + "/planets.json").object();
+    for (const QString key : {"sol", "lun", "mer", "ven", "mar", "jup", "sat", "ura", "nep"}) {
+        const QJsonObject body = planets.value(key).toObject();
+        if (body.value("en").toString().isEmpty())
+            throw std::runtime_error("planets.json names no body \"" + key.toStdString() + "\"");
+        for (const auto &[file, language] : kNameLanguages) {
+            const QString name = writing.Shown(language, body.value(file).toString());
+            if (name.isEmpty())
+                throw std::runtime_error("planets.json has no " + file.toStdString() + " name for " +
+                                         key.toStdString());
+            bodies[{language, body.value("en").toString()}] = name;
+        }
+    }
+    const auto write = [&out](const char *record, const char *table, const auto &names, const auto &key) {
+        out << "const " << record << " " << table << "[] = {\n";
+        for (const auto &[at, name] : names)
+            out << QString("    {%1, %2, %3},\n").arg(Literal(at.first), key(at.second), Literal(name));
+        out << "};\n\n";
+    };
+    out << "struct LocalName {\n    std::string_view language, key, name;\n};\n\n"
+        << "struct LocalNameByNumber {\n    std::string_view language;\n    int key;\n    std::string_view "
+           "name;\n};\n\n";
+    write("LocalName", "kConstellationNames", constellations, [](const QString &id) { return Literal(id); });
+    write("LocalNameByNumber", "kStarNames", stars, [](int hip) { return QString::number(hip); });
+    write("LocalName", "kBodyNames", bodies, [](const QString &english) { return Literal(english); });
+    if (constellations.size() < 88 * std::size(kNameLanguages) - 2)
+        throw std::runtime_error("constellations.json lacks constellation names in the program's languages");
+}
+
 // Plain constant tables, which compile quickly however long, and a function
 // that builds the catalogue from them once.
 void Write(const QString &folder, QTextStream &out)
 {
     out << "// Made by catalogue2cpp from the files in sky/data when the program is built.\n"
-        << "#include \"Catalogue.h\"\n\nnamespace sky {\n\nnamespace {\n\n"
+        << "#include \"Catalogue.h\"\n#include \"SkyNames.h\"\n\n#include <algorithm>\n#include <tuple>\n\n"
+        << "namespace sky {\n\nnamespace {\n\n"
         << "struct StarRecord {\n    int hip;\n    double longitude, latitude, magnitude;\n"
         << "    const char *name, *bayer, *flamsteed, *constellation;\n};\n\n"
         << "struct VertexRecord {\n    int figure;\n    double longitude, latitude;\n};\n\n"
@@ -216,7 +325,22 @@ void Write(const QString &folder, QTextStream &out)
             ++ring;
         }
     }
-    out << "};\n\n} // namespace\n\n"
+    out << "};\n\n";
+    WriteNames(folder, corrections, out);
+    out << "template <typename Table, typename Key>\n"
+        << "std::string_view Lookup(const Table &table, std::string_view language, const Key &key)\n{\n"
+        << "    const auto found = std::lower_bound(std::begin(table), std::end(table), std::tie(language, key),\n"
+        << "        [](const auto &entry, const auto &sought) { return std::tie(entry.language, entry.key) < sought; "
+           "});\n"
+        << "    return found != std::end(table) && found->language == language && found->key == key ? found->name "
+           ": std::string_view();\n}\n\n"
+        << "} // namespace\n\n"
+        << "std::string_view ConstellationNameIn(std::string_view language, std::string_view id)\n{\n"
+        << "    return Lookup(kConstellationNames, language, id);\n}\n\n"
+        << "std::string_view StarNameIn(std::string_view language, int hip)\n{\n"
+        << "    return Lookup(kStarNames, language, hip);\n}\n\n"
+        << "std::string_view BodyNameIn(std::string_view language, Body body)\n{\n"
+        << "    return Lookup(kBodyNames, language, BodyName(body));\n}\n\n"
         << "const Catalogue &BuiltInCatalogue()\n{\n"
         << "    static const Catalogue catalogue = [] {\n"
         << "        Catalogue c;\n"
@@ -292,6 +416,14 @@ void WriteDeepSky(const QString &folder, QTextStream &out)
         << "constexpr DeepSkyObject kObjects[] = {\n";
     const QJsonObject names = Document(folder + "/dsonames.json").object();
     const auto englishName = [&](const QString &key) { return names.value(key).toObject().value("name").toString(); };
+    // The names in the program's other languages, of the objects named from the list of names.
+    QStringList otherNames;
+    const auto nameInLanguages = [&](int object, const QString &key) {
+        const QJsonObject entry = names.value(key).toObject();
+        for (const char *language : {"de", "fr", "es", "ru", "ja", "zh"})
+            if (const QString name = entry.value(language).toString().trimmed(); !name.isEmpty())
+                otherNames << QString("    {%1, \"%2\", %3},\n").arg(object).arg(language, Literal(name));
+    };
     int objects = 0;
     for (const QJsonValue &feature : Features(folder + "/messier.json")) {
         const QJsonObject object = feature.toObject();
@@ -301,8 +433,10 @@ void WriteDeepSky(const QString &folder, QTextStream &out)
         // The list of names calls some objects after a neighbour (M84 "Markarian's Chain"): its name only
         // where the Messier file names the object too, which it does more briefly ("Andromeda").
         QString name = properties.value("alt").toString();
-        if (!name.isEmpty() && !englishName(ngc).isEmpty())
+        if (!name.isEmpty() && !englishName(ngc).isEmpty()) {
             name = englishName(ngc);
+            nameInLanguages(objects, ngc);
+        }
         out << QString("    {%1, %2, %3, %4, %5, %6, %7, %8},\n")
                    .arg(Literal(id), Literal(ngc.isEmpty() ? id : id + ", " + ngc), Literal(name),
                         DeepSkyType(properties.value("type").toString(), id), Exact(Hours(at.at(0).toDouble())),
@@ -326,9 +460,12 @@ void WriteDeepSky(const QString &folder, QTextStream &out)
                         DeepSkyType(properties.value("type").toString(), id), Exact(Hours(at.at(0).toDouble())),
                         Exact(at.at(1).toDouble()), Magnitude(properties.value("mag")),
                         Size(properties.value("dim").toString(), id));
+        if (!englishName(id).isEmpty())
+            nameInLanguages(objects, id);
         ++objects;
     }
-    out << "};\n\nconstexpr SkyPosition kMilkyWayVertices[] = {\n";
+    out << "};\n\nconstexpr DeepSkyName kNames[] = {\n"
+        << otherNames.join("") << "};\n\nconstexpr SkyPosition kMilkyWayVertices[] = {\n";
     QStringList outlines;
     int vertices = 0;
     for (const QJsonValue &feature : Features(folder + "/mw.json")) {
@@ -354,6 +491,7 @@ void WriteDeepSky(const QString &folder, QTextStream &out)
     out << "};\n\nconstexpr MilkyWayOutline kOutlines[] = {\n"
         << outlines.join("") << "};\n\n} // namespace\n\n"
         << "std::span<const DeepSkyObject> DeepSkyObjects()\n{\n    return kObjects;\n}\n\n"
+        << "std::span<const DeepSkyName> DeepSkyNames()\n{\n    return kNames;\n}\n\n"
         << "std::span<const MilkyWayOutline> MilkyWay()\n{\n    return kOutlines;\n}\n\n} // namespace sky\n";
 }
 

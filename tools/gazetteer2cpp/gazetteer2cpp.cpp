@@ -1,6 +1,7 @@
 // Turns the gazetteer (sky/data/cities.tsv and divisions.tsv) into a C++
 // source that holds it as constant tables, its names folded for the search at
-// build time: gazetteer2cpp CITIES.tsv DIVISIONS.tsv OUT.cpp. The tables hold no pointers (offsets
+// build time: gazetteer2cpp CITIES.tsv DIVISIONS.tsv OUT.cpp (with --countries
+// COUNTRIES.tsv OUT.cpp, the countries' names in other languages). The tables hold no pointers (offsets
 // into one block of text), so the program's start relocates nothing for
 // them and their pages are read only when a search reads them.
 #include "GazetteerTable.h"
@@ -47,12 +48,66 @@ void AppendLiteral(std::string &out, const QByteArray &bytes)
     }
 }
 
+// The countries' names in the program's other languages (countries.tsv:
+// language, ISO code, name; sorted) as a table for a binary search.
+int WriteCountryNames(const char *input, const char *target)
+{
+    QFile file(QString::fromLocal8Bit(input));
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error(std::string("cannot read ") + input);
+    std::string out = "// Made by gazetteer2cpp --countries from sky/data/countries.tsv when the program is built.\n"
+                      "#include \"CountryNames.h\"\n\n#include <algorithm>\n#include <iterator>\n#include <tuple>\n\n"
+                      "namespace sky {\n\nnamespace {\n\nstruct CountryName {\n    std::string_view language, code, "
+                      "name;\n};\n\nconst CountryName kCountryNames[] = {\n";
+    QByteArray previous;
+    int line = 0;
+    while (!file.atEnd()) {
+        const QByteArray raw = file.readLine();
+        ++line;
+        const QList<QByteArray> fields = raw.chopped(raw.endsWith('\n') ? 1 : 0).split('\t');
+        if (fields.size() != 3 || fields[1].size() != 2 || fields[2].isEmpty() ||
+            fields[0] + '\t' + fields[1] <= previous)
+            throw std::runtime_error("countries.tsv line " + std::to_string(line) +
+                                     " is not a country's name, after the one before it");
+        previous = fields[0] + '\t' + fields[1];
+        out += "    {\"";
+        AppendLiteral(out, fields[0]);
+        out += "\", \"";
+        AppendLiteral(out, fields[1]);
+        out += "\", \"";
+        AppendLiteral(out, fields[2]);
+        out += "\"},\n";
+    }
+    if (line < 100)
+        throw std::runtime_error("countries.tsv holds too few names");
+    out += "};\n\n} // namespace\n\n"
+           "std::string_view CountryNameIn(std::string_view language, std::string_view code)\n{\n"
+           "    const auto found = std::lower_bound(std::begin(kCountryNames), std::end(kCountryNames),\n"
+           "        std::tie(language, code), [](const CountryName &entry, const auto &sought) {\n"
+           "            return std::tie(entry.language, entry.code) < sought; });\n"
+           "    return found != std::end(kCountryNames) && found->language == language && found->code == code\n"
+           "               ? found->name : std::string_view();\n}\n\n} // namespace sky\n";
+    QFile output(QString::fromLocal8Bit(target));
+    if (!output.open(QIODevice::WriteOnly) || output.write(out.data(), qint64(out.size())) != qint64(out.size()))
+        throw std::runtime_error(std::string("cannot write ") + target);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc == 4 && std::string(argv[1]) == "--countries") {
+        try {
+            return WriteCountryNames(argv[2], argv[3]);
+        } catch (const std::exception &error) {
+            std::fprintf(stderr, "gazetteer2cpp: %s\n", error.what());
+            return 1;
+        }
+    }
     if (argc != 4) {
-        std::fprintf(stderr, "usage: gazetteer2cpp CITIES.tsv DIVISIONS.tsv OUT.cpp\n");
+        std::fprintf(stderr,
+                     "usage: gazetteer2cpp CITIES.tsv DIVISIONS.tsv OUT.cpp | --countries COUNTRIES.tsv OUT.cpp\n");
         return 2;
     }
     try {

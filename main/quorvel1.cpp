@@ -991,7 +991,11 @@ void TForm1::PlaceHourMarks()
         QPoint at = kCompassMarks[i].box.topLeft();
         const int outward = at.x() > pivot.x() ? 1 : at.x() < pivot.x() - 100 ? -1 : 0;
         for (int step = 0; outward && step < 20; ++step) {
-            const QRectF shown = InkOf(*letter, at, Qt::AlignHCenter).adjusted(-3, -3, 3, 3);
+            // A letter on its own white box hides what the box covers, so
+            // with the marks moved the whole box makes room.
+            const QRectF shown = SkyState1->Instant() && !letter->Clear()
+                                     ? QRectF(at, QSizeF(letter->size())).adjusted(-1, -1, 1, 1)
+                                     : InkOf(*letter, at, Qt::AlignHCenter).adjusted(-3, -3, 3, 3);
             if (std::none_of(inks.begin(), inks.end(), [&](const QRectF &ink) { return ink.intersects(shown); }))
                 break;
             at.rx() += outward;

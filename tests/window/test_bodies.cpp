@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -1040,19 +1041,25 @@ void TestBodies::hourMarksClearTheTwilight_data()
     QTest::addColumn<QString>("city");
     QTest::addColumn<double>("latitude");
     QTest::addColumn<double>("longitude");
-    QTest::newRow("Berlin") << "Berlin" << 52.52 << 13.40;
-    QTest::newRow("Sydney") << "Sydney" << -33.87 << 151.21;
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Berlin") << "Berlin" << 52.52 << 13.40 << "en";
+    QTest::newRow("Sydney") << "Sydney" << -33.87 << 151.21 << "en";
+    // The wider 24-hour marks ("05:00") beside a letter's white box.
+    QTest::newRow("Sydney, in German") << "Sydney" << -33.87 << 151.21 << "de";
 }
 
 // Once a moment is set, the ring of twilight lies outside the chart's rim:
 // every pixel of every hour mark's text lies beyond it, and no mark moves
-// onto a compass letter. (The plain start keeps the marks where they
-// stand: the window's pixels are checked whole.)
+// onto a compass letter or under its white box. (The plain start keeps the
+// marks where they stand: the window's pixels are checked whole.)
 void TestBodies::hourMarksClearTheTwilight()
 {
     QFETCH(QString, city);
     QFETCH(double, latitude);
     QFETCH(double, longitude);
+    QFETCH(QString, language);
+    InstallLanguage(language);
+    const auto english = qScopeGuard([] { InstallLanguage("en"); });
     TForm1 form;
     form.SkyState1->SetPlace(
         {city.toStdString(), city == "Berlin" ? "Europe/Berlin" : "Australia/Sydney", latitude, longitude});
@@ -1084,10 +1091,14 @@ void TestBodies::hourMarksClearTheTwilight()
         QVERIFY2(nearest >= TBodyLayer::kTwilightOuter + 1.5,
                  qPrintable(QStringLiteral("%1 comes within %2 of the pivot").arg(mark->Caption()).arg(nearest)));
         QVERIFY(form.ClientArea->rect().contains(mark->geometry()));
-        for (const QPointF &pixel : ink(*mark, true))
+        for (const QPointF &pixel : ink(*mark, true)) {
             for (const QPointF &letter : letters)
                 QVERIFY2(std::hypot(pixel.x() - letter.x(), pixel.y() - letter.y()) > 2,
                          qPrintable(mark->Caption() + " runs into a compass letter"));
+            for (const TLabel *compass : form.CompassLabels)
+                QVERIFY2(compass->Clear() || !QRectF(compass->geometry()).contains(pixel),
+                         qPrintable(mark->Caption() + " lies under the white box of " + compass->Caption()));
+        }
     }
 }
 

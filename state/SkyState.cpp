@@ -18,15 +18,19 @@ std::unique_ptr<const sky::ChartLookup> LookupFor(const sky::Planisphere &planis
 
 } // namespace
 
-TSkyState::TSkyState(QObject *parent)
-    : QObject(parent), mPlace(DefaultPlace()), mPlanisphere(mPlace.latitude), mLookup(LookupFor(mPlanisphere))
+TSkyState::TSkyState(QObject *parent) : QObject(parent), mPlace(DefaultPlace()), mPlanisphere(mPlace.latitude) {}
+
+const sky::ChartLookup &TSkyState::Lookup() const
 {
+    if (!mLookup)
+        mLookup = LookupFor(mPlanisphere);
+    return *mLookup;
 }
 
 void TSkyState::SetPlace(const sky::Place &place)
 {
     sky::Planisphere planisphere(place.latitude);
-    std::unique_ptr<const sky::ChartLookup> lookup = LookupFor(planisphere);
+    std::unique_ptr<const sky::ChartLookup> lookup; // made for the new place when asked for
     sky::Place previous = place;
     // A place brings its own zone.
     std::optional<QTimeZone> zone;

@@ -2,10 +2,9 @@
 // on a virtual X server of its own until its window is mapped (the server's
 // MapNotify, not a sleep), the two alternated pair by pair, with the peak
 // memory the kernel counted for each. Cases: the default start, a kept place
-// (its chart in the cache), a kept place and moment following the clock, and
-// night colours. Prints the medians and their ratios and writes them as
-// Google Benchmark JSON for bench_ratios.
-// Usage: bench_startup [PAIRS [RESULTS.json]]   (9 pairs by default)
+// (its chart in the cache), a kept place and moment following the clock,
+// night colours, another language (German) and the deep sky shown. Prints the medians and their ratios and writes them
+// as Google Benchmark JSON for bench_ratios. Usage: bench_startup [PAIRS [RESULTS.json]]   (9 pairs by default)
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -37,6 +36,7 @@ constexpr auto kSettle = std::chrono::milliseconds(700);
 struct Case {
     const char *name;
     const char *settings; // the kept settings, or none
+    const char *locale = "C.UTF-8";
 };
 
 const Case kCases[] = {
@@ -45,6 +45,8 @@ const Case kCases[] = {
     {"kept_moment_follow",
      "[place]\nlatitude=-34\nlongitude=151\ncity=Sydney\nzone=Australia/Sydney\n[moment]\nfollow=true\n"},
     {"night", "[display]\nnight=true\n"},
+    {"another_language", nullptr, "de_DE.UTF-8"},
+    {"deep_sky", "[display]\ndeepsky=true\n"},
 };
 
 struct Start {
@@ -189,7 +191,9 @@ int main(int argc, char **argv)
             "XDG_CONFIG_HOME=" + (home / "config").string(),
             "XDG_CACHE_HOME=" + (home / "cache").string(),
             "XDG_RUNTIME_DIR=" + (home / "runtime").string(),
-            "LC_ALL=C.UTF-8",
+            std::string("LC_ALL=") + c.locale,
+            std::string("LANG=") + c.locale,
+            "LANGUAGE=",
             "QT_QPA_PLATFORM=xcb",
         };
         // One start of each first, unmeasured: the files in the page cache,

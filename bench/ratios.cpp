@@ -185,7 +185,7 @@ int main(int argc, char **argv)
     if (t.contains("BM_MomentSky"))
         std::printf("%-6s %-44s %7.0f  (after the turn is painted)\n", "", "sky of the moment worked out (us)",
                     t["BM_MomentSky"]);
-    for (const char *start : {"default", "kept_place", "kept_moment_follow", "night"}) {
+    for (const char *start : {"default", "kept_place", "kept_moment_follow", "night", "another_language", "deep_sky"}) {
         const QString ours = QString("BM_Startup/") + start, bare = ours + "_bare";
         Row(t, "start", QString("%1 start / bare Qt window").arg(start), ours, bare,
             "<=", ours.endsWith("default") ? 1.1 : 1.2);

@@ -13,6 +13,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -70,6 +71,47 @@ QColor EdgeWindow()
     return QColor(std::min(255, kNightEdge * 14 / 10 + 1), 0, 0);
 }
 
+// The one palette of each set of colours the style is given. The style keeps
+// the pieces it draws in the pixmap cache under a name that holds their
+// palette's key, and Qt gives a palette a new key at every change: at every
+// switch of night colours, and at every edged copy below. Each new name
+// would stay in the cache's list of names, which Qt only sweeps after half a
+// minute with no clear; drawn with the same palette, a piece keeps its name.
+const QPalette &SamePalette(const QPalette &palette)
+{
+    static std::vector<QPalette> palettes;
+    const auto same = std::find(palettes.begin(), palettes.end(), palette);
+    if (same != palettes.end())
+        return *same;
+    // A few sets of colours are in use at a time (day, night, edges, tips):
+    // more means old ones, which are let go.
+    constexpr std::size_t kKept = 16;
+    if (palettes.size() == kKept)
+        palettes.erase(palettes.begin());
+    palettes.push_back(palette);
+    return palettes.back();
+}
+
+// Gives `option` the same palette for its colours while it is drawn. The
+// options come from the widgets' own paint events and their style calls,
+// which made them to be read; the palette they had is put back after.
+class TSamePaletteWhileDrawn
+{
+public:
+    explicit TSamePaletteWhileDrawn(const QStyleOption *option)
+        : mOption(const_cast<QStyleOption *>(option)), mPalette(option->palette)
+    {
+        mOption->palette = SamePalette(mPalette);
+    }
+    ~TSamePaletteWhileDrawn() { mOption->palette = mPalette; }
+    TSamePaletteWhileDrawn(const TSamePaletteWhileDrawn &) = delete;
+    TSamePaletteWhileDrawn &operator=(const TSamePaletteWhileDrawn &) = delete;
+
+private:
+    QStyleOption *mOption;
+    QPalette mPalette;
+};
+
 // Draws through `draw` with a copy of `option` whose window colour makes the
 // edges show, if `option` is an `Option`.
 template <typename Option, typename Draw> bool DrawEdged(const QStyleOption *option, Draw &&draw)
@@ -79,6 +121,7 @@ template <typename Option, typename Draw> bool DrawEdged(const QStyleOption *opt
         return false;
     Option edged(*typed);
     edged.palette.setColor(QPalette::Window, EdgeWindow());
+    edged.palette = SamePalette(edged.palette);
     draw(&edged);
     return true;
 }
@@ -160,6 +203,7 @@ TNightStyle::TNightStyle() : QProxyStyle(QStyleFactory::create(QApplication::sty
 void TNightStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                                 const QWidget *widget) const
 {
+    const TSamePaletteWhileDrawn same(option);
     DrawRed(painter, option->rect, [&](QPainter *p) {
         const auto draw = [&](const QStyleOption *drawn) { QProxyStyle::drawPrimitive(element, drawn, p, widget); };
         if (!NightColours() || !Edged(element) ||
@@ -172,12 +216,14 @@ void TNightStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *op
 void TNightStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                               const QWidget *widget) const
 {
+    const TSamePaletteWhileDrawn same(option);
     DrawRed(painter, option->rect, [&](QPainter *p) { QProxyStyle::drawControl(element, option, p, widget); });
 }
 
 void TNightStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                                      const QWidget *widget) const
 {
+    const TSamePaletteWhileDrawn same(option);
     DrawRed(painter, option->rect, [&](QPainter *p) {
         const auto draw = [&](const QStyleOptionComplex *drawn) {
             QProxyStyle::drawComplexControl(control, drawn, p, widget);

@@ -50,6 +50,9 @@ protected:
             StartStep("first paint begins");
             QTimer::singleShot(0, this, [this] {
                 StartStep("first paint done and the event loop idle");
+                // For profiling a start alone: the program ends there.
+                if (qgetenv("QUORVEL_START_TIMES") == "quit")
+                    QCoreApplication::quit();
                 deleteLater();
             });
         }

@@ -12,6 +12,7 @@
 
 #include "TurnKernel.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -26,10 +27,14 @@ constexpr std::int64_t kRunThreshold = kOne / 8;
 
 // Rows are walked in bands and the bands in tiles of this many columns, so
 // that the source pixels one tile needs stay in the cache while it is
-// written.
+// written. A source too large for the cache is walked in narrower tiles of
+// taller bands: a tile's source lines are then read whole while they are in
+// the first-level cache, where the wider tiles read them again from memory.
 constexpr int kBandRows = 16, kTileWidth = 256;
+constexpr int kLargeBandRows = 32, kLargeTileWidth = 64;
 // From this size on (4 MiB) a source no longer stays in the cache between
-// tiles: each walk asks for the lines the next tile will read.
+// tiles: it is walked in the narrower tiles, and each walk asks for the
+// lines the next tile will read.
 constexpr std::int64_t kPrefetchFromPixels = 1 << 20;
 
 const TPixel *SourcePixelAt(const Fetch &fetch, WalkPoint at)
@@ -140,9 +145,11 @@ void RenderNearQuarterBand(const TurnKernel &kernel, const TTurnPlan &plan, cons
 void RenderInBands(const TurnKernel &kernel, TurnPath path, const TTurnPlan &plan, const Fetch &fetch,
                    TPixel background, TPixel *target, std::ptrdiff_t stride)
 {
-    RowWalk walks[kBandRows];
-    for (int bandTop = 0; bandTop < plan.height; bandTop += kBandRows) {
-        const int bandRows = std::min(kBandRows, plan.height - bandTop);
+    const bool large = fetch.prefetchAhead != 0;
+    const int bandHeight = large && path == TurnPath::PixelWalks ? kLargeBandRows : kBandRows;
+    RowWalk walks[std::max(kBandRows, kLargeBandRows)];
+    for (int bandTop = 0; bandTop < plan.height; bandTop += bandHeight) {
+        const int bandRows = std::min(bandHeight, plan.height - bandTop);
         int blocksEnd = 0;
         for (int r = 0; r < bandRows; ++r) {
             walks[r] = WalkRow(plan, bandTop + r);
@@ -156,7 +163,7 @@ void RenderInBands(const TurnKernel &kernel, TurnPath path, const TTurnPlan &pla
             continue;
         }
         // Runs along source rows read the source in order: no tiles needed.
-        const int tile = path == TurnPath::RowRuns ? std::max(blocksEnd, 1) : kTileWidth;
+        const int tile = path == TurnPath::RowRuns ? std::max(blocksEnd, 1) : large ? kLargeTileWidth : kTileWidth;
         for (int tileStart = 0; tileStart < blocksEnd; tileStart += tile) {
             for (int r = 0; r < bandRows; ++r) {
                 const int first = std::max(walks[r].inside.first, tileStart);
@@ -242,7 +249,7 @@ void RenderTurnWith(const TurnKernel &kernel, const TTurnPlan &plan, const TBitm
                       plan.sourceWidth - plan.cx,
                       -plan.cy,
                       plan.sourceHeight - plan.cy,
-                      std::int64_t(source.Width()) * source.Height() >= kPrefetchFromPixels ? kTileWidth : 0};
+                      std::int64_t(source.Width()) * source.Height() >= kPrefetchFromPixels ? kLargeTileWidth : 0};
     switch (const TurnPath path = ChooseTurnPath(plan)) {
     case TurnPath::CopyRows:
         RenderHalfOrWholeTurn(kernel, plan, fetch, target, stride);

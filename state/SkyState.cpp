@@ -19,8 +19,7 @@ std::unique_ptr<const sky::ChartLookup> LookupFor(const sky::Planisphere &planis
 } // namespace
 
 TSkyState::TSkyState(QObject *parent)
-    : QObject(parent), mPlace(DefaultPlace()), mPlanisphere(mPlace.latitude), mLookup(LookupFor(mPlanisphere)),
-      mMomentTimer(new QTimer(this))
+    : QObject(parent), mPlace(DefaultPlace()), mPlanisphere(mPlace.latitude), mMomentTimer(new QTimer(this))
 {
     mMomentTimer->setObjectName("MomentTimer");
     mMomentTimer->setSingleShot(true);
@@ -28,10 +27,17 @@ TSkyState::TSkyState(QObject *parent)
     connect(mMomentTimer, &QTimer::timeout, this, &TSkyState::MomentTimerTimer);
 }
 
+const sky::ChartLookup &TSkyState::Lookup() const
+{
+    if (!mLookup)
+        mLookup = LookupFor(mPlanisphere);
+    return *mLookup;
+}
+
 void TSkyState::SetPlace(const sky::Place &place)
 {
     sky::Planisphere planisphere(place.latitude);
-    std::unique_ptr<const sky::ChartLookup> lookup = LookupFor(planisphere);
+    std::unique_ptr<const sky::ChartLookup> lookup; // made for the new place when asked for
     sky::Place previous = place;
     // A place brings its own zone.
     std::optional<QTimeZone> zone;

@@ -32,7 +32,8 @@ public:
 
     const sky::Place &Place() const { return mPlace; }
     const sky::Planisphere &Planisphere() const { return mPlanisphere; }
-    const sky::ChartLookup &Lookup() const { return *mLookup; }
+    // Made when first asked for (a tooltip): the start shows the chart without it.
+    const sky::ChartLookup &Lookup() const;
     // Moves to `place`; the instant stays. Everything new is made before
     // anything changes, and if a receiver of PlaceChanged throws, the state
     // goes back to the previous place before the exception goes on; so
@@ -102,7 +103,7 @@ private:
 
     sky::Place mPlace;
     sky::Planisphere mPlanisphere;
-    std::unique_ptr<const sky::ChartLookup> mLookup;
+    mutable std::unique_ptr<const sky::ChartLookup> mLookup; // none until asked for
     std::optional<QDateTime> mInstant;
     std::optional<QTimeZone> mZone;
     // The sky last worked out, and whether it is to be worked out again on

@@ -15,41 +15,88 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
+#include <vector>
 
 namespace {
 
-// The names of the system's time-zone database: the zones Qt lists, and
-// every zone and link of the database's own source (tzdata.zi), where the
-// older names ("US/Eastern", "Asia/Calcutta") are links to the zones that
-// replaced them.
+// The names of the system's time-zone database's own source (tzdata.zi):
+// its zones and links, where the older names ("US/Eastern",
+// "Asia/Calcutta") are links to the zones that replaced them. The file is
+// mapped and only its zone and link lines are read: the start asks for the
+// system zone's longitude through it, and the rules that fill most of the
+// file are not wanted here.
 struct TZoneDatabase {
     QSet<QByteArray> names;
     QHash<QByteArray, QByteArray> links; // older name -> the name it stands for
 };
 
+// The words of `line` as spaces and tabs part them.
+std::vector<std::string_view> Words(std::string_view line)
+{
+    std::vector<std::string_view> words;
+    for (std::size_t at = 0; at < line.size();) {
+        at = line.find_first_not_of(" \t\r", at);
+        if (at == std::string_view::npos)
+            break;
+        const std::size_t end = std::min(line.find_first_of(" \t\r", at), line.size());
+        words.push_back(line.substr(at, end - at));
+        at = end;
+    }
+    return words;
+}
+
 const TZoneDatabase &Database()
 {
     static const TZoneDatabase database = [] {
         TZoneDatabase read;
-        for (const QByteArray &id : QTimeZone::availableTimeZoneIds())
-            read.names.insert(id);
         std::string folder = sky::ZoneTablePath();
         folder.erase(folder.find_last_of('/') + 1);
         QFile source(QString::fromStdString(folder + "tzdata.zi"));
-        if (source.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            while (!source.atEnd()) {
-                const QList<QByteArray> words = source.readLine().simplified().split(' ');
-                if (words.size() >= 2 && words[0] == "Z") {
-                    read.names.insert(words[1]);
-                } else if (words.size() >= 3 && words[0] == "L") {
-                    read.names.insert(words[2]);
-                    read.links.insert(words[2], words[1]);
-                }
+        if (!source.open(QIODevice::ReadOnly))
+            return read;
+        QByteArray copy;
+        const uchar *mapped = source.size() > 0 ? source.map(0, source.size()) : nullptr;
+        if (!mapped)
+            copy = source.readAll();
+        const std::string_view text =
+            mapped ? std::string_view(reinterpret_cast<const char *>(mapped), std::size_t(source.size()))
+                   : std::string_view(copy.constData(), std::size_t(copy.size()));
+        const auto bytes = [](std::string_view word) { return QByteArray(word.data(), qsizetype(word.size())); };
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t end = std::min(text.find('\n', at), text.size());
+            const std::string_view line = text.substr(at, end - at);
+            at = end + 1;
+            if (line.size() < 2 || (line[0] != 'Z' && line[0] != 'L') || (line[1] != ' ' && line[1] != '\t'))
+                continue;
+            const std::vector<std::string_view> words = Words(line);
+            if (words.size() >= 2 && words[0] == "Z") {
+                read.names.insert(bytes(words[1]));
+            } else if (words.size() >= 3 && words[0] == "L") {
+                read.names.insert(bytes(words[2]));
+                read.links.insert(bytes(words[2]), bytes(words[1]));
             }
         }
         return read;
     }();
     return database;
+}
+
+// The zones Qt lists, which may name some the source does not (or all of
+// them, where the source is missing); asked for only then, as Qt reads a
+// table of its own for them.
+const QSet<QByteArray> &QtZoneNames()
+{
+    static const QSet<QByteArray> names = [] {
+        const QList<QByteArray> ids = QTimeZone::availableTimeZoneIds();
+        return QSet<QByteArray>(ids.begin(), ids.end());
+    }();
+    return names;
+}
+
+bool KnownZoneName(const QByteArray &name)
+{
+    return Database().names.contains(name) || QtZoneNames().contains(name);
 }
 
 // A name as the database writes them: words of letters, digits, "_", "-"
@@ -96,7 +143,7 @@ std::string OffsetId(int seconds)
 // anywhere read it ("-00").
 QTimeZone DatabaseZone(const QByteArray &name)
 {
-    if (!Database().names.contains(name) || name == "Factory")
+    if (!KnownZoneName(name) || name == "Factory")
         return {};
     const QTimeZone zone(name);
     return zone.isValid() ? zone : QTimeZone();
@@ -401,12 +448,13 @@ TZoneName ReadZoneName(const QString &typed)
         return Taken(zone, name.toStdString(), note);
     }
     // The database's name in other letter case ("europe/berlin").
-    for (const QByteArray &known : Database().names)
-        if (known.compare(name, Qt::CaseInsensitive) == 0)
-            if (const QTimeZone zone = DatabaseZone(known); zone.isValid())
-                return Taken(
-                    zone, known.toStdString(),
-                    QCoreApplication::translate("ZoneNames", "%1: taken as %2").arg(text, QString::fromUtf8(known)));
+    for (const QSet<QByteArray> *names : {&Database().names, &QtZoneNames()})
+        for (const QByteArray &known : *names)
+            if (known.compare(name, Qt::CaseInsensitive) == 0)
+                if (const QTimeZone zone = DatabaseZone(known); zone.isValid())
+                    return Taken(zone, known.toStdString(),
+                                 QCoreApplication::translate("ZoneNames", "%1: taken as %2")
+                                     .arg(text, QString::fromUtf8(known)));
     return ofCity();
 }
 

@@ -32,21 +32,21 @@ chart::DrawnChart Drawn(int seed)
 // What Drawn draws.
 const chart::ChartShape kShape{{QSize(44, 43), QImage::Format_RGB32, 1}, {QSize(20, 21), QImage::Format_RGB888, 2}};
 
-// A kept copy as someone who knows the file's layout would make it, its
-// SHA-256 sum correct.
+// A kept copy as someone who knows the file's layout would make it, its sum
+// correct.
 QByteArray Crafted(const QString &key, const QList<QImage> &images)
 {
     QByteArray bytes;
     {
         QDataStream out(&bytes, QIODevice::WriteOnly);
-        out << quint32(0x51435254) << quint32(1) << key;
+        out << quint32(0x51435254) << quint32(2) << key;
         for (const QImage &image : images) {
             out << qint32(image.width()) << qint32(image.height()) << qint32(image.format())
                 << image.devicePixelRatio();
             out.writeRawData(reinterpret_cast<const char *>(image.constBits()), int(image.sizeInBytes()));
         }
     }
-    return bytes + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+    return bytes + QCryptographicHash::hash(bytes, QCryptographicHash::Blake2b_256);
 }
 
 // The one file a chart kept in `folder` under `key` is kept in.

@@ -50,11 +50,11 @@ private slots:
         const TCounts after = Count(form);
         QCOMPARE(after.widgets, before.widgets);
         QCOMPARE(after.objects, before.objects);
-        // The style's pieces of every palette kept added some 60 kB a round.
-        // Some 16 kB a round remain, a little at each switch of night
-        // colours, and are not yet found.
+        // The style's pieces of every palette kept added some 60 kB a round;
+        // the names of the pieces of every new palette, kept in Qt's list
+        // until it is swept, some 16 kB more. About 1 kB a round remains.
         const double grown = double(after.allocated) - double(before.allocated);
-        QVERIFY2(grown < kRounds * 24.0 * 1024,
+        QVERIFY2(grown < kRounds * 6.0 * 1024,
                  qPrintable(QStringLiteral("%1 kB more allocated after %2 rounds (%3 kB before)")
                                 .arg(grown / 1024, 0, 'f', 1)
                                 .arg(kRounds)

@@ -14,7 +14,7 @@
 
 struct TSettings {
     // The place chosen; none: the default place.
-    std::optional<sky::Place> place;
+    std::optional<sky::Place> place{};
     bool night = false;
     // "follow the clock", left on: the next start shows the present moment.
     bool followsClock = false;
@@ -22,11 +22,11 @@ struct TSettings {
     // ("the kept place cannot be read: latitude=91 in …"); what was read in
     // its place is above, and the file keeps what it holds until the place
     // is changed.
-    QStringList problems;
+    QStringList problems{};
     // The Milky Way and the deep-sky objects on the screen's chart.
     bool deepSky = false;
     // The language chosen in Sky → language ("de"); empty: the system's.
-    QString language;
+    QString language{};
     // The window's view size, one of kViewSizes; a kept value that is none
     // of them reads as 1.
     double viewSize = 1;
@@ -40,13 +40,13 @@ inline constexpr double kViewSizes[] = {1, 1.5, 2};
 
 // What the command line chooses for this run, over what is kept.
 struct TSettingsOverride {
-    std::optional<sky::Place> place; // --place
-    std::optional<double> latitude;  // --latitude, over the place
-    std::optional<double> longitude; // --longitude, over the place
-    std::optional<std::string> zone; // --zone
-    bool night = false;              // --night
-    bool deepSky = false;            // --deep-sky
-    QString language;                // --language
+    std::optional<sky::Place> place{}; // --place
+    std::optional<double> latitude{};  // --latitude, over the place
+    std::optional<double> longitude{}; // --longitude, over the place
+    std::optional<std::string> zone{}; // --zone
+    bool night = false;                // --night
+    bool deepSky = false;              // --deep-sky
+    QString language{};                // --language
 };
 
 // The kept settings with `override` over them. A missing or malformed value

@@ -152,7 +152,7 @@ protected:
 
 TEST_F(Settings, TheCommandLineIsAnOverrideOfWhatIsKept)
 {
-    EXPECT_EQ(WriteSettings({kSydney, false}), QString());
+    EXPECT_EQ(WriteSettings({.place = kSydney}), QString());
     struct Case {
         const char *name;
         TSettingsOverride override;
@@ -161,10 +161,10 @@ TEST_F(Settings, TheCommandLineIsAnOverrideOfWhatIsKept)
         std::string zone;
     } const cases[] = {
         {"nothing", {}, "Sydney", -33.87, 151.21, "Australia/Sydney"},
-        {"a place", {kBerlin, {}, {}, {}, false}, "Berlin", 52.52, 13.40, "Europe/Berlin"},
-        {"a latitude", {{}, 10.0, {}, {}, false}, "", 10, 151.21, "Australia/Sydney"},
-        {"a longitude over a place", {kBerlin, {}, -70.0, {}, false}, "", 52.52, -70, "Europe/Berlin"},
-        {"a zone", {{}, {}, {}, "UTC", false}, "Sydney", -33.87, 151.21, "UTC"},
+        {"a place", {.place = kBerlin}, "Berlin", 52.52, 13.40, "Europe/Berlin"},
+        {"a latitude", {.latitude = 10.0}, "", 10, 151.21, "Australia/Sydney"},
+        {"a longitude over a place", {.place = kBerlin, .longitude = -70.0}, "", 52.52, -70, "Europe/Berlin"},
+        {"a zone", {.zone = "UTC"}, "Sydney", -33.87, 151.21, "UTC"},
     };
     for (const Case &c : cases) {
         const sky::Place place = ReadSettings(c.override).Place();
@@ -181,16 +181,16 @@ TEST_F(Settings, NightForOneRunAndNoPlaceKeptWhenNoneWasChosen)
 {
     EXPECT_FALSE(ReadSettings().place);
     EXPECT_FALSE(ReadSettings().night);
-    EXPECT_TRUE(ReadSettings({{}, {}, {}, {}, true}).night);
+    EXPECT_TRUE(ReadSettings({.night = true}).night);
     EXPECT_FALSE(ReadSettings().night);
 
     // Keeping night colours keeps no place: the default one stays the
     // default wherever the machine's zone moves.
-    WriteSettings({std::nullopt, true});
+    WriteSettings({.night = true});
     EXPECT_TRUE(ReadSettings().night);
     EXPECT_FALSE(QSettings(File(), QSettings::IniFormat).contains("place/latitude"));
-    WriteSettings({kBerlin, true});
-    WriteSettings({std::nullopt, false});
+    WriteSettings({.place = kBerlin, .night = true});
+    WriteSettings({});
     EXPECT_FALSE(ReadSettings().place);
 }
 
@@ -208,7 +208,7 @@ TEST_F(Settings, OnlyRegularFilesAreReadAndWritten)
     target.close();
     ASSERT_TRUE(QFile::link(elsewhere, File()));
     EXPECT_TRUE(ReadSettings().night);
-    EXPECT_EQ(WriteSettings({kBerlin, false}), QString());
+    EXPECT_EQ(WriteSettings({.place = kBerlin}), QString());
     EXPECT_TRUE(QFileInfo(File()).isSymLink());
     EXPECT_EQ(ReadSettings().Place().city, "Berlin");
     ASSERT_TRUE(target.open(QIODevice::ReadOnly));
@@ -232,7 +232,7 @@ TEST_F(Settings, OnlyRegularFilesAreReadAndWritten)
         ASSERT_TRUE(c.make()) << c.name;
         const QFileInfo before(File());
         EXPECT_FALSE(ReadSettings().place) << c.name;
-        const QString refused = WriteSettings({kBerlin, true});
+        const QString refused = WriteSettings({.place = kBerlin, .night = true});
         EXPECT_TRUE(refused.startsWith(File())) << c.name << ": " << refused.toStdString();
         const QFileInfo after(File());
         EXPECT_EQ(after.isSymLink(), before.isSymLink()) << c.name;

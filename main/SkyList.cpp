@@ -87,16 +87,19 @@ void TSkyListModel::Fill(const sky::Catalogue &catalogue, double latitude, doubl
 {
     beginResetModel();
     mRows.clear();
-    const std::vector<sky::VisibleStar> stars = ofDate ? sky::StarsAboveHorizon(catalogue, *ofDate, kFaintest)
-                                                       : sky::StarsAboveHorizon(catalogue, latitude, lst, kFaintest);
+    // Places of date once a moment is set, else mean places at the turn's
+    // sidereal time.
+    const sky::StarPlacement at = [ofDate, latitude, lst](double rightAscension, double declination) {
+        return ofDate ? ofDate->StarAt(rightAscension, declination)
+                      : sky::HorizontalPosition(rightAscension, declination, lst, latitude);
+    };
+    const std::vector<sky::VisibleStar> stars = sky::StarsAboveHorizon(catalogue, at, kFaintest);
     for (const sky::VisibleStar &visible : stars) {
         const sky::Star &star = *visible.star;
         mRows.push_back({&star, StarText(catalogue, star), StarSearchText(catalogue, star), star.magnitude,
                          visible.at.altitude, visible.at.azimuth});
     }
-    const std::vector<sky::VisibleConstellation> constellations =
-        ofDate ? sky::ConstellationsAboveHorizon(catalogue, *ofDate)
-               : sky::ConstellationsAboveHorizon(catalogue, latitude, lst);
+    const std::vector<sky::VisibleConstellation> constellations = sky::ConstellationsAboveHorizon(catalogue, at);
     for (const sky::VisibleConstellation &visible : constellations) {
         const QString name = tr("%1 (constellation)").arg(ConstellationText(*visible.constellation));
         mRows.push_back({nullptr, name, name, kConstellationMagnitude, visible.at.altitude, visible.at.azimuth,
@@ -109,24 +112,19 @@ void TSkyListModel::Fill(const sky::Catalogue &catalogue, double latitude, doubl
         for (const sky::Star &star : catalogue.stars) {
             if (star.magnitude > kFaintest)
                 continue;
-            const sky::Horizontal at =
-                ofDate ? ofDate->StarAt(star.rightAscension, star.declination)
-                       : sky::HorizontalPosition(star.rightAscension, star.declination, lst, latitude);
-            if (at.altitude > 0)
+            const sky::Horizontal where = at(star.rightAscension, star.declination);
+            if (where.altitude > 0)
                 continue;
             mRows.push_back({&star, StarText(catalogue, star), StarSearchText(catalogue, star), star.magnitude,
-                             at.altitude, at.azimuth, std::nullopt, false});
+                             where.altitude, where.azimuth, std::nullopt, false});
         }
         for (const sky::Constellation &constellation : catalogue.constellations) {
-            const sky::Horizontal at =
-                ofDate ? ofDate->StarAt(constellation.label.rightAscension, constellation.label.declination)
-                       : sky::HorizontalPosition(constellation.label.rightAscension, constellation.label.declination,
-                                                 lst, latitude);
-            if (at.altitude > 0)
+            const sky::Horizontal where = at(constellation.label.rightAscension, constellation.label.declination);
+            if (where.altitude > 0)
                 continue;
             const QString name = tr("%1 (constellation)").arg(ConstellationText(constellation));
-            mRows.push_back({nullptr, name, name, kConstellationMagnitude, at.altitude, at.azimuth, std::nullopt, false,
-                             &constellation});
+            mRows.push_back({nullptr, name, name, kConstellationMagnitude, where.altitude, where.azimuth, std::nullopt,
+                             false, &constellation});
         }
     }
     endResetModel();

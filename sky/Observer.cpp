@@ -51,12 +51,12 @@ Horizontal HorizontalPosition(double rightAscensionHours, double declination, do
     return {altitude, Wrap(Degrees(azimuth), 360)};
 }
 
-std::vector<VisibleStar> StarsAboveHorizon(const Catalogue &catalogue, double latitude, double lst, double faintest)
+std::vector<VisibleStar> StarsAboveHorizon(const Catalogue &catalogue, const StarPlacement &placement, double faintest)
 {
     std::vector<VisibleStar> visible;
     for (const Star &star : catalogue.stars)
         if (star.magnitude <= faintest) {
-            const Horizontal at = HorizontalPosition(star.rightAscension, star.declination, lst, latitude);
+            const Horizontal at = placement(star.rightAscension, star.declination);
             if (at.altitude > 0)
                 visible.push_back({&star, at});
         }
@@ -65,16 +65,32 @@ std::vector<VisibleStar> StarsAboveHorizon(const Catalogue &catalogue, double la
     return visible;
 }
 
-std::vector<VisibleConstellation> ConstellationsAboveHorizon(const Catalogue &catalogue, double latitude, double lst)
+std::vector<VisibleStar> StarsAboveHorizon(const Catalogue &catalogue, double latitude, double lst, double faintest)
+{
+    return StarsAboveHorizon(
+        catalogue,
+        [latitude, lst](double rightAscension, double declination) {
+            return HorizontalPosition(rightAscension, declination, lst, latitude);
+        },
+        faintest);
+}
+
+std::vector<VisibleConstellation> ConstellationsAboveHorizon(const Catalogue &catalogue, const StarPlacement &placement)
 {
     std::vector<VisibleConstellation> visible;
     for (const Constellation &constellation : catalogue.constellations) {
-        const Horizontal at =
-            HorizontalPosition(constellation.label.rightAscension, constellation.label.declination, lst, latitude);
+        const Horizontal at = placement(constellation.label.rightAscension, constellation.label.declination);
         if (at.altitude > 0)
             visible.push_back({&constellation, at});
     }
     return visible;
+}
+
+std::vector<VisibleConstellation> ConstellationsAboveHorizon(const Catalogue &catalogue, double latitude, double lst)
+{
+    return ConstellationsAboveHorizon(catalogue, [latitude, lst](double rightAscension, double declination) {
+        return HorizontalPosition(rightAscension, declination, lst, latitude);
+    });
 }
 
 } // namespace sky

@@ -6,6 +6,7 @@
 #include "Catalogue.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace sky {
@@ -28,20 +29,29 @@ struct Horizontal {
 };
 Horizontal HorizontalPosition(double rightAscensionHours, double declination, double lst, double latitude);
 
+// Where a point of the catalogue (a star, a constellation's name) stands,
+// from its mean place: at a sidereal time, or of date at an instant.
+using StarPlacement = std::function<Horizontal(double rightAscensionHours, double declination)>;
+
 struct VisibleStar {
     const Star *star;
     Horizontal at;
 };
-// The stars of magnitude `faintest` or brighter above the horizon at
-// `latitude` and local sidereal time `lst`, brightest first.
+// The stars of magnitude `faintest` or brighter above the horizon, placed
+// by `placement`, brightest first.
+std::vector<VisibleStar> StarsAboveHorizon(const Catalogue &catalogue, const StarPlacement &placement, double faintest);
+// The same at `latitude` and local sidereal time `lst`.
 std::vector<VisibleStar> StarsAboveHorizon(const Catalogue &catalogue, double latitude, double lst, double faintest);
 
 struct VisibleConstellation {
     const Constellation *constellation;
     Horizontal at; // of its name's place on the chart, near its middle
 };
-// The constellations whose name's place is above the horizon, in the
-// catalogue's order.
+// The constellations whose name's place is above the horizon, placed by
+// `placement`, in the catalogue's order.
+std::vector<VisibleConstellation> ConstellationsAboveHorizon(const Catalogue &catalogue,
+                                                             const StarPlacement &placement);
+// The same at `latitude` and local sidereal time `lst`.
 std::vector<VisibleConstellation> ConstellationsAboveHorizon(const Catalogue &catalogue, double latitude, double lst);
 
 } // namespace sky

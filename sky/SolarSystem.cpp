@@ -460,27 +460,17 @@ double SkyOfDate::LocalSiderealTime() const
 
 std::vector<VisibleStar> StarsAboveHorizon(const Catalogue &catalogue, const SkyOfDate &sky, double faintest)
 {
-    std::vector<VisibleStar> visible;
-    for (const Star &star : catalogue.stars)
-        if (star.magnitude <= faintest) {
-            const Horizontal at = sky.StarAt(star.rightAscension, star.declination);
-            if (at.altitude > 0)
-                visible.push_back({&star, at});
-        }
-    std::stable_sort(visible.begin(), visible.end(),
-                     [](const VisibleStar &a, const VisibleStar &b) { return a.star->magnitude < b.star->magnitude; });
-    return visible;
+    return StarsAboveHorizon(
+        catalogue,
+        [&sky](double rightAscension, double declination) { return sky.StarAt(rightAscension, declination); },
+        faintest);
 }
 
 std::vector<VisibleConstellation> ConstellationsAboveHorizon(const Catalogue &catalogue, const SkyOfDate &sky)
 {
-    std::vector<VisibleConstellation> visible;
-    for (const Constellation &constellation : catalogue.constellations) {
-        const Horizontal at = sky.StarAt(constellation.label.rightAscension, constellation.label.declination);
-        if (at.altitude > 0)
-            visible.push_back({&constellation, at});
-    }
-    return visible;
+    return ConstellationsAboveHorizon(catalogue, [&sky](double rightAscension, double declination) {
+        return sky.StarAt(rightAscension, declination);
+    });
 }
 
 // Samples a day: the frame of precession-nutation taken once at the day's

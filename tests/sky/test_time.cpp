@@ -81,8 +81,9 @@ TEST(Observer, AltitudeAndAzimuthAgainstTheIndependentComputation)
         const independent::AltAz theirs = independent::Horizontal(ra, dec, lst, latitude);
         worst = std::max(worst, std::fabs(ours.altitude - theirs.altitude));
         EXPECT_NEAR(ours.altitude, theirs.altitude, 1e-6) << "case " << n;
-        if (std::fabs(ours.altitude) < 89.9) // the azimuth is undefined at the zenith
+        if (std::fabs(ours.altitude) < 89.9) { // the azimuth is undefined at the zenith
             EXPECT_NEAR(std::remainder(ours.azimuth - theirs.azimuth, 360.0), 0, 1e-5) << "case " << n;
+        }
     }
     // Known directions: a star on the meridian south of the zenith, and one
     // rising due east.

@@ -11,6 +11,7 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsView>
 #include <QMenuBar>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
@@ -248,11 +249,10 @@ void TestZoom::keptSizeIsReadBack()
 {
     QFETCH(QByteArray, kept);
     QFETCH(double, read);
-    QDir().mkpath(mConfig.FilePath("Quorvel"));
-    QFile file(mConfig.File());
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write("[display]\nzoom=" + kept + "\n");
-    file.close();
+    // Through the program's own settings object, whose copy of the file
+    // would otherwise miss a rewrite of the same size within one tick of
+    // the file's clock.
+    QSettings().setValue("display/zoom", QString::fromLatin1(kept));
     QCOMPARE(ReadSettings().viewSize, read);
     // A refused size changes nothing.
     TForm1 form;

@@ -100,6 +100,15 @@ void Keep(const QString &path, const QString &key, const DrawnChart &drawn)
                        std::string_view(bytes.constData(), std::size_t(bytes.size())));
 }
 
+// The screens' pixel ratio, 1 without a screen: the program as a plain
+// QCoreApplication (a tool or a test) has none, and qGuiApp would cast it
+// to what it is not.
+double ScreensRatio()
+{
+    const auto *gui = qobject_cast<const QGuiApplication *>(QCoreApplication::instance());
+    return gui ? gui->devicePixelRatio() : 1.0;
+}
+
 } // namespace
 
 QString ChartKey(double latitude, double ratio, int supersampling, bool deepSky, const QStringList &months)
@@ -114,7 +123,7 @@ QString ChartKey(double latitude, double ratio, int supersampling, bool deepSky,
                .arg(QString::fromLatin1(qVersion()))
                .arg(deepSky ? QStringLiteral(", deep sky") : QString()) +
            // Text is hinted for the screens' ratio, whatever the picture's.
-           QStringLiteral("; screens at %1").arg(qGuiApp ? qGuiApp->devicePixelRatio() : 1.0, 0, 'g', 17) +
+           QStringLiteral("; screens at %1").arg(ScreensRatio(), 0, 'g', 17) +
            (months.isEmpty() ? QString() : QStringLiteral("; months ") + months.join(QLatin1Char(' ')));
 }
 

@@ -714,8 +714,9 @@ void TestBodies::theSkyWindowTakesTheSkysTone()
 // By day the sky window shows the Sun, the Moon, the planets bright enough
 // to be seen by day (Jupiter), not Mars or Saturn, which the night shows,
 // and faintly the stars of magnitude 0.5 or brighter, the chart's other
-// stars and lines gone under the day sky; in the polar night at Longyearbyen the noon sky is a nautical
-// twilight's, and the read-back says the same.
+// stars and lines gone under the day sky; in the polar night at Longyearbyen
+// the noon sky is a nautical twilight's, near the pole a night's, and the
+// read-back says the same.
 void TestBodies::theDaySkyShowsOnlyTheBrightest()
 {
     TForm1 form;
@@ -798,6 +799,19 @@ void TestBodies::theDaySkyShowsOnlyTheBrightest()
              qPrintable(form.windowTitle()));
     QVERIFY2(shown().contains("Mars") || shown().contains("Saturn") || shown().contains("Mercury"),
              qPrintable(shown().join(", ")));
+
+    // Beyond 85.5 degrees north the winter's noon is a true night: at 89° N
+    // the Sun stays more than 18 degrees down all day, and the window is the
+    // night's black at noon, every planet up shown.
+    const sky::Place nearThePole{"", "Etc/UTC", 89.0, 0.0};
+    form.SkyState1->SetPlace(nearThePole);
+    form.SkyState1->SetInstant(Utc("2026-12-21 12:00"));
+    QCoreApplication::processEvents();
+    const double noonSun = SunAltitude(nearThePole)(Jd(Utc("2026-12-21 12:00")));
+    QVERIFY2(noonSun < -18, qPrintable(QString::number(noonSun)));
+    QCOMPARE(form.Shape1->Darkness(), std::optional(4));
+    QVERIFY2(form.ReadBack().contains("; night"), qPrintable(form.ReadBack()));
+    QVERIFY(form.BodyLayer1->DayStars().empty());
 }
 
 // The Orion Nebula and the Andromeda Galaxy under the pointer, with the deep

@@ -183,9 +183,10 @@ TForm1::TForm1(QWidget *parent)
 
     CreateStartUpPanel();
 
-    // File and Help keep their captions and items as they stand; Alt+F and
-    // Alt+H open them all the same, as the Sky menu's mnemonic opens it, and
-    // Ctrl+Q closes, unshown.
+    // File and Help keep their English captions and items as they stand,
+    // with no letter underlined; Alt+F and Alt+H open them all the same, as
+    // the Sky menu's mnemonic opens it, and Ctrl+Q closes, unshown. A
+    // language that gives them letters of their own opens them by those.
     File1 = menuBar()->addMenu(tr("File"));
     File1->setObjectName("File1");
     close1 = AddMenuItem(File1, "close1", tr("close"), &TForm1::close1Click);
@@ -220,7 +221,8 @@ TForm1::TForm1(QWidget *parent)
     about1 = AddMenuItem(Help1, "about1", tr("about"), &TForm1::about1Click);
     credits1 = AddMenuItem(Help1, "credits1", tr("&credits and licences\u2026"), &TForm1::credits1Click);
     for (const auto &[key, menu] : {std::pair{Qt::ALT | Qt::Key_F, File1}, std::pair{Qt::ALT | Qt::Key_H, Help1}})
-        connect(new QShortcut(key, this), &QShortcut::activated, this, [this, menu] { OpenMenu(menu); });
+        if (QKeySequence::mnemonic(menu->title()).isEmpty())
+            connect(new QShortcut(key, this), &QShortcut::activated, this, [this, menu] { OpenMenu(menu); });
     connect(new QShortcut(Qt::CTRL | Qt::Key_Q, this), &QShortcut::activated, close1, &QAction::trigger);
     // Escape puts the title panel away; once it is gone Escape is free again.
     auto *putAway = new QShortcut(Qt::Key_Escape, this);

@@ -895,7 +895,7 @@
     </message>
     <message>
         <source>File</source>
-        <translation>Datei</translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>close</source>
@@ -911,7 +911,7 @@
     </message>
     <message>
         <source>&amp;Sky</source>
-        <translation>&amp;Himmel</translation>
+        <translation>Hi&amp;mmel</translation>
     </message>
     <message>
         <source>&amp;place…</source>
@@ -943,7 +943,7 @@
     </message>
     <message>
         <source>Help</source>
-        <translation>Hilfe</translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>about</source>

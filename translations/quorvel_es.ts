@@ -895,7 +895,7 @@
     </message>
     <message>
         <source>File</source>
-        <translation>Archivo</translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>close</source>
@@ -943,7 +943,7 @@
     </message>
     <message>
         <source>Help</source>
-        <translation>Ayuda</translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>about</source>

@@ -895,7 +895,7 @@
     </message>
     <message>
         <source>File</source>
-        <translation>Fichier</translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>close</source>
@@ -943,7 +943,7 @@
     </message>
     <message>
         <source>Help</source>
-        <translation>Aide</translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>about</source>

@@ -890,7 +890,7 @@
     </message>
     <message>
         <source>File</source>
-        <translation>ファイル</translation>
+        <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
         <source>close</source>
@@ -938,7 +938,7 @@
     </message>
     <message>
         <source>Help</source>
-        <translation>ヘルプ</translation>
+        <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
         <source>about</source>

@@ -897,7 +897,7 @@
     </message>
     <message>
         <source>File</source>
-        <translation>Файл</translation>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
         <source>close</source>
@@ -945,7 +945,7 @@
     </message>
     <message>
         <source>Help</source>
-        <translation>Справка</translation>
+        <translation>&amp;Справка</translation>
     </message>
     <message>
         <source>about</source>

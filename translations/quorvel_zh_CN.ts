@@ -890,7 +890,7 @@
     </message>
     <message>
         <source>File</source>
-        <translation>文件</translation>
+        <translation>文件(&amp;F)</translation>
     </message>
     <message>
         <source>close</source>
@@ -938,7 +938,7 @@
     </message>
     <message>
         <source>Help</source>
-        <translation>帮助</translation>
+        <translation>帮助(&amp;H)</translation>
     </message>
     <message>
         <source>about</source>

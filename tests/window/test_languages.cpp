@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScopeGuard>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTableView>
@@ -188,6 +189,8 @@ private slots:
     void datesAndNumbersAreTheLanguages();
     void countriesAreTheLanguages_data();
     void countriesAreTheLanguages();
+    void eachMenuOpensByItsOwnLetter_data();
+    void eachMenuOpensByItsOwnLetter();
 };
 
 void TestLanguages::everyTextIsTranslatedAndFits_data()
@@ -361,4 +364,43 @@ void TestLanguages::countriesAreTheLanguages()
 }
 
 QTEST_MAIN(TestLanguages)
+void TestLanguages::eachMenuOpensByItsOwnLetter_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : Languages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// In every language each menu of the bar opens by Alt and a letter of its
+// own, the one its title underlines (English keeps File and Help as they
+// stand and opens them by Alt+F and Alt+H), and no two menus share one.
+void TestLanguages::eachMenuOpensByItsOwnLetter()
+{
+    QFETCH(QString, language);
+    InstallLanguage(language);
+    const auto english = qScopeGuard([] { InstallLanguage(QStringLiteral("en")); });
+    TForm1 form;
+    form.Timer1->stop();
+    form.show();
+    QApplication::setActiveWindow(&form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QSet<int> letters;
+    for (QMenu *menu : {form.File1, form.Sky1, form.Help1}) {
+        QKeySequence key = QKeySequence::mnemonic(menu->title());
+        if (key.isEmpty() && language == QLatin1String("en"))
+            key = QKeySequence(menu == form.File1 ? Qt::ALT | Qt::Key_F : Qt::ALT | Qt::Key_H);
+        QVERIFY2(!key.isEmpty(), qPrintable(menu->title() + " has no letter"));
+        const QKeyCombination combination = key[0];
+        QVERIFY2(!letters.contains(combination.key()), qPrintable(menu->title() + " shares its letter"));
+        letters.insert(combination.key());
+        // With the letter's text, for the letters beyond ASCII (Cyrillic).
+        QTest::sendKeyEvent(QTest::Click, form.Button1, combination.key(),
+                            QString(QChar(char16_t(combination.key()))).toLower(), combination.keyboardModifiers());
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        QCOMPARE(QApplication::activePopupWidget(), menu);
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+    }
+}
+
 #include "test_languages.moc"

@@ -450,6 +450,10 @@ void TForm1::dateandtime1Click()
                            this);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    // A moment chosen is shown until another is: the clock no longer moves
+    // it, as after a turn by hand.
+    if (followtheclock1->isChecked())
+        FollowTheClock(false);
     SkyState1->SetInstant(dialog.Instant(), dialog.ChosenZone());
     // The zone chosen is kept with the place shown, for the next start.
     const std::string zone = dialog.ChosenZone().id().toStdString();

@@ -291,6 +291,22 @@ void TestMoments::followingTheClockStepsAndStopsOnAManualTurn()
     QVERIFY(form.ClockTimer->isActive());
     form.followtheclock1->trigger();
     QVERIFY(!form.ClockTimer->isActive());
+    // So does a moment chosen in the dialog, which the clock then leaves as
+    // it is; Cancel leaves the clock followed.
+    form.followtheclock1->trigger();
+    WhenModal([](QWidget *modal) { qobject_cast<QDialog *>(modal)->reject(); });
+    form.dateandtime1->trigger();
+    QVERIFY(form.followtheclock1->isChecked());
+    WhenModal([](QWidget *modal) {
+        auto *dialog = qobject_cast<TDateTimeDialog *>(modal);
+        QVERIFY(dialog);
+        dialog->Time->setTime(QTime(18, 45));
+        dialog->accept();
+    });
+    form.dateandtime1->trigger();
+    QVERIFY(!form.followtheclock1->isChecked());
+    QVERIFY(!form.ClockTimer->isActive());
+    QCOMPARE(form.SkyState1->Instant()->toTimeZone(form.SkyState1->Zone()).time(), QTime(18, 45));
 }
 
 void TestMoments::dialogOpensOnTheShownInstantAndSetsIt()

@@ -149,6 +149,10 @@ QString CityAndCountry(const sky::Place &place)
 
 std::optional<sky::Place> FindNamedPlace(const QString &text)
 {
+    // A blank name names nothing, though the empty search lists the largest
+    // places.
+    if (text.trimmed().isEmpty())
+        return std::nullopt;
     std::vector<sky::Place> found = SearchPlaces(text, 1);
     if (found.empty())
         return std::nullopt;

@@ -49,7 +49,7 @@ QString CityAndCountry(const sky::Place &place);
 
 // The place called `text`, the first that SearchPlaces shows for it: the
 // place the place dialog takes when Enter is pressed in its search, and
-// --place takes. Nothing when the search shows none.
+// --place takes. Nothing when the search shows none, or `text` is blank.
 std::optional<sky::Place> FindNamedPlace(const QString &text);
 // What `--place` and the place dialog accept, in a few words, for messages.
 QString NamedPlaceRule();

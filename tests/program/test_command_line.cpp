@@ -144,6 +144,10 @@ void TestCommandLine::invocations_data()
                                    << "quorvel800x600: Missing value after '--latitude'.";
     QTest::newRow("unknown place") << QStringList{"--place", "Hyperborea"} << 2 << ""
                                    << "quorvel800x600: --place Hyperborea: no such city or time zone";
+    QTest::newRow("no place") << QStringList{"--place", "", "--list"} << 2 << ""
+                              << "quorvel800x600: --place : no such city or time zone";
+    QTest::newRow("a blank place") << QStringList{"--place", "  ", "--list"} << 2 << ""
+                                   << "quorvel800x600: --place   : no such city or time zone";
     QTest::newRow("a city in a country that has none of that name")
         << QStringList{"--place", "Sydney, Germany"} << 2 << ""
         << "quorvel800x600: --place Sydney, Germany: no such city or time zone; expected one of ";

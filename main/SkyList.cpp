@@ -8,7 +8,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -348,36 +347,6 @@ void TSkyList::SelectionChanged()
     Said->setText(row && Model->Describe ? Model->Describe(*row) : QString());
     emit RowSelected(row);
     emit StarSelected(SelectedStar());
-}
-
-QRect TSkyList::BesideRect(const QRect &window, QSize list, const QRect &available)
-{
-    list = list.boundedTo(available.size());
-    const int top = std::clamp(window.top(), available.top(), available.bottom() + 1 - list.height());
-    const int roomRight = available.right() - window.right(), roomLeft = window.left() - available.left();
-    int left;
-    if (roomRight >= list.width())
-        left = window.right() + 1;
-    else if (roomLeft >= list.width())
-        left = window.left() - list.width();
-    else // at the area's edge on the side with more room, over as little of the window as can be
-        left = roomRight >= roomLeft ? available.right() + 1 - list.width() : available.left();
-    return {QPoint(left, top), list};
-}
-
-void TSkyList::PlaceBeside(const QWidget *window)
-{
-    if (isVisible())
-        return;
-    // Before the list is shown its frame is not known: the window system
-    // frames it as it frames the window.
-    const QRect outer = window->frameGeometry(), inner = window->geometry();
-    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                         outer.bottom() - inner.bottom());
-    const QRect placed =
-        BesideRect(window->frameGeometry(), size().grownBy(frame), window->screen()->availableGeometry());
-    resize(placed.size().shrunkBy(frame));
-    move(placed.topLeft()); // a window's position is its frame's
 }
 
 void TSkyList::keyPressEvent(QKeyEvent *event)

@@ -96,13 +96,6 @@ public:
               std::vector<TSkyListModel::Row> bodies = {});
     // The star of the selected row, or null.
     const sky::Star *SelectedStar() const;
-    // Puts the list, about to open, beside `window` within the available
-    // area of its screen, on whichever side has room, else over as little of
-    // the window as can be; cut to the area's height if taller. An open list
-    // stays where it is.
-    void PlaceBeside(const QWidget *window);
-    // Where a list of frame size `list` goes beside a window's frame.
-    static QRect BesideRect(const QRect &window, QSize list, const QRect &available);
 
     QLineEdit *Filter;
     QTableView *Table;

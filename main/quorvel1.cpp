@@ -3,6 +3,7 @@
 #include "quorvel1.h"
 
 #include "Assets.h"
+#include "Beside.h"
 #include "ChartAccessible.h"
 #include "Credits.h"
 #include "DeepSkyNight.h"
@@ -550,7 +551,7 @@ void TForm1::whatisup1Click()
         SkyList1->Model->Describe = [this](const TSkyListModel::Row &row) { return DescribeRow(row); };
     }
     FillSkyList();
-    SkyList1->PlaceBeside(this);
+    PlaceBeside(SkyList1, this);
     SkyList1->show();
     SkyList1->raise();
     SkyList1->activateWindow();
@@ -1163,6 +1164,9 @@ void TForm1::tonight1Click()
 {
     const QDateTime instant = SkyState1->Instant().value_or(SkyState1->Clock());
     TTonight tonight(SkyState1->Place(), SkyState1->Zone(), instant, this);
+    // Beside the chart, not over it.
+    tonight.adjustSize();
+    PlaceBeside(&tonight, this);
     tonight.exec();
 }
 

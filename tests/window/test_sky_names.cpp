@@ -2,6 +2,7 @@
 // tooltip at window positions of a fixed place and moment, the "what is up"
 // list against an independent computation of the sky, and the ring that
 // marks a listed star on the chart as it turns.
+#include "Beside.h"
 #include "ChartAccessible.h"
 #include "DayOfSky.h"
 #include "Language.h"
@@ -472,7 +473,7 @@ void TestSkyNames::listBesideAWindow()
     QFETCH(QSize, list);
     QFETCH(QRect, available);
     QFETCH(QRect, placed);
-    QCOMPARE(TSkyList::BesideRect(window, list, available), placed);
+    QCOMPARE(BesideRect(window, list, available), placed);
 }
 
 // On the screen the tests run on: within its available area, and beside the

@@ -186,10 +186,25 @@ void TestDesktop::aKeyboardOnlyJourney()
     QVERIFY(Keys({"Escape"}));
     QTRY_COMPARE_WITH_TIMEOUT(Windows("^what is up$").size(), 0, 5000);
 
-    // Tonight: Alt+S, T opens the night's table; Escape closes it.
+    // Tonight: Alt+S, T opens the night's table, beside the chart rather
+    // than over it; Escape closes it.
     QVERIFY(Keys({"alt+s"}));
     QVERIFY(Keys({"t"}));
     QTRY_COMPARE_WITH_TIMEOUT(Windows("^tonight$").size(), 1, 5000);
+    const auto screenRect = [this](const QString &window) {
+        const QString info = Tool({"xwininfo", "-id", window}).value_or("");
+        const auto number = [&info](const char *field) {
+            return QRegularExpression(QStringLiteral("%1:\\s+(-?\\d+)").arg(field)).match(info).captured(1).toInt();
+        };
+        return QRect(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"),
+                     number("Height"));
+    };
+    const QRect table = screenRect(Windows("^tonight$").first()), chart = screenRect(mWindow);
+    QVERIFY2(!table.intersects(chart), qPrintable(QStringLiteral("tonight at %1,%2 %3x%4 over the window")
+                                                      .arg(table.x())
+                                                      .arg(table.y())
+                                                      .arg(table.width())
+                                                      .arg(table.height())));
     QVERIFY(Keys({"Escape"}));
     QTRY_COMPARE_WITH_TIMEOUT(Windows("^tonight$").size(), 0, 5000);
 

@@ -35,6 +35,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QResizeEvent>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
@@ -938,7 +939,10 @@ void TForm1::FitSizeHints()
                          ? QSize()
                          : QSize(std::max(1, high.width() - low.width()), std::max(1, high.height() - low.height())));
     // Resized only when it must: a resize moves to the frameless position.
-    if (!isMaximized() && size() != low)
+    // While restoring, the window manager brings the size and place back
+    // itself; a resize before the window has heard of its place would move
+    // it to the maximised one.
+    if (!isMaximized() && !mRestoring && size() != low)
         resize(low);
 }
 
@@ -960,7 +964,14 @@ void TForm1::changeEvent(QEvent *event)
             } else if (!isMaximized() && mViewSizeBeforeMaximise) {
                 const double before = mViewSizeBeforeMaximise;
                 mViewSizeBeforeMaximise = 0;
+                mRestoring = true;
+                const auto restored = qScopeGuard([this] { mRestoring = false; });
                 SetKeptViewSize(before);
+                // A window manager that leaves the size is shown the way back.
+                QTimer::singleShot(300, this, [this] {
+                    if (!isMaximized() && !mViewSizeBeforeMaximise && size() != minimumSize())
+                        resize(minimumSize());
+                });
             }
         });
     });

@@ -201,6 +201,8 @@ private:
     void FitSizeHints();
     // The view size before the window was maximised; 0 while it is not.
     double mViewSizeBeforeMaximise = 0;
+    // Set while the zoom goes back on restoring from maximised.
+    bool mRestoring = false;
     // Alt pressed and let go with no other key between.
     bool mAltAlone = false;
     // The place changed: the chart drawn for it (the built-in chart and its

@@ -356,6 +356,11 @@ void TestDesktop::theMaximiseButtonZooms()
             .toString();
     };
     QCOMPARE(width(), qRound(630 * mRatio));
+    const auto place = [&] {
+        const QString info = Tool({"xwininfo", "-id", mWindow}).value_or("");
+        return QPoint(number(info, "Absolute upper-left X"), number(info, "Absolute upper-left Y"));
+    };
+    const QPoint stored = place();
     QVERIFY(Keys({"Escape"}));
     QVERIFY(Tool({"xprop", "-id", mWindow, "_NET_WM_ALLOWED_ACTIONS"}).value_or("").contains("MAXIMIZE_HORZ"));
     // The largest view size that fits the screen, whole, and kept.
@@ -375,6 +380,7 @@ void TestDesktop::theMaximiseButtonZooms()
     QTRY_VERIFY_WITH_TIMEOUT(!Tool({"xprop", "-id", mWindow, "_NET_WM_STATE"}).value_or("").contains("MAXIMIZED"),
                              5000);
     QTRY_COMPARE_WITH_TIMEOUT(kept(), QString("1"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(place(), stored, 5000);
     mProgram.kill();
     mProgram.waitForFinished();
 }

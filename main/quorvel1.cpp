@@ -28,12 +28,16 @@
 
 #include <QAccessible>
 #include <QActionGroup>
+#include <QFontMetrics>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsView>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QResizeEvent>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStringList>
@@ -130,7 +134,7 @@ TLabel *CreateLabel(TWinControl *parent, const char *name, const QString &captio
 
 TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+                              Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
 {
     setObjectName("Form1");
     // Before any control asks for its accessible kind.
@@ -151,7 +155,8 @@ TForm1::TForm1(QWidget *parent)
     ClientArea->setFont(ArialCyr(11));
     ClientArea->SetColor(clBtnFace);
     setCentralWidget(ClientArea);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The window's size is set by FitSizeHints alone, always a view size.
+    layout()->setSizeConstraint(QLayout::SetNoConstraint);
 
     // Components are loaded as stored, then each hears that loading has ended.
     RotateImage1 = new TRotateImage;
@@ -237,6 +242,8 @@ TForm1::TForm1(QWidget *parent)
     Button1->setFocus();
 
     RotateImage1->EndLoading();
+    // Sized before it is placed, so that the place is the frame's.
+    FitSizeHints();
     move(16, -1);
 
     Timer1 = new QTimer(this);
@@ -793,6 +800,24 @@ void TForm1::UsePixelRatio(double screenRatio)
     Remark();
 }
 
+namespace {
+
+QFont ScaledFont(QFont font, double size)
+{
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * size);
+    else
+        font.setPixelSize(qRound(font.pixelSize() * size));
+    return font;
+}
+
+QFont MenuBarLetters(double size)
+{
+    return size == 1 ? QFont() : ScaledFont(QApplication::font("QMenuBar"), size);
+}
+
+} // namespace
+
 void TForm1::SetViewSize(double size)
 {
     if (std::find(std::begin(kViewSizes), std::end(kViewSizes), size) == std::end(kViewSizes) || size == mViewSize)
@@ -842,23 +867,17 @@ void TForm1::SetViewSize(double size)
         ZoomView->setFixedSize((QSizeF(ClientArea->size()) * size).toSize());
     }
     // The menu bar and its menus, and the tooltips, in letters to match.
-    const auto scaled = [size](QFont font) {
-        if (font.pointSizeF() > 0)
-            font.setPointSizeF(font.pointSizeF() * size);
-        else
-            font.setPixelSize(qRound(font.pixelSize() * size));
-        return font;
-    };
-    const QFont letters = size == 1 ? QFont() : scaled(QApplication::font(menuBar()));
+    const QFont letters = MenuBarLetters(size);
     menuBar()->setFont(letters);
     for (QMenu *menu : menuBar()->findChildren<QMenu *>())
         menu->setFont(letters);
     static const QFont tipsAtOne = QToolTip::font();
-    QToolTip::setFont(scaled(tipsAtOne));
+    QToolTip::setFont(ScaledFont(tipsAtOne, size));
     // The window takes the menu bar's new height at once.
     menuBar()->updateGeometry();
     layout()->invalidate();
     layout()->activate();
+    FitSizeHints();
     if (focusInside)
         focused->setFocus();
     zoomin1->setEnabled(size != std::end(kViewSizes)[-1]);
@@ -869,8 +888,114 @@ void TForm1::StepViewSize(int step)
 {
     const auto at = std::find(std::begin(kViewSizes), std::end(kViewSizes), mViewSize);
     const auto index = std::clamp<std::ptrdiff_t>(at - std::begin(kViewSizes) + step, 0, std::size(kViewSizes) - 1);
-    SetViewSize(kViewSizes[index]);
+    if (mViewSizeBeforeMaximise) {
+        // A zoom by keys ends the maximised state from where it stands.
+        mViewSizeBeforeMaximise = 0;
+        showNormal();
+    }
+    SetKeptViewSize(kViewSizes[index]);
+}
+
+void TForm1::SetKeptViewSize(double size)
+{
+    SetViewSize(size);
     Keep([this](TSettings &kept) { kept.viewSize = mViewSize; });
+}
+
+QSize TForm1::WindowSizeAt(double size) const
+{
+    // The menu bar's height in the letters of that size: its margins stay,
+    // its line of text changes.
+    const int menuBarHeight = menuBar()->sizeHint().height() - QFontMetrics(menuBar()->font()).height() +
+                              QFontMetrics(MenuBarLetters(size)).height();
+    return QSize(qRound(ClientArea->width() * size), qRound(ClientArea->height() * size) + menuBarHeight);
+}
+
+double TForm1::LargestFittingViewSize() const
+{
+    const QScreen *shown = screen();
+    if (!shown)
+        return kViewSizes[0];
+    const QSize room = shown->availableGeometry().size();
+    // The frame's edges as the window manager draws them; none known before
+    // the window is first shown.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    for (auto size = std::rbegin(kViewSizes); size != std::rend(kViewSizes); ++size)
+        if (const QSize whole = WindowSizeAt(*size) + frame;
+            whole.width() <= room.width() && whole.height() <= room.height())
+            return *size;
+    return kViewSizes[0];
+}
+
+void TForm1::FitSizeHints()
+{
+    // From the size shown (or the size before maximising) to the largest
+    // that fits: the window manager offers maximising only when the two
+    // differ, and takes the window to the largest at most, never beyond.
+    // The increment keeps a drag by the frame's edges at the two ends.
+    if (isMaximized())
+        return;
+    const double from = mViewSizeBeforeMaximise ? mViewSizeBeforeMaximise : mViewSize;
+    const double to = mViewSizeBeforeMaximise ? mViewSize : std::max(from, LargestFittingViewSize());
+    const QSize low = WindowSizeAt(from);
+    const QSize high = WindowSizeAt(to);
+    setMinimumSize(low);
+    setMaximumSize(high);
+    setBaseSize(low);
+    setSizeIncrement(high == low
+                         ? QSize()
+                         : QSize(std::max(1, high.width() - low.width()), std::max(1, high.height() - low.height())));
+    // Resized only when it must: a resize moves to the frameless position.
+    // While restoring, the window manager brings the size and place back
+    // itself; a resize before the window has heard of its place would move
+    // it to the maximised one.
+    if (!isMaximized() && !mRestoring && size() != low)
+        resize(low);
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    // The maximise button (or the window manager's key) zooms to the largest
+    // size that fits; restoring goes back to the size before. Done once the
+    // window has heard of its state, which a change of size inside the state
+    // change would undo.
+    QTimer::singleShot(0, this, [this] {
+        RunGuarded([this] {
+            if (isMaximized() && !mViewSizeBeforeMaximise) {
+                const double largest = LargestFittingViewSize();
+                mViewSizeBeforeMaximise = mViewSize;
+                SetKeptViewSize(largest);
+            } else if (!isMaximized() && mViewSizeBeforeMaximise) {
+                const double before = mViewSizeBeforeMaximise;
+                mViewSizeBeforeMaximise = 0;
+                mRestoring = true;
+                const auto restored = qScopeGuard([this] { mRestoring = false; });
+                SetKeptViewSize(before);
+                // A window manager that leaves the size is shown the way back.
+                QTimer::singleShot(300, this, [this] {
+                    if (!isMaximized() && !mViewSizeBeforeMaximise && size() != minimumSize())
+                        resize(minimumSize());
+                });
+            }
+        });
+    });
+}
+
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    // A drag by the frame's edges goes back to the size shown: only the
+    // view sizes are offered, by the zoom or by maximising. Looked at a
+    // moment later: a maximised window may hear of its new size before it
+    // hears of its new state.
+    if (isVisible() && !isMaximized() && !mViewSizeBeforeMaximise && event->size() != minimumSize())
+        QTimer::singleShot(300, this, [this] {
+            if (!isMaximized() && !mViewSizeBeforeMaximise && size() != minimumSize())
+                resize(minimumSize());
+        });
 }
 
 void TForm1::zoomin1Click()
@@ -892,10 +1017,15 @@ void TForm1::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     UsePixelRatio(devicePixelRatioF());
+    FitSizeHints();
     if (QWindow *window = windowHandle(); window && !mFollowsScreens) {
         mFollowsScreens = true;
-        connect(window, &QWindow::screenChanged, this,
-                [this] { RunGuarded([this] { UsePixelRatio(devicePixelRatioF()); }); });
+        connect(window, &QWindow::screenChanged, this, [this] {
+            RunGuarded([this] {
+                UsePixelRatio(devicePixelRatioF());
+                FitSizeHints();
+            });
+        });
     }
 }
 

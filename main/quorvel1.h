@@ -177,6 +177,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void CreateLanguageMenu();
@@ -187,6 +189,20 @@ private:
     void Keep(const std::function<void(TSettings &)> &change);
     // Opens a menu of the menu bar from the keyboard.
     void OpenMenu(QMenu *menu);
+    // A view size set and kept for the next start.
+    void SetKeptViewSize(double size);
+    // The window's size at a view size, menu bar and all.
+    QSize WindowSizeAt(double size) const;
+    // The largest view size whose window fits the screen's free area with
+    // the frame around it (1 when none is larger).
+    double LargestFittingViewSize() const;
+    // Tells the window manager the sizes the window takes: the size shown,
+    // and the largest that fits for maximising.
+    void FitSizeHints();
+    // The view size before the window was maximised; 0 while it is not.
+    double mViewSizeBeforeMaximise = 0;
+    // Set while the zoom goes back on restoring from maximised.
+    bool mRestoring = false;
     // Alt pressed and let go with no other key between.
     bool mAltAlone = false;
     // The place changed: the chart drawn for it (the built-in chart and its

@@ -34,6 +34,7 @@ private slots:
     void whatWasChosenIsThereAtTheNextStart();
     void theRealPointerNamesAStar();
     void theWindowZoomsByKeys();
+    void theMaximiseButtonZooms();
 
 private:
     void StartProgram();
@@ -339,8 +340,62 @@ void TestDesktop::theWindowZoomsByKeys()
     QCOMPARE(kept.value("display/zoom").toString(), QString("2"));
     QVERIFY(Keys({"ctrl+0"}));
     QTRY_COMPARE_WITH_TIMEOUT(width(), qRound(630 * mRatio), 5000);
-    // Openbox is told the window cannot be maximised.
-    QVERIFY(!Tool({"xprop", "-id", mWindow, "_NET_WM_ALLOWED_ACTIONS"}).value_or("MAXIMIZE").contains("MAXIMIZE"));
+    mProgram.kill();
+    mProgram.waitForFinished();
+}
+
+void TestDesktop::theMaximiseButtonZooms()
+{
+    QTemporaryDir fresh;
+    mEnvironment.insert("XDG_CONFIG_HOME", fresh.path());
+    StartProgram();
+    QVERIFY2(!mWindow.isEmpty(), "the window did not appear");
+    const auto number = [](const QString &info, const char *name) {
+        return QRegularExpression(QString(name) + ":\\s+(-?\\d+)").match(info).captured(1).toInt();
+    };
+    const auto width = [&] { return number(Tool({"xwininfo", "-id", mWindow}).value_or(""), "Width"); };
+    // Openbox's maximise button: the second from the right of the frame's
+    // title bar (its buttons are drawn at the screen's own pixels).
+    const auto pressMaximise = [&] {
+        const QString tree = Tool({"xwininfo", "-id", mWindow, "-children"}).value_or("");
+        const QString frame = QRegularExpression("Parent window id: (0x[0-9a-f]+)").match(tree).captured(1);
+        const QString info = Tool({"xwininfo", "-id", frame}).value_or("");
+        const int x = number(info, "Absolute upper-left X") + number(info, "Width") - 24;
+        const int y = number(info, "Absolute upper-left Y") + 9;
+        return Tool({"xdotool", "mousemove", QString::number(x), QString::number(y), "sleep", "0.3", "click", "1"})
+            .has_value();
+    };
+    const auto kept = [&] {
+        return QSettings(fresh.filePath("Quorvel/Quorvel800x600.conf"), QSettings::IniFormat)
+            .value("display/zoom", "1")
+            .toString();
+    };
+    QCOMPARE(width(), qRound(630 * mRatio));
+    const auto place = [&] {
+        const QString info = Tool({"xwininfo", "-id", mWindow}).value_or("");
+        return QPoint(number(info, "Absolute upper-left X"), number(info, "Absolute upper-left Y"));
+    };
+    const QPoint stored = place();
+    QVERIFY(Keys({"Escape"}));
+    QVERIFY(Tool({"xprop", "-id", mWindow, "_NET_WM_ALLOWED_ACTIONS"}).value_or("").contains("MAXIMIZE_HORZ"));
+    // The largest view size that fits the screen, whole, and kept.
+    QVERIFY(pressMaximise());
+    QTRY_COMPARE_WITH_TIMEOUT(width(), qRound(1260 * mRatio), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(Tool({"xprop", "-id", mWindow, "_NET_WM_STATE"}).value_or("").contains("MAXIMIZED_HORZ"),
+                             5000);
+    QTRY_COMPARE_WITH_TIMEOUT(kept(), QString("2"), 5000);
+    QTest::qWait(500);
+    const QImage shown = WindowImage(mWindow).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.width(), qRound(1260 * mRatio));
+    // No blank band under the chart: the bottom row is the chart's paper.
+    QVERIFY(shown.height() >= qRound(1076 * mRatio));
+    // Restored: the size before, kept again.
+    QVERIFY(pressMaximise());
+    QTRY_COMPARE_WITH_TIMEOUT(width(), qRound(630 * mRatio), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!Tool({"xprop", "-id", mWindow, "_NET_WM_STATE"}).value_or("").contains("MAXIMIZED"),
+                             5000);
+    QTRY_COMPARE_WITH_TIMEOUT(kept(), QString("1"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(place(), stored, 5000);
     mProgram.kill();
     mProgram.waitForFinished();
 }

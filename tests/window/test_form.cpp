@@ -60,8 +60,9 @@ void TestForm::startsAsStored()
     QCOMPARE(form.windowTitle(), QString("Quorvel 0.1b"));
     QCOMPARE(form.centralWidget(), form.ClientArea);
     QCOMPARE(form.ClientArea->size(), QSize(630, 538));
-    QCOMPARE(form.minimumSize(), form.maximumSize());
-    QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+    // Only view sizes: the size shown, or the largest that fits by maximising.
+    QCOMPARE(form.minimumSize(), form.size());
+    QVERIFY(form.windowFlags() & Qt::WindowMaximizeButtonHint);
     QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(!form.windowIcon().isNull());
 

@@ -4,7 +4,12 @@
 #include "BmpFile.h"
 
 #include <QFile>
+#include <QImage>
+#include <QPixmap>
 #include <QResource>
+
+#include <cstdint>
+#include <cstring>
 
 #include <span>
 #include <stdexcept>
@@ -27,10 +32,22 @@ QIcon ProgramIcon()
     // The 32-pixel icon, and for finer screens the sizes it is drawn at on
     // them (1.5, 2 and up to 4 times). One icon for the application and its
     // windows, so that its pictures are decoded once.
+    // Decoded when the program was built: each size's width, height and
+    // ARGB pixels, read where they lie.
     static const QIcon icon = [] {
-        QIcon sizes(QStringLiteral(":/assets/icon.png"));
-        for (const char *size : {"48", "64", "128"})
-            sizes.addFile(QStringLiteral(":/assets/icon-%1.png").arg(size));
+        QIcon sizes;
+        const QResource pixels(QStringLiteral(":/assets/icon.argb"));
+        const uchar *at = pixels.data(), *end = at + pixels.size();
+        while (end - at >= 8) {
+            std::uint32_t size[2];
+            std::memcpy(size, at, sizeof size);
+            at += sizeof size;
+            const qsizetype bytes = qsizetype(size[0]) * size[1] * 4;
+            if (end - at < bytes)
+                break;
+            sizes.addPixmap(QPixmap::fromImage(QImage(at, int(size[0]), int(size[1]), QImage::Format_ARGB32)));
+            at += bytes;
+        }
         return sizes;
     }();
     return icon;

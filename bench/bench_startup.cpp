@@ -4,7 +4,9 @@
 // memory the kernel counted for each. Cases: the default start, a kept place
 // (its chart in the cache), a kept place and moment following the clock,
 // night colours, another language (German) and the deep sky shown. Prints the medians and their ratios and writes them
-// as Google Benchmark JSON for bench_ratios. Usage: bench_startup [PAIRS [RESULTS.json]]   (9 pairs by default)
+// as Google Benchmark JSON for bench_ratios. Usage: bench_startup [PAIRS [RESULTS.json]]   (9 pairs by default);
+// QUORVEL_STARTUP_PROGRAM names another build of the program to start, so
+// that two builds can be measured in one sitting.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -162,6 +164,8 @@ int main(int argc, char **argv)
 {
     const int pairs = argc > 1 ? std::atoi(argv[1]) : 9;
     const std::string json = argc > 2 ? argv[2] : "";
+    const char *other = std::getenv("QUORVEL_STARTUP_PROGRAM");
+    const char *program = other && *other ? other : QUORVEL_PROGRAM;
     Server server;
     if (pairs < 1 || !server.Open()) {
         std::fprintf(stderr, "bench_startup: %s\n", pairs < 1 ? "PAIRS must be 1 or more" : "Xvfb did not start");
@@ -198,20 +202,20 @@ int main(int argc, char **argv)
         };
         // One start of each first, unmeasured: the files in the page cache,
         // and the kept place's chart in the cache folder.
-        StartOnce(display, QUORVEL_PROGRAM, environment);
+        StartOnce(display, program, environment);
         StartOnce(display, QUORVEL_BARE_WINDOW, environment);
         std::vector<double> ours, bare, ourPeak, barePeak;
         for (int pair = 0; pair < pairs; ++pair)
             for (int turn = 0; turn < 2; ++turn) {
-                const bool program = (pair + turn) % 2 == 0;
-                const Start start = StartOnce(display, program ? QUORVEL_PROGRAM : QUORVEL_BARE_WINDOW, environment);
+                const bool ourTurn = (pair + turn) % 2 == 0;
+                const Start start = StartOnce(display, ourTurn ? program : QUORVEL_BARE_WINDOW, environment);
                 if (start.seconds < 0) {
                     std::fprintf(stderr, "bench_startup: %s: no window was mapped within 30 s\n",
-                                 program ? "the program" : "the bare window");
+                                 ourTurn ? "the program" : "the bare window");
                     return 1;
                 }
-                (program ? ours : bare).push_back(start.seconds);
-                (program ? ourPeak : barePeak).push_back(start.peakMegabytes);
+                (ourTurn ? ours : bare).push_back(start.seconds);
+                (ourTurn ? ourPeak : barePeak).push_back(start.peakMegabytes);
             }
         fs::remove_all(home);
         const Result us{std::string("BM_Startup/") + c.name, Median(ours), Median(ourPeak)};

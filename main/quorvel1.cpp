@@ -45,6 +45,7 @@
 #include <QWindow>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -436,16 +437,34 @@ QString TForm1::ReadBack() const
     return SkyState1->ReadBack(TimeAngle());
 }
 
+bool TForm1::MomentWaits()
+{
+    if (!mMomentPutOff || !SkyState1->Instant())
+        return false;
+    mMomentWaiting = true;
+    return true;
+}
+
+void TForm1::ShowPutOffMoment()
+{
+    if (!std::exchange(mMomentPutOff, false) || !std::exchange(mMomentWaiting, false))
+        return;
+    ShowBodies();
+    ShowReadBack();
+}
+
 void TForm1::ShowReadBack()
 {
-    const QString said = ReadBack();
-    RotateImage1->setToolTip(said);
-    RotateImage1->setAccessibleDescription(said);
-    TrackBar1->setToolTip(said);
-    // A screen reader hears the date and hour of every turn.
-    TrackBar1->setAccessibleDescription(MomentInWords(*this));
-    QAccessibleValueChangeEvent turned(RotateImage1, double(TimeAngle()));
-    QAccessible::updateAccessibility(&turned);
+    if (!MomentWaits()) {
+        const QString said = ReadBack();
+        RotateImage1->setToolTip(said);
+        RotateImage1->setAccessibleDescription(said);
+        TrackBar1->setToolTip(said);
+        // A screen reader hears the date and hour of every turn.
+        TrackBar1->setAccessibleDescription(MomentInWords(*this));
+        QAccessibleValueChangeEvent turned(RotateImage1, double(TimeAngle()));
+        QAccessible::updateAccessibility(&turned);
+    }
     // The caption says the place and moment once either is chosen.
     const QString chosen = SkyState1->Chosen();
     setWindowTitle(chosen.isEmpty() ? QString(kProgramCaption)
@@ -660,6 +679,8 @@ void TForm1::OpenMenu(QMenu *menu)
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
+    if (mMomentPutOff && watched == RotateImage1 && event->type() == QEvent::Paint)
+        QTimer::singleShot(0, this, Guarded(this, &TForm1::ShowPutOffMoment));
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const bool alt = key->key() == Qt::Key_Alt;
@@ -1208,6 +1229,8 @@ QPointF TForm1::ClientPointOfSky(double rightAscension, double declination) cons
 
 void TForm1::ShowBodies()
 {
+    if (MomentWaits())
+        return;
     // The sky window's tone follows the Sun's altitude at the moment shown.
     const std::optional<int> darkness = SkyState1->Darkness();
     Shape1->SetDarkness(darkness);

@@ -151,6 +151,10 @@ public:
     // Follows the clock (the chart shows the present moment, again every ten
     // seconds) or stops; kept for the next start unless `keep` is false.
     void FollowTheClock(bool on, bool keep = true);
+    // Leaves the sky of the moment (the bodies, the twilight and the
+    // read-back's night) until the chart has been painted once, so that a
+    // start shows its window first and the bodies a moment later.
+    void PutOffTheMomentUntilPainted() { mMomentPutOff = true; }
     // Rings a star on the chart (null: none) and keeps the ring on it as the
     // chart turns.
     void MarkStar(const sky::Star *star);
@@ -205,6 +209,12 @@ private:
     bool mRestoring = false;
     // Alt pressed and let go with no other key between.
     bool mAltAlone = false;
+    // The sky of the moment waits for the chart's first paint; and whether
+    // something asked for it meanwhile.
+    bool mMomentPutOff = false;
+    bool mMomentWaiting = false;
+    bool MomentWaits();
+    void ShowPutOffMoment();
     // The place changed: the chart drawn for it (the built-in chart and its
     // ellipse at the default latitude, else a chart drawn for the latitude
     // under its horizon), with the marks of its hemisphere; the time shown

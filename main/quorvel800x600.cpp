@@ -215,6 +215,10 @@ int main(int argc, char *argv[])
     form.SetNightColours(commandLine.options.settings.night);
     form.SetDeepSky(commandLine.options.settings.deepSky);
     form.SetViewSize(commandLine.options.settings.viewSize);
+    // Shown, the chart comes first and the bodies follow; drawn into a file,
+    // everything is there at once.
+    if (commandLine.options.screenshot.isEmpty())
+        form.PutOffTheMomentUntilPainted();
     if (commandLine.options.instant)
         form.SkyState1->SetInstant(*commandLine.options.instant);
     else if (commandLine.options.settings.followsClock)

@@ -2,6 +2,7 @@
 #include "RotImg.h"
 
 #include <QPainter>
+#include <QRegion>
 
 #include <cmath>
 #include <utility>
@@ -72,28 +73,26 @@ void TRotateImage::SetPixelRatio(double ratio)
 TRect TRotateImage::PaintRect() const
 {
     return ::PaintRect(int(std::lround(Width() * mPixelRatio)), int(std::lround(Height() * mPixelRatio)),
-                       mCache.Bitmap().Width(), mCache.Bitmap().Height(), mStretch, mCenter);
+                       mCache.Width(), mCache.Height(), mStretch, mCenter);
 }
 
 TPlanePoint TRotateImage::ShownAt(TPlanePoint picture) const
 {
     const TPlanePoint shown = mCache.ShownAt(picture);
     const TRect paint = PaintRect();
-    const TBitmap &cache = mCache.Bitmap();
-    if (cache.Empty())
+    if (mCache.Empty())
         return shown;
-    return {(paint.left + shown.x * paint.width() / cache.Width()) / mPixelRatio,
-            (paint.top + shown.y * paint.height() / cache.Height()) / mPixelRatio};
+    return {(paint.left + shown.x * paint.width() / mCache.Width()) / mPixelRatio,
+            (paint.top + shown.y * paint.height() / mCache.Height()) / mPixelRatio};
 }
 
 TPlanePoint TRotateImage::PictureAt(TPlanePoint control) const
 {
     const TRect paint = PaintRect();
-    const TBitmap &cache = mCache.Bitmap();
-    if (cache.Empty() || paint.width() < 1 || paint.height() < 1)
+    if (mCache.Empty() || paint.width() < 1 || paint.height() < 1)
         return control;
-    return mCache.PictureAt({(control.x * mPixelRatio - paint.left) * cache.Width() / paint.width(),
-                             (control.y * mPixelRatio - paint.top) * cache.Height() / paint.height()});
+    return mCache.PictureAt({(control.x * mPixelRatio - paint.left) * mCache.Width() / paint.width(),
+                             (control.y * mPixelRatio - paint.top) * mCache.Height() / paint.height()});
 }
 
 int TRotateImage::LogicalSize(int devicePixels) const
@@ -117,9 +116,9 @@ void TRotateImage::AutoSizeQuery(int &newWidth, int &newHeight)
 {
     const TAlign align = Align();
     if (align == TAlign::alNone || align == TAlign::alLeft || align == TAlign::alRight)
-        newWidth = LogicalSize(mCache.Bitmap().Width());
+        newWidth = LogicalSize(mCache.Width());
     if (align == TAlign::alNone || align == TAlign::alTop || align == TAlign::alBottom)
-        newHeight = LogicalSize(mCache.Bitmap().Height());
+        newHeight = LogicalSize(mCache.Height());
 }
 
 void TRotateImage::HandlePictureChange()
@@ -131,7 +130,7 @@ void TRotateImage::HandlePictureChange()
         graphic->SetTransparent(mTransparent);
     RebuildRotated();
     if (AutoSize() && mPicture.Width() > 0 && mPicture.Height() > 0)
-        SetBounds(Left(), Top(), LogicalSize(mCache.Bitmap().Width()), LogicalSize(mCache.Bitmap().Height()));
+        SetBounds(Left(), Top(), LogicalSize(mCache.Width()), LogicalSize(mCache.Height()));
     UpdateOpacity();
     if (!mInPaint)
         update();
@@ -143,9 +142,16 @@ void TRotateImage::RebuildRotated()
         BeforeRebuild();
     // Turning may convert the picture to 32 bits, which re-enters through the
     // change notification; the pass that finishes last leaves its cache.
-    mCache.Rebuild(mPicture, Color(), {mAngle, mCenter, mUniqueSize, mTransparent, mPixelRatio});
+    // Unturned, the picture is painted as it is on the background, one to one.
+    mCache.Rebuild(mPicture, Color(),
+                   {mAngle, mCenter, mUniqueSize, mTransparent, mPixelRatio, !mStretch && mPixelRatio == 1});
     ++mRebuildCount;
 
+    if (const TBitmap *unturned = mCache.Unturned()) {
+        mPaintImage = BitmapView(*unturned);
+        AdjustSize();
+        return;
+    }
     const TBitmap &cache = mCache.Bitmap();
     const QImage view = BitmapView(cache);
     if (!cache.Transparent()) {
@@ -174,7 +180,7 @@ void TRotateImage::UpdateOpacity()
     const bool covers = mStretch || (paintRect.left <= 0 && paintRect.top <= 0 &&
                                      paintRect.right >= std::lround(Width() * mPixelRatio) &&
                                      paintRect.bottom >= std::lround(Height() * mPixelRatio));
-    setAttribute(Qt::WA_OpaquePaintEvent, graphic && !graphic->Transparent() && !mCache.Bitmap().Empty() && covers);
+    setAttribute(Qt::WA_OpaquePaintEvent, graphic && !graphic->Transparent() && !mCache.Empty() && covers);
 }
 
 void TRotateImage::HandleProgress(TPicture &sender, TProgressStage stage, int percentDone, bool redrawNow,
@@ -188,7 +194,7 @@ void TRotateImage::HandleProgress(TPicture &sender, TProgressStage stage, int pe
 
 void TRotateImage::paintEvent(QPaintEvent *)
 {
-    if (mCache.Bitmap().Empty())
+    if (mCache.Empty())
         return;
     struct InPaintGuard {
         bool &flag;
@@ -197,8 +203,20 @@ void TRotateImage::paintEvent(QPaintEvent *)
     } guard{mInPaint, mInPaint};
     mInPaint = true;
     const TRect target = PaintRect();
-    Q_ASSERT(mPaintImage.width() == RotatedBitmap().Width() && mPaintImage.height() == RotatedBitmap().Height());
     QPainter painter(this);
+    if (mCache.Unturned()) {
+        // The square's background around the picture, then the picture.
+        const TRect &shown = mCache.Shown();
+        const QRect square(target.left, target.top, target.width(), target.height());
+        const QRect picture(target.left + shown.left, target.top + shown.top, shown.width(), shown.height());
+        const QColor background = QColor::fromRgb(PixelFromColor(mCache.Background()));
+        const QRegion around = QRegion(square).subtracted(picture);
+        for (const QRect &band : around)
+            painter.fillRect(band, background);
+        painter.drawImage(picture, mPaintImage);
+        return;
+    }
+    Q_ASSERT(mPaintImage.width() == mCache.Width() && mPaintImage.height() == mCache.Height());
     if (mPixelRatio == 1) {
         painter.drawImage(QRect(target.left, target.top, target.width(), target.height()), mPaintImage);
         return;

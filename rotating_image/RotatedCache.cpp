@@ -127,6 +127,7 @@ void TRotatedCache::Rebuild(TPicture &picture, TColor controlColor, const TRotat
 {
     const int pictureWidth = picture.Width(), pictureHeight = picture.Height();
     if (pictureWidth < 1 || pictureHeight < 1) {
+        mUnturned = nullptr;
         mBitmap = std::make_unique<TBitmap>();
         mShown = {};
         mTurn.reset();
@@ -161,7 +162,22 @@ void TRotatedCache::Rebuild(TPicture &picture, TColor controlColor, const TRotat
         result->SetTransparentColor(background);
         mShown = {0, 0, result->Width(), result->Height()};
         mTurn = turn;
+        mUnturned = nullptr;
         mBitmap = std::move(result);
+        return;
+    }
+
+    const int side = UniqueSquareSide(pictureWidth, pictureHeight, options.pixelRatio);
+    if (!turned && options.paintsUnturned && !drawnGraphic && !options.transparent) {
+        const TRect placed =
+            options.center ? Centred(side, pictureWidth, pictureHeight, nullptr, options.angle, options.pixelRatio)
+                           : TRect{0, 0, pictureWidth, pictureHeight};
+        mBitmap = std::make_unique<TBitmap>();
+        mUnturned = source;
+        mUnturnedSide = side;
+        mUnturnedBackground = background;
+        mShown = placed;
+        mTurn.reset();
         return;
     }
 
@@ -172,9 +188,8 @@ void TRotatedCache::Rebuild(TPicture &picture, TColor controlColor, const TRotat
         plan = PlanTurn(pictureWidth, pictureHeight, options.angle);
         source->SetPixelFormat(TPixelFormat::pf32bit);
     }
-    const int side = UniqueSquareSide(pictureWidth, pictureHeight, options.pixelRatio);
     const TRect square{0, 0, side, side};
-    const bool reused = mBitmap->Width() == side && mBitmap->Height() == side;
+    const bool reused = !mUnturned && mBitmap->Width() == side && mBitmap->Height() == side;
     std::unique_ptr<TBitmap> fresh = reused ? nullptr : TBitmap::WithoutFill(side, side, background);
 
     TBitmap &result = reused ? *mBitmap : *fresh;
@@ -198,12 +213,32 @@ void TRotatedCache::Rebuild(TPicture &picture, TColor controlColor, const TRotat
     result.SetTransparentColor(background);
     if (fresh)
         mBitmap = std::move(fresh);
+    mUnturned = nullptr;
     mShown = placed;
     mTurn = turned ? std::optional(plan) : std::nullopt;
 }
 
+const TBitmap &TRotatedCache::Bitmap() const
+{
+    if (mUnturned && mBitmap->Empty()) {
+        // What the square would have held: the picture on the background.
+        auto square = TBitmap::WithoutFill(mUnturnedSide, mUnturnedSide, mUnturnedBackground);
+        const TRect all{0, 0, mUnturnedSide, mUnturnedSide};
+        FillBetween(*square, all, mShown, PixelFromColor(mUnturnedBackground));
+        TPixel *origin = square->Bits() + std::ptrdiff_t(mShown.top) * mUnturnedSide + mShown.left;
+        for (int y = 0; y < mShown.height(); ++y)
+            std::copy(mUnturned->Row(y).begin(), mUnturned->Row(y).end(), origin + std::ptrdiff_t(y) * mUnturnedSide);
+        square->SetTransparent(false);
+        square->SetTransparentColor(mUnturnedBackground);
+        mBitmap = std::move(square);
+    }
+    return *mBitmap;
+}
+
 std::unique_ptr<TBitmap> TRotatedCache::Take()
 {
+    Bitmap();
+    mUnturned = nullptr;
     mShown = {};
     mTurn.reset();
     return std::exchange(mBitmap, std::make_unique<TBitmap>());

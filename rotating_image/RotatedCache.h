@@ -34,6 +34,9 @@ struct TRotateOptions {
     bool uniqueSize = true;
     bool transparent = false;
     double pixelRatio = 1;
+    // Whether the control paints an unturned picture straight from the
+    // picture, so that the square need not be made (see Unturned).
+    bool paintsUnturned = false;
 };
 
 // The chart control's cache: the picture turned by the angle (copied for
@@ -50,7 +53,19 @@ public:
     // as a change; whatever that change rebuilds here is done before this
     // rebuild goes on.
     void Rebuild(TPicture &picture, TColor controlColor, const TRotateOptions &options);
-    const TBitmap &Bitmap() const { return *mBitmap; }
+    // The square, made when first asked for while the picture is shown
+    // unturned straight from its source.
+    const TBitmap &Bitmap() const;
+    // The square's size, and whether there is one, without making it.
+    int Width() const { return mUnturned ? mUnturnedSide : mBitmap->Width(); }
+    int Height() const { return mUnturned ? mUnturnedSide : mBitmap->Height(); }
+    bool Empty() const { return !mUnturned && mBitmap->Empty(); }
+    // With `paintsUnturned`, a whole turn of a bitmap picture on an opaque
+    // square makes no square: this is the picture to paint at Shown() on the
+    // background colour, and null otherwise.
+    const TBitmap *Unturned() const { return mUnturned; }
+    const TRect &Shown() const { return mShown; }
+    TColor Background() const { return mUnturnedBackground; }
     // Hands the cache over, leaving an empty one.
     std::unique_ptr<TBitmap> Take();
 
@@ -61,7 +76,12 @@ public:
     TPlanePoint PictureAt(TPlanePoint shown) const;
 
 private:
-    std::unique_ptr<TBitmap> mBitmap = std::make_unique<TBitmap>();
+    mutable std::unique_ptr<TBitmap> mBitmap = std::make_unique<TBitmap>();
+    // The picture shown unturned in place of a square, its square's side and
+    // background; the picture's own bitmap, rebuilt on its every change.
+    const TBitmap *mUnturned = nullptr;
+    int mUnturnedSide = 0;
+    TColor mUnturnedBackground{};
     // Where the picture lies on the bitmap; the rest is background.
     TRect mShown;
     // How it was turned; none when it is shown as it is.

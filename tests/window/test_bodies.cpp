@@ -193,6 +193,7 @@ private slots:
     void initTestCase();
     void cleanup();
     void thePlainStartShowsNoBodies();
+    void aStartShowsTheBodiesAfterTheFirstPaint();
     void theMoonStandsWhereTheProjectionPutsIt();
     void theMoonIsLitOnTheSunsSide();
     void namesAndDaysUnderThePointer();
@@ -247,6 +248,28 @@ void TestBodies::thePlainStartShowsNoBodies()
     form.SkyState1->SetInstant(Utc("2026-02-15 20:00"));
     QVERIFY(form.BodyLayer1->isVisible());
     QVERIFY(!form.BodyLayer1->Bodies().empty() && !form.BodyLayer1->TwilightArcs().empty());
+}
+
+// A start with a moment paints the chart turned to it first; the bodies,
+// the twilight and the read-back's night follow once it has been painted.
+void TestBodies::aStartShowsTheBodiesAfterTheFirstPaint()
+{
+    TForm1 form;
+    form.PutOffTheMomentUntilPainted();
+    form.SkyState1->SetPlace(kBerlin);
+    form.SkyState1->SetInstant(Utc("2026-02-15 20:00"));
+    const long double turned = form.RotateImage1->Angle();
+    QVERIFY(turned != 0);
+    QVERIFY(form.BodyLayer1->isHidden() && form.BodyLayer1->Bodies().empty());
+    QVERIFY(!form.RotateImage1->toolTip().contains("sunset"));
+    QVERIFY(ShowAndExpose(form));
+    QTRY_VERIFY(form.BodyLayer1->isVisible());
+    QVERIFY(!form.BodyLayer1->Bodies().empty() && !form.BodyLayer1->TwilightArcs().empty());
+    QVERIFY(form.RotateImage1->toolTip().contains("sunset"));
+    QCOMPARE(form.RotateImage1->Angle(), turned);
+    // Later moments show at once.
+    form.SkyState1->SetInstant(Utc("2026-02-15 12:00"));
+    QVERIFY(form.BodyLayer1->isVisible() && form.RotateImage1->Angle() != turned);
 }
 
 // The full Moon of 3 March 2026 (11:38 UTC, the total lunar eclipse), that

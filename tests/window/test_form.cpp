@@ -65,6 +65,15 @@ void TestForm::startsAsStored()
     QVERIFY(form.windowFlags() & Qt::WindowMaximizeButtonHint);
     QVERIFY(form.windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(!form.windowIcon().isNull());
+    // Each of the icon's sizes, decoded when the program was built, is its
+    // picture's every pixel.
+    QCOMPARE(form.windowIcon().availableSizes(), QList<QSize>({{32, 32}, {48, 48}, {64, 64}, {128, 128}}));
+    for (const QSize &size : form.windowIcon().availableSizes()) {
+        const QString name =
+            size.width() == 32 ? QString(":/assets/icon.png") : QString(":/assets/icon-%1.png").arg(size.width());
+        QCOMPARE(form.windowIcon().pixmap(size, 1.0).toImage().convertToFormat(QImage::Format_ARGB32),
+                 QImage(name).convertToFormat(QImage::Format_ARGB32));
+    }
 
     QCOMPARE(form.RotateImage1->geometry(), QRect(0, 0, 630, 538));
     QVERIFY(form.RotateImage1->Angle() == 0);

@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QTextStream>
 
 #include <QRegularExpression>
@@ -252,10 +253,13 @@ void WriteNames(const QString &folder, Corrections &corrections, QTextStream &ou
 void Write(const QString &folder, QTextStream &out)
 {
     out << "// Made by catalogue2cpp from the files in sky/data when the program is built.\n"
-        << "#include \"Catalogue.h\"\n#include \"SkyNames.h\"\n\n#include <algorithm>\n#include <tuple>\n\n"
+        << "#include \"Catalogue.h\"\n#include \"SkyNames.h\"\n\n#include <algorithm>\n#include <cstdint>\n#include "
+           "<tuple>\n\n"
         << "namespace sky {\n\nnamespace {\n\n"
+        << "// The stars' names are offsets into kStrings, not pointers, so that the\n"
+        << "// table holds no address for the loader to fix up in every start.\n"
         << "struct StarRecord {\n    int hip;\n    double longitude, latitude, magnitude;\n"
-        << "    const char *name, *bayer, *flamsteed, *constellation;\n};\n\n"
+        << "    std::uint32_t name, bayer, flamsteed, constellation;\n};\n\n"
         << "struct VertexRecord {\n    int figure;\n    double longitude, latitude;\n};\n\n"
         << "struct ConstellationRecord {\n    const char *id, *name;\n    int rank;\n"
         << "    double longitude, latitude;\n    const char *genitive;\n};\n\n"
@@ -265,23 +269,40 @@ void Write(const QString &folder, QTextStream &out)
     Corrections corrections(folder + "/corrections.json");
     const QJsonObject names = Document(folder + "/starnames.json").object();
     int stars = 0;
-    out << "const StarRecord kStars[] = {\n";
+    // Each text once, ended by a zero byte.
+    QMap<QString, int> offsets;
+    QString strings;
+    int stringsSize = 0;
+    const auto offset = [&](const QString &text) {
+        const auto found = offsets.constFind(text);
+        if (found != offsets.cend())
+            return QString::number(*found);
+        offsets.insert(text, stringsSize);
+        strings += "    " + Literal(text) + " \"\\0\"\n";
+        const int at = stringsSize;
+        stringsSize += int(text.toUtf8().size()) + 1;
+        return QString::number(at);
+    };
+    QString starRecords;
+    QTextStream starsOut(&starRecords);
     for (const QJsonValue &feature : Features(folder + "/stars.6.json")) {
         const QJsonObject object = feature.toObject();
         const QJsonArray at = object.value("geometry").toObject().value("coordinates").toArray();
         const int hip = object.value("id").toInt();
         const QJsonObject named = names.value(QString::number(hip)).toObject();
         const auto name = [&](const QString &property) {
-            return Literal(
+            return offset(
                 corrections.Value("starnames.json", QString::number(hip), property, named.value(property).toString()));
         };
-        out << QString("    {%1, %2, %3, %4, %5, %6, %7, %8},\n")
-                   .arg(hip)
-                   .arg(Exact(at.at(0).toDouble()), Exact(at.at(1).toDouble()),
-                        Exact(object.value("properties").toObject().value("mag").toDouble()), name("name"),
-                        name("bayer"), name("flam"), name("c"));
+        starsOut << QString("    {%1, %2, %3, %4, %5, %6, %7, %8},\n")
+                        .arg(hip)
+                        .arg(Exact(at.at(0).toDouble()), Exact(at.at(1).toDouble()),
+                             Exact(object.value("properties").toObject().value("mag").toDouble()), name("name"),
+                             name("bayer"), name("flam"), name("c"));
         ++stars;
     }
+    starsOut.flush();
+    out << "const char kStrings[] =\n" << strings << ";\n\nconst StarRecord kStars[] = {\n" << starRecords;
     out << "};\n\nconst VertexRecord kVertices[] = {\n";
     int figure = 0;
     for (const QJsonValue &feature : Features(folder + "/constellations.lines.json"))
@@ -347,7 +368,8 @@ void Write(const QString &folder, QTextStream &out)
         << "        for (const StarRecord &r : kStars)\n"
         << "            c.stars.push_back({r.hip, FromLongitudeLatitude(r.longitude, r.latitude).rightAscension, "
            "r.latitude,\n"
-        << "                               r.magnitude, r.name, r.bayer, r.flamsteed, r.constellation});\n"
+        << "                               r.magnitude, kStrings + r.name, kStrings + r.bayer,\n"
+        << "                               kStrings + r.flamsteed, kStrings + r.constellation});\n"
         << "        for (const VertexRecord &r : kVertices) {\n"
         << "            if (std::size_t(r.figure) == c.figures.size())\n"
         << "                c.figures.emplace_back();\n"

@@ -200,7 +200,7 @@ void TRotatedCache::Rebuild(TPicture &picture, TColor controlColor, const TRotat
     const TRect placed = options.center
                              ? Centred(side, pictureWidth, pictureHeight, turn, options.angle, options.pixelRatio)
                              : TRect{0, 0, turned ? plan.width : pictureWidth, turned ? plan.height : pictureHeight};
-    const int left = placed.left, top = placed.top, shownWidth = placed.width(), shownHeight = placed.height();
+    const int left = placed.left, top = placed.top, shownHeight = placed.height();
     const TPixel backgroundPixel = PixelFromColor(background);
     FillBetween(result, stale, placed, backgroundPixel);
     TPixel *origin = result.Bits() + std::ptrdiff_t(top) * side + left;

@@ -2,9 +2,12 @@
 
 #include "GazetteerTable.h"
 
+#include "Angles.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -171,6 +174,29 @@ GazetteerCity GazetteerEntry(std::size_t index)
             record.latitude * 1e-5,
             record.longitude * 1e-5,
             long(record.population)};
+}
+
+std::string_view NearestGazetteerZone(double latitude, double longitude, double withinKilometres)
+{
+    constexpr double kEarthRadiusKilometres = 6371.0;
+    const double north = Radians(latitude);
+    // Compared by the haversine of the angle between, which grows with it.
+    const auto haversine = [north, longitude](const Record &record) {
+        const double theirs = Radians(record.latitude * 1e-5);
+        const double across = std::sin((theirs - north) / 2),
+                     along = std::sin(Radians(record.longitude * 1e-5 - longitude) / 2);
+        return across * across + std::cos(north) * std::cos(theirs) * along * along;
+    };
+    const Record *nearest = nullptr;
+    double least = 2;
+    for (std::size_t index = 0; index < GazetteerSize(); ++index)
+        if (const double h = haversine(kRecords[index]); h < least) {
+            least = h;
+            nearest = &kRecords[index];
+        }
+    if (!nearest || 2 * kEarthRadiusKilometres * std::asin(std::sqrt(least)) > withinKilometres)
+        return {};
+    return gazetteer::kZones[nearest->zone];
 }
 
 bool IsGazetteerDivision(std::string_view folded)

@@ -26,6 +26,10 @@ struct GazetteerCity {
 std::size_t GazetteerSize();
 // The index-th place; 0 is the most populous.
 GazetteerCity GazetteerEntry(std::size_t index);
+// The zone of the gazetteer's place nearest to (`latitude`, `longitude`)
+// along the Earth's surface, when one lies within `withinKilometres`;
+// empty otherwise (at sea, on the ice).
+std::string_view NearestGazetteerZone(double latitude, double longitude, double withinKilometres);
 
 // A place a search found, and the other name it was found by ("München" for
 // Munich); empty when found by its own.

@@ -16,6 +16,9 @@
 
 namespace {
 
+// How far a position takes the zone of the nearest place.
+constexpr double kNearestZoneKilometres = 300;
+
 sky::Place GazetteerPlace(std::size_t index)
 {
     const sky::GazetteerCity city = sky::GazetteerEntry(index);
@@ -172,8 +175,11 @@ QString NamedPlaceRule()
 
 std::vector<sky::Place> SearchPlaces(const QString &text, std::size_t limit)
 {
+    // A position tells the time of the nearest place's clocks; far from any
+    // (at sea, on the ice), the system's.
     if (const auto position = sky::ParsePosition(text.toStdString()))
-        return {{"", "", position->first, position->second}};
+        return {{"", std::string(sky::NearestGazetteerZone(position->first, position->second, kNearestZoneKilometres)),
+                 position->first, position->second}};
     std::vector<sky::Place> places;
     for (const sky::GazetteerMatch &match : SearchNames(text, limit))
         places.push_back(GazetteerPlace(match.index));

@@ -327,6 +327,29 @@ TEST(Gazetteer, TheNamesPeopleType)
     EXPECT_EQ(FoldedName(u"Sta. Rosa"), "santa rosa");
 }
 
+// A position typed tells the time of the nearest place's clocks, whatever
+// the machine's zone; far from any place, it has no zone of its own.
+TEST(Gazetteer, APositionTakesTheNearestPlacesZone)
+{
+    const struct Typed {
+        const char *typed;
+        const char *zone;
+    } positions[] = {
+        {"51.5, -0.12", "Europe/London"},
+        {"40.7 N 74.0 W", "America/New_York"},
+        {"-33.87, 151.21", "Australia/Sydney"},
+        {"41.88, -87.63", "America/Chicago"},
+        {"78.22, 15.65", "Arctic/Longyearbyen"},
+        {"0, -140", ""}, // the Pacific, far from land
+        {"-89, 0", ""},  // the pole's ice, beyond the station's 300 km
+    };
+    for (const Typed &position : positions) {
+        const std::optional<sky::Place> found = FindNamedPlace(QString::fromUtf8(position.typed));
+        ASSERT_TRUE(found) << position.typed;
+        EXPECT_EQ(found->zone, position.zone) << position.typed;
+    }
+}
+
 // Coordinates out of range or half written are not a place; nor is a name
 // with no place, whatever follows its comma.
 TEST(Gazetteer, NotAPlace)

@@ -223,6 +223,8 @@ TForm1::TForm1(QWidget *parent)
     zoomin1->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     zoomout1 = AddMenuItem(Sky1, "zoomout1", tr("zoom &out"), &TForm1::zoomout1Click, QKeySequence::ZoomOut);
     actualsize1 = AddMenuItem(Sky1, "actualsize1", tr("&actual size"), &TForm1::actualsize1Click, Qt::CTRL | Qt::Key_0);
+    // Whether a larger size fits depends on the screen the window is on now.
+    connect(Sky1, &QMenu::aboutToShow, this, &TForm1::UpdateZoomItems);
     Help1 = menuBar()->addMenu(tr("Help"));
     Help1->setObjectName("Help1");
     about1 = AddMenuItem(Help1, "about1", tr("about"), &TForm1::about1Click);
@@ -901,20 +903,29 @@ void TForm1::SetViewSize(double size)
     FitSizeHints();
     if (focusInside)
         focused->setFocus();
-    zoomin1->setEnabled(size != std::end(kViewSizes)[-1]);
-    zoomout1->setEnabled(size != kViewSizes[0]);
+    UpdateZoomItems();
+}
+
+void TForm1::UpdateZoomItems()
+{
+    zoomin1->setEnabled(mViewSize < LargestFittingViewSize());
+    zoomout1->setEnabled(mViewSize != kViewSizes[0]);
 }
 
 void TForm1::StepViewSize(int step)
 {
     const auto at = std::find(std::begin(kViewSizes), std::end(kViewSizes), mViewSize);
-    const auto index = std::clamp<std::ptrdiff_t>(at - std::begin(kViewSizes) + step, 0, std::size(kViewSizes) - 1);
+    auto index = std::clamp<std::ptrdiff_t>(at - std::begin(kViewSizes) + step, 0, std::size(kViewSizes) - 1);
+    // Larger only while the whole window still fits the screen's free area.
+    while (step > 0 && kViewSizes[index] > std::max(mViewSize, LargestFittingViewSize()))
+        --index;
     if (mViewSizeBeforeMaximise) {
         // A zoom by keys ends the maximised state from where it stands.
         mViewSizeBeforeMaximise = 0;
         showNormal();
     }
     SetKeptViewSize(kViewSizes[index]);
+    UpdateZoomItems();
 }
 
 void TForm1::SetKeptViewSize(double size)

@@ -199,6 +199,8 @@ private:
     QSize WindowSizeAt(double size) const;
     // The largest view size whose window fits the screen's free area with
     // the frame around it (1 when none is larger).
+    // Zoom in offered while a larger size fits, zoom out while above 1.
+    void UpdateZoomItems();
     double LargestFittingViewSize() const;
     // Tells the window manager the sizes the window takes: the size shown,
     // and the largest that fits for maximising.

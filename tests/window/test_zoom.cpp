@@ -11,6 +11,7 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsView>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -59,6 +60,7 @@ private slots:
     void ringAndPointerFindTheStar_data();
     void ringAndPointerFindTheStar();
     void keysStepTheSizeAndKeepIt();
+    void zoomStopsWhereTheWindowFits();
     void keptSizeIsReadBack_data();
     void keptSizeIsReadBack();
 
@@ -231,6 +233,29 @@ void TestZoom::keysStepTheSizeAndKeepIt()
     QCOMPARE(form.ViewSize(), 1.5);
     form.actualsize1->trigger();
     QCOMPARE(form.ViewSize(), 1.0);
+}
+
+// Zooming in stops at the largest size whose whole window fits the
+// screen's free area: on a small screen at 1 (the platform's own, 800 by
+// 600), on a large one at 2.
+void TestZoom::zoomStopsWhereTheWindowFits()
+{
+    TForm1 form;
+    QVERIFY(ShowAndExpose(form));
+    const QRect room = form.screen()->availableGeometry();
+    for (int press = 0; press < 4; ++press) {
+        form.zoomin1->trigger();
+        QCoreApplication::processEvents();
+        QVERIFY2(form.frameGeometry().width() <= room.width() && form.frameGeometry().height() <= room.height(),
+                 qPrintable(QStringLiteral("%1 by %2 at %3 on %4 by %5")
+                                .arg(form.frameGeometry().width())
+                                .arg(form.frameGeometry().height())
+                                .arg(form.ViewSize())
+                                .arg(room.width())
+                                .arg(room.height())));
+    }
+    QCOMPARE(form.ViewSize(), room.height() >= 1200 ? 2.0 : 1.0);
+    QVERIFY(!form.zoomin1->isEnabled());
 }
 
 void TestZoom::keptSizeIsReadBack_data()

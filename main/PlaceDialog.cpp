@@ -90,6 +90,7 @@ TPlaceDialog::TPlaceDialog(const sky::Place &current, QWidget *parent) : QDialog
     setTabOrder(Latitude, Longitude);
     setTabOrder(Longitude, buttons);
     Filter->setFocus();
+    mOpenedOn = current;
     FilterCities({});
     ShowPlace(current);
     resize(520, 480);
@@ -125,9 +126,15 @@ void TPlaceDialog::FilterCities(const QString &text)
         Cities->addItem(place.city.empty() ? DescribePlace(place)
                                            : ListedPlace(place) + " (" + QString::fromStdString(place.zone) + ")  " +
                                                  DescribePlace({"", "", place.latitude, place.longitude}));
-    // The row Enter takes in the search shows as it fills.
-    if (!text.trimmed().isEmpty() && Cities->count() > 0)
+    // The row Enter takes in the search shows as it fills, and the fields
+    // below show its place: what is shown is what Enter takes. A search
+    // cleared before anything was chosen shows the place opened on again.
+    if (!text.trimmed().isEmpty() && Cities->count() > 0) {
         Cities->setCurrentRow(0);
+        ShowPlace(mShown.front());
+    } else if (text.trimmed().isEmpty() && !mChosen && isVisible()) {
+        ShowPlace(mOpenedOn);
+    }
 }
 
 // Reads the fields back as the compass says them, so that a sign slip shows.

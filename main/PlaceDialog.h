@@ -53,6 +53,9 @@ private:
     void Warn(const QString &text);
 
     sky::Place mPlace;
+    // The place the dialog opened on, shown again when a search is cleared
+    // before anything was chosen.
+    sky::Place mOpenedOn;
     // The places the list shows, row by row.
     std::vector<sky::Place> mShown;
     QLabel *mReading;

@@ -486,7 +486,17 @@ void TestPlaces::dialogAndCommandLineAgree()
     TForm1 form;
     QVERIFY(ShowAndExpose(form));
     // Pasted: the test's keys type ASCII alone.
-    InPlaceDialog([typed](TPlaceDialog *dialog) {
+    InPlaceDialog([typed, named](TPlaceDialog *dialog) {
+        const QString opened = dialog->Latitude->text();
+        dialog->Filter->setText(typed);
+        // The fields show the place Enter takes, before it is taken.
+        QVERIFY2(std::fabs(dialog->Latitude->text().toDouble() - named.latitude) < 1e-4 &&
+                     std::fabs(dialog->Longitude->text().toDouble() - named.longitude) < 1e-4,
+                 qPrintable(dialog->Latitude->text() + " " + dialog->Longitude->text()));
+        // A search cleared before anything was chosen shows the place the
+        // dialog opened on again.
+        dialog->Filter->clear();
+        QCOMPARE(dialog->Latitude->text(), opened);
         dialog->Filter->setText(typed);
         Press(Qt::Key_Return);
     });

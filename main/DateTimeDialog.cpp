@@ -179,7 +179,11 @@ void TDateTimeDialog::accept()
 {
     const TZoneName named = ReadZoneName(Zone->currentText());
     if (!named.problem.isEmpty()) {
-        Refuse(tr("\"%1\": %2; or choose one of the list.").arg(Zone->currentText(), named.problem));
+        // The zones a name may mean are in its problem; the list under the
+        // field holds only the names that contain what was typed.
+        Refuse(named.meant.isEmpty()
+                   ? tr("\"%1\": %2; or choose one of the list.").arg(Zone->currentText(), named.problem)
+                   : tr("\"%1\": %2.").arg(Zone->currentText(), named.problem));
         return;
     }
     const QTimeZone &zone = named.zone;

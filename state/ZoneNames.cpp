@@ -316,15 +316,18 @@ std::optional<TZoneName> ZoneOfAbbreviation(const QString &text)
         std::sort(readings.begin(), readings.end(), [](const auto &a, const auto &b) {
             return PeopleOfZones().value(a.first) > PeopleOfZones().value(b.first);
         });
-        QStringList named;
-        for (const auto &[zone, offset] : std::as_const(readings))
+        QStringList named, meant;
+        for (const auto &[zone, offset] : std::as_const(readings)) {
             named << QStringLiteral("%1 (%2)").arg(QString::fromUtf8(zone), OffsetName(offset));
+            meant << QString::fromUtf8(zone);
+        }
         return TZoneName{{},
                          {},
                          {},
                          QCoreApplication::translate(
                              "ZoneNames", "%1 names the clocks of more than one offset: %2; give the zone meant")
-                             .arg(abbreviation, named.join(QStringLiteral(", ")))};
+                             .arg(abbreviation, named.join(QStringLiteral(", "))),
+                         meant};
     }
     const QByteArray id = found->constBegin()->first();
     const QTimeZone zone(id);
@@ -375,7 +378,8 @@ std::optional<TZoneName> ZoneOfCountry(const QString &text)
         QCoreApplication::translate("ZoneNames", "%1 has %2 time zones, such as %3; give one of them, or a city")
             .arg(text.trimmed())
             .arg(distinct.size())
-            .arg(few.join(QStringLiteral(", ")))};
+            .arg(few.join(QStringLiteral(", "))),
+        few};
 }
 
 } // namespace

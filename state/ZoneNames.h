@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTimeZone>
 
 #include <optional>
@@ -23,6 +24,9 @@ struct TZoneName {
     QString note;
     // Why the name is refused; empty when it is taken.
     QString problem;
+    // For a name refused as meaning several zones (IST, United States),
+    // the zones it may mean, which the problem names.
+    QStringList meant{};
 };
 
 // What `text`, typed as a time zone, names.

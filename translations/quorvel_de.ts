@@ -863,6 +863,10 @@
         <translation>&quot;%1&quot;: %2; oder eine aus der Liste wählen.</translation>
     </message>
     <message>
+        <source>&quot;%1&quot;: %2.</source>
+        <translation>&quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
         <source>%1.</source>
         <translation>%1.</translation>
     </message>

@@ -863,6 +863,10 @@
         <translation>&quot;%1&quot;: %2; o elige una de la lista.</translation>
     </message>
     <message>
+        <source>&quot;%1&quot;: %2.</source>
+        <translation>&quot;%1&quot;: %2.</translation>
+    </message>
+    <message>
         <source>%1.</source>
         <translation>%1.</translation>
     </message>

@@ -863,6 +863,10 @@
         <translation>« %1 » : %2 ; ou choisissez-en un dans la liste.</translation>
     </message>
     <message>
+        <source>&quot;%1&quot;: %2.</source>
+        <translation>« %1 » : %2.</translation>
+    </message>
+    <message>
         <source>%1.</source>
         <translation>%1.</translation>
     </message>

@@ -865,6 +865,10 @@
         <translation>«%1»: %2; или выберите из списка.</translation>
     </message>
     <message>
+        <source>&quot;%1&quot;: %2.</source>
+        <translation>«%1»: %2.</translation>
+    </message>
+    <message>
         <source>%1.</source>
         <translation>%1.</translation>
     </message>

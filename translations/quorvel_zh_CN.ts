@@ -858,6 +858,10 @@
         <translation>“%1”：%2；或从列表中选择一个。</translation>
     </message>
     <message>
+        <source>&quot;%1&quot;: %2.</source>
+        <translation>“%1”：%2。</translation>
+    </message>
+    <message>
         <source>%1.</source>
         <translation>%1。</translation>
     </message>

@@ -542,7 +542,7 @@ void TestMoments::dialogTakesZonesByNameAndKeepsTheChosenOne()
         QVERIFY(dialog);
         dialog->Date->setDate(QDate(2026, 2, 15));
         dialog->Time->setTime(QTime(21, 0));
-        for (const char *zone : {"Mars", "abc", "../../../etc/localtime", ""}) {
+        for (const char *zone : {"Mars", "abc", "../../../etc/localtime", "", "IST"}) {
             dialog->Zone->setCurrentText(zone);
             WhenModal([&](QWidget *box) {
                 refusals << qobject_cast<QMessageBox *>(box)->text();
@@ -557,9 +557,13 @@ void TestMoments::dialogTakesZonesByNameAndKeepsTheChosenOne()
         dialog->accept();
     });
     form.dateandtime1->trigger();
-    QCOMPARE(refusals.size(), 4);
-    QVERIFY2(refusals[0].startsWith("\"Mars\": not a time zone"), qPrintable(refusals[0]));
+    QCOMPARE(refusals.size(), 5);
+    QVERIFY2(refusals[0].startsWith("\"Mars\": not a time zone") && refusals[0].endsWith("choose one of the list."),
+             qPrintable(refusals[0]));
     QVERIFY2(refusals[3].startsWith("\"\": no time zone given"), qPrintable(refusals[3]));
+    // A name of several zones names them, not the list under the field
+    // (which holds Europe/Istanbul for "IST").
+    QVERIFY2(refusals[4].contains("Asia/Kolkata") && !refusals[4].contains("the list"), qPrintable(refusals[4]));
     QVERIFY(stayedOpen);
     QCOMPARE(note, QString("Tokyo: the time zone of Tokyo, Asia/Tokyo"));
     QCOMPARE(*form.SkyState1->Instant(), Utc("2026-02-15 12:00"));

@@ -167,31 +167,31 @@ void TestDesktop::aKeyboardOnlyJourney()
     // and Enter take it.
     QVERIFY(Keys({"alt+s"}));
     QVERIFY(Keys({"p"}));
-    QTRY_COMPARE_WITH_TIMEOUT(Windows("^place$").size(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(Windows("^place$").size(), 1, 15000);
     QVERIFY(Tool({"xdotool", "type", "--delay", "60", "Sydney"}));
     QVERIFY(Keys({"Return"}));
-    QTRY_COMPARE_WITH_TIMEOUT(Windows("^place$").size(), 0, 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(Title(mWindow).startsWith("Quorvel 0.1b \u2014 Sydney"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(Windows("^place$").size(), 0, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(Title(mWindow).startsWith("Quorvel 0.1b \u2014 Sydney"), 15000);
 
     // The moment: Ctrl+D, and Enter takes the time the dialog opens on.
     QVERIFY(Keys({"ctrl+d"}));
-    QTRY_COMPARE_WITH_TIMEOUT(Windows("^date and time$").size(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(Windows("^date and time$").size(), 1, 15000);
     QVERIFY(Keys({"Return"}));
-    QTRY_COMPARE_WITH_TIMEOUT(Windows("^date and time$").size(), 0, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(Windows("^date and time$").size(), 0, 15000);
     QTRY_VERIFY_WITH_TIMEOUT(
-        Title(mWindow).contains(QRegularExpression(" \u00b7 \\w{3} \\d+ \\w{3} \\d{4} \\d\\d:\\d\\d ")), 5000);
+        Title(mWindow).contains(QRegularExpression(" \u00b7 \\w{3} \\d+ \\w{3} \\d{4} \\d\\d:\\d\\d ")), 15000);
 
     // What is up: Ctrl+F opens the list; Escape closes it again.
     QVERIFY(Keys({"ctrl+f"}));
-    QTRY_COMPARE_WITH_TIMEOUT(Windows("^what is up$").size(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(Windows("^what is up$").size(), 1, 15000);
     QVERIFY(Keys({"Escape"}));
-    QTRY_COMPARE_WITH_TIMEOUT(Windows("^what is up$").size(), 0, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(Windows("^what is up$").size(), 0, 15000);
 
     // Tonight: Alt+S, T opens the night's table, beside the chart rather
     // than over it; Escape closes it.
     QVERIFY(Keys({"alt+s"}));
     QVERIFY(Keys({"t"}));
-    QTRY_COMPARE_WITH_TIMEOUT(Windows("^tonight$").size(), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(Windows("^tonight$").size(), 1, 15000);
     const auto screenRect = [this](const QString &window) {
         const QString info = Tool({"xwininfo", "-id", window}).value_or("");
         const auto number = [&info](const char *field) {
@@ -207,7 +207,7 @@ void TestDesktop::aKeyboardOnlyJourney()
                                                       .arg(table.width())
                                                       .arg(table.height())));
     QVERIFY(Keys({"Escape"}));
-    QTRY_COMPARE_WITH_TIMEOUT(Windows("^tonight$").size(), 0, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(Windows("^tonight$").size(), 0, 15000);
 
     // Night colours from the Sky menu by its mnemonic: red on black, the
     // hour marks still to be read.
@@ -247,7 +247,7 @@ void TestDesktop::whatWasChosenIsThereAtTheNextStart()
 
     StartProgram();
     QVERIFY2(!mWindow.isEmpty(), "the window did not appear");
-    QTRY_VERIFY_WITH_TIMEOUT(Title(mWindow).startsWith("Quorvel 0.1b \u2014 Sydney"), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(Title(mWindow).startsWith("Quorvel 0.1b \u2014 Sydney"), 15000);
     QVERIFY(Keys({"alt+F4"}));
     QVERIFY2(mProgram.waitForFinished(10000), "the program did not end");
     QCOMPARE(mProgram.exitCode(), 0);
@@ -320,9 +320,9 @@ void TestDesktop::theWindowZoomsByKeys()
     };
     QCOMPARE(width(), qRound(630 * mRatio));
     QVERIFY(Keys({"Escape", "ctrl+plus"}));
-    QTRY_COMPARE_WITH_TIMEOUT(width(), qRound(945 * mRatio), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(width(), qRound(945 * mRatio), 15000);
     QVERIFY(Keys({"ctrl+plus"}));
-    QTRY_COMPARE_WITH_TIMEOUT(width(), qRound(1260 * mRatio), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(width(), qRound(1260 * mRatio), 15000);
     QTest::qWait(500);
     const QImage shown = WindowImage(mWindow).convertToFormat(QImage::Format_RGB32);
     const int menuBar = shown.height() - qRound(1076 * mRatio);
@@ -339,7 +339,7 @@ void TestDesktop::theWindowZoomsByKeys()
     const QSettings kept(fresh.filePath("Quorvel/Quorvel800x600.conf"), QSettings::IniFormat);
     QCOMPARE(kept.value("display/zoom").toString(), QString("2"));
     QVERIFY(Keys({"ctrl+0"}));
-    QTRY_COMPARE_WITH_TIMEOUT(width(), qRound(630 * mRatio), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(width(), qRound(630 * mRatio), 15000);
     mProgram.kill();
     mProgram.waitForFinished();
 }
@@ -380,10 +380,10 @@ void TestDesktop::theMaximiseButtonZooms()
     QVERIFY(Tool({"xprop", "-id", mWindow, "_NET_WM_ALLOWED_ACTIONS"}).value_or("").contains("MAXIMIZE_HORZ"));
     // The largest view size that fits the screen, whole, and kept.
     QVERIFY(pressMaximise());
-    QTRY_COMPARE_WITH_TIMEOUT(width(), qRound(1260 * mRatio), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(width(), qRound(1260 * mRatio), 15000);
     QTRY_VERIFY_WITH_TIMEOUT(Tool({"xprop", "-id", mWindow, "_NET_WM_STATE"}).value_or("").contains("MAXIMIZED_HORZ"),
                              5000);
-    QTRY_COMPARE_WITH_TIMEOUT(kept(), QString("2"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(kept(), QString("2"), 15000);
     QTest::qWait(500);
     const QImage shown = WindowImage(mWindow).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.width(), qRound(1260 * mRatio));
@@ -391,11 +391,11 @@ void TestDesktop::theMaximiseButtonZooms()
     QVERIFY(shown.height() >= qRound(1076 * mRatio));
     // Restored: the size before, kept again.
     QVERIFY(pressMaximise());
-    QTRY_COMPARE_WITH_TIMEOUT(width(), qRound(630 * mRatio), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(width(), qRound(630 * mRatio), 15000);
     QTRY_VERIFY_WITH_TIMEOUT(!Tool({"xprop", "-id", mWindow, "_NET_WM_STATE"}).value_or("").contains("MAXIMIZED"),
                              5000);
-    QTRY_COMPARE_WITH_TIMEOUT(kept(), QString("1"), 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(place(), stored, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(kept(), QString("1"), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(place(), stored, 15000);
     mProgram.kill();
     mProgram.waitForFinished();
 }

@@ -141,7 +141,14 @@ QString CountryName(const std::string &code)
     const std::string_view own = sky::CountryNameIn(InstalledLanguage().toStdString(), code);
     if (!own.empty())
         return QString::fromUtf8(own.data(), qsizetype(own.size()));
-    return territory == QLocale::AnyTerritory ? text : QLocale::territoryToString(territory);
+    if (territory == QLocale::AnyTerritory)
+        return text;
+    // Qt writes its English names in title case throughout ("Svalbard And
+    // Jan Mayen", "Isle Of Man"); the small words as English writes them.
+    QString name = QLocale::territoryToString(territory);
+    for (const char *word : {" And ", " Of ", " The "})
+        name.replace(QLatin1String(word), QLatin1String(word).toString().toLower());
+    return name;
 }
 
 QString CityAndCountry(const sky::Place &place)

@@ -350,6 +350,18 @@ TEST(Gazetteer, APositionTakesTheNearestPlacesZone)
     }
 }
 
+// Countries are named as English writes them, the small words small.
+TEST(Gazetteer, CountriesAsEnglishWritesThem)
+{
+    EXPECT_EQ(CountryName("SJ").toStdString(), "Svalbard and Jan Mayen");
+    EXPECT_EQ(CountryName("IM").toStdString(), "Isle of Man");
+    EXPECT_EQ(CountryName("DE").toStdString(), "Germany");
+    for (std::size_t index = 0; index < sky::GazetteerSize(); index += 97) {
+        const QString name = CountryName(std::string(sky::GazetteerEntry(index).country));
+        EXPECT_FALSE(name.contains(" And ") || name.contains(" Of ") || name.contains(" The ")) << name.toStdString();
+    }
+}
+
 // Coordinates out of range or half written are not a place; nor is a name
 // with no place, whatever follows its comma.
 TEST(Gazetteer, NotAPlace)

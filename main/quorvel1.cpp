@@ -1007,10 +1007,7 @@ void TForm1::changeEvent(QEvent *event)
                 const auto restored = qScopeGuard([this] { mRestoring = false; });
                 SetKeptViewSize(before);
                 // A window manager that leaves the size is shown the way back.
-                QTimer::singleShot(300, this, [this] {
-                    if (!isMaximized() && !mViewSizeBeforeMaximise && size() != minimumSize())
-                        resize(minimumSize());
-                });
+                BackToTheSizeShownSoon();
             }
         });
     });
@@ -1024,10 +1021,15 @@ void TForm1::resizeEvent(QResizeEvent *event)
     // moment later: a maximised window may hear of its new size before it
     // hears of its new state.
     if (isVisible() && !isMaximized() && !mViewSizeBeforeMaximise && event->size() != minimumSize())
-        QTimer::singleShot(300, this, [this] {
-            if (!isMaximized() && !mViewSizeBeforeMaximise && size() != minimumSize())
-                resize(minimumSize());
-        });
+        BackToTheSizeShownSoon();
+}
+
+void TForm1::BackToTheSizeShownSoon()
+{
+    QTimer::singleShot(300, this, [this] {
+        if (!isMaximized() && !mViewSizeBeforeMaximise && size() != minimumSize())
+            resize(minimumSize());
+    });
 }
 
 void TForm1::zoomin1Click()

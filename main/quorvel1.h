@@ -201,6 +201,10 @@ private:
     // the frame around it (1 when none is larger).
     // Zoom in offered while a larger size fits, zoom out while above 1.
     void UpdateZoomItems();
+    // A moment from now, a window neither maximised nor at its size shown
+    // (dragged by its frame, or left so by the window manager) goes back to
+    // it.
+    void BackToTheSizeShownSoon();
     double LargestFittingViewSize() const;
     // Tells the window manager the sizes the window takes: the size shown,
     // and the largest that fits for maximising.

@@ -179,13 +179,13 @@ GazetteerCity GazetteerEntry(std::size_t index)
 std::string_view NearestGazetteerZone(double latitude, double longitude, double withinKilometres)
 {
     constexpr double kEarthRadiusKilometres = 6371.0;
-    const double north = Radians(latitude);
+    const double north = Radians(latitude), cosNorth = std::cos(north);
     // Compared by the haversine of the angle between, which grows with it.
-    const auto haversine = [north, longitude](const Record &record) {
+    const auto haversine = [north, cosNorth, longitude](const Record &record) {
         const double theirs = Radians(record.latitude * 1e-5);
         const double across = std::sin((theirs - north) / 2),
                      along = std::sin(Radians(record.longitude * 1e-5 - longitude) / 2);
-        return across * across + std::cos(north) * std::cos(theirs) * along * along;
+        return across * across + cosNorth * std::cos(theirs) * along * along;
     };
     const Record *nearest = nullptr;
     double least = 2;

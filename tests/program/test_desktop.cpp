@@ -46,6 +46,8 @@ private:
     QString Title(const QString &window) { return Tool({"xdotool", "getwindowname", window}).value_or("").trimmed(); }
     bool Keys(const QStringList &keys);
     QImage WindowImage(const QString &window);
+    // Where `window` stands on the screen, as the X server has it.
+    QRect ScreenRect(const QString &window);
 
     double mRatio = 1;
     QTemporaryDir mHome;
@@ -79,6 +81,15 @@ QImage TestDesktop::WindowImage(const QString &window)
     xwd.setProcessEnvironment(mEnvironment);
     xwd.start("xwd", {"-silent", "-id", window});
     return xwd.waitForFinished(10000) ? ReadXwd(xwd.readAllStandardOutput()) : QImage();
+}
+
+QRect TestDesktop::ScreenRect(const QString &window)
+{
+    const QString info = Tool({"xwininfo", "-id", window}).value_or("");
+    const auto number = [&info](const char *field) {
+        return QRegularExpression(QStringLiteral("%1:\\s+(-?\\d+)").arg(field)).match(info).captured(1).toInt();
+    };
+    return QRect(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"), number("Height"));
 }
 
 void TestDesktop::initTestCase()
@@ -149,16 +160,11 @@ void TestDesktop::theTitleBarIsOnTheScreen()
     const int left = frame.captured(1).toInt(), top = frame.captured(3).toInt();
     QVERIFY2(top >= 10, "a title bar");
     // The client area's corner on the screen, as the X server has it.
-    const QString info = Tool({"xwininfo", "-id", mWindow}).value_or("");
-    const auto number = [&info](const char *field) {
-        return QRegularExpression(QStringLiteral("%1:\\s+(-?\\d+)").arg(field)).match(info).captured(1).toInt();
-    };
-    const QHash<QString, int> client{
-        {"X", number("Absolute upper-left X")}, {"Y", number("Absolute upper-left Y")}, {"WIDTH", number("Width")}};
-    const QPoint outer(client.value("X") - left, client.value("Y") - top);
+    const QRect client = ScreenRect(mWindow);
+    const QPoint outer(client.x() - left, client.y() - top);
     QVERIFY2(outer.x() == qRound(16 * mRatio) && outer.y() >= qRound(-1 * mRatio) && outer.y() <= 0,
              qPrintable(QStringLiteral("the frame at %1, %2").arg(outer.x()).arg(outer.y())));
-    QCOMPARE(client.value("WIDTH"), qRound(630 * mRatio));
+    QCOMPARE(client.width(), qRound(630 * mRatio));
 }
 
 void TestDesktop::aKeyboardOnlyJourney()
@@ -192,15 +198,7 @@ void TestDesktop::aKeyboardOnlyJourney()
     QVERIFY(Keys({"alt+s"}));
     QVERIFY(Keys({"t"}));
     QTRY_COMPARE_WITH_TIMEOUT(Windows("^tonight$").size(), 1, 15000);
-    const auto screenRect = [this](const QString &window) {
-        const QString info = Tool({"xwininfo", "-id", window}).value_or("");
-        const auto number = [&info](const char *field) {
-            return QRegularExpression(QStringLiteral("%1:\\s+(-?\\d+)").arg(field)).match(info).captured(1).toInt();
-        };
-        return QRect(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"),
-                     number("Height"));
-    };
-    const QRect table = screenRect(Windows("^tonight$").first()), chart = screenRect(mWindow);
+    const QRect table = ScreenRect(Windows("^tonight$").first()), chart = ScreenRect(mWindow);
     QVERIFY2(!table.intersects(chart), qPrintable(QStringLiteral("tonight at %1,%2 %3x%4 over the window")
                                                       .arg(table.x())
                                                       .arg(table.y())
@@ -314,10 +312,7 @@ void TestDesktop::theWindowZoomsByKeys()
     mEnvironment.insert("XDG_CONFIG_HOME", fresh.path());
     StartProgram();
     QVERIFY2(!mWindow.isEmpty(), "the window did not appear");
-    const auto width = [this] {
-        const QString info = Tool({"xwininfo", "-id", mWindow}).value_or("");
-        return QRegularExpression("Width:\\s+(\\d+)").match(info).captured(1).toInt();
-    };
+    const auto width = [this] { return ScreenRect(mWindow).width(); };
     QCOMPARE(width(), qRound(630 * mRatio));
     QVERIFY(Keys({"Escape", "ctrl+plus"}));
     QTRY_COMPARE_WITH_TIMEOUT(width(), qRound(945 * mRatio), 15000);
@@ -350,18 +345,15 @@ void TestDesktop::theMaximiseButtonZooms()
     mEnvironment.insert("XDG_CONFIG_HOME", fresh.path());
     StartProgram();
     QVERIFY2(!mWindow.isEmpty(), "the window did not appear");
-    const auto number = [](const QString &info, const char *name) {
-        return QRegularExpression(QString(name) + ":\\s+(-?\\d+)").match(info).captured(1).toInt();
-    };
-    const auto width = [&] { return number(Tool({"xwininfo", "-id", mWindow}).value_or(""), "Width"); };
+    const auto width = [&] { return ScreenRect(mWindow).width(); };
     // Openbox's maximise button: the second from the right of the frame's
     // title bar (its buttons are drawn at the screen's own pixels).
     const auto pressMaximise = [&] {
         const QString tree = Tool({"xwininfo", "-id", mWindow, "-children"}).value_or("");
         const QString frame = QRegularExpression("Parent window id: (0x[0-9a-f]+)").match(tree).captured(1);
-        const QString info = Tool({"xwininfo", "-id", frame}).value_or("");
-        const int x = number(info, "Absolute upper-left X") + number(info, "Width") - 24;
-        const int y = number(info, "Absolute upper-left Y") + 9;
+        const QRect outer = ScreenRect(frame);
+        const int x = outer.right() + 1 - 24;
+        const int y = outer.top() + 9;
         return Tool({"xdotool", "mousemove", QString::number(x), QString::number(y), "sleep", "0.3", "click", "1"})
             .has_value();
     };
@@ -371,10 +363,7 @@ void TestDesktop::theMaximiseButtonZooms()
             .toString();
     };
     QCOMPARE(width(), qRound(630 * mRatio));
-    const auto place = [&] {
-        const QString info = Tool({"xwininfo", "-id", mWindow}).value_or("");
-        return QPoint(number(info, "Absolute upper-left X"), number(info, "Absolute upper-left Y"));
-    };
+    const auto place = [&] { return ScreenRect(mWindow).topLeft(); };
     const QPoint stored = place();
     QVERIFY(Keys({"Escape"}));
     QVERIFY(Tool({"xprop", "-id", mWindow, "_NET_WM_ALLOWED_ACTIONS"}).value_or("").contains("MAXIMIZE_HORZ"));

@@ -605,6 +605,16 @@ void TestBodies::tonightAtTheMidnightSunAndThePolarNight()
 
 // Sirius and Mars at 04:00 in Berlin are both down: the filter finds them,
 // says so and when they rise; choosing Mars rings it on the chart.
+// The names the list shows, row by row.
+QStringList ListedNames(const TSkyList &list)
+{
+    const QAbstractItemModel &shown = *list.Table->model();
+    QStringList found;
+    for (int row = 0; row < shown.rowCount(); ++row)
+        found << shown.index(row, TSkyListModel::Name).data().toString();
+    return found;
+}
+
 void TestBodies::theFilterFindsWhatIsDown()
 {
     TForm1 form;
@@ -613,12 +623,7 @@ void TestBodies::theFilterFindsWhatIsDown()
     form.whatisup1->trigger();
     TSkyList &list = *form.SkyList1;
     const QAbstractItemModel &shown = *list.Table->model();
-    const auto names = [&] {
-        QStringList found;
-        for (int row = 0; row < shown.rowCount(); ++row)
-            found << shown.index(row, TSkyListModel::Name).data().toString();
-        return found;
-    };
+    const auto names = [&list] { return ListedNames(list); };
     QVERIFY(!names().contains("Mars") && !names().contains("Sirius"));
     for (const QString &name : {QString("Sirius"), QString("Mars")}) {
         list.Filter->clear();
@@ -922,12 +927,7 @@ void TestBodies::deepSkyInTheList()
     form.whatisup1->trigger();
     TSkyList &list = *form.SkyList1;
     const QAbstractItemModel &shown = *list.Table->model();
-    const auto names = [&] {
-        QStringList found;
-        for (int row = 0; row < shown.rowCount(); ++row)
-            found << shown.index(row, TSkyListModel::Name).data().toString();
-        return found;
-    };
+    const auto names = [&list] { return ListedNames(list); };
     QVERIFY2(names().contains("Andromeda Galaxy (M31)") && names().contains("Orion Nebula (M42)"),
              qPrintable(names().join(", ")));
     // The Hercules cluster is down on a winter evening.

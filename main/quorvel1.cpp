@@ -681,8 +681,12 @@ void TForm1::OpenMenu(QMenu *menu)
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (mMomentPutOff && watched == RotateImage1 && event->type() == QEvent::Paint)
-        QTimer::singleShot(0, this, Guarded(this, &TForm1::ShowPutOffMoment));
+    if (watched == RotateImage1 && event->type() == QEvent::Paint) {
+        if (mMomentPutOff)
+            QTimer::singleShot(0, this, Guarded(this, &TForm1::ShowPutOffMoment));
+        if (!std::exchange(mLargestSizeWanted, true))
+            QTimer::singleShot(0, this, Guarded(this, &TForm1::FitSizeHints));
+    }
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const bool alt = key->key() == Qt::Key_Alt;
@@ -968,7 +972,9 @@ void TForm1::FitSizeHints()
     if (isMaximized())
         return;
     const double from = mViewSizeBeforeMaximise ? mViewSizeBeforeMaximise : mViewSize;
-    const double to = mViewSizeBeforeMaximise ? mViewSize : std::max(from, LargestFittingViewSize());
+    const double to = mViewSizeBeforeMaximise ? mViewSize
+                      : mLargestSizeWanted    ? std::max(from, LargestFittingViewSize())
+                                              : from;
     const QSize low = WindowSizeAt(from);
     const QSize high = WindowSizeAt(to);
     setMinimumSize(low);

@@ -209,6 +209,10 @@ private:
     // Tells the window manager the sizes the window takes: the size shown,
     // and the largest that fits for maximising.
     void FitSizeHints();
+    // The largest size is worked out once the chart has first been painted:
+    // it lays out the menu bar's letters at every larger size, which the
+    // first sight of the window does not need.
+    bool mLargestSizeWanted = false;
     // The view size before the window was maximised; 0 while it is not.
     double mViewSizeBeforeMaximise = 0;
     // Set while the zoom goes back on restoring from maximised.

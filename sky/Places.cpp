@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <regex>
 #include <sstream>
 
@@ -144,27 +145,35 @@ std::string FormatCoordinate(double degrees, Axis axis)
 
 std::vector<Place> ReadZoneTable(std::istream &table)
 {
+    // Read whole and walked in place: a stream per line cost more than the
+    // rest of the table's use at a start.
+    const std::string text{std::istreambuf_iterator<char>(table), std::istreambuf_iterator<char>()};
     std::vector<Place> places;
-    std::string line;
-    while (std::getline(table, line)) {
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        const std::string_view line = std::string_view(text).substr(at, end - at);
+        at = end + 1;
         if (line.empty() || line[0] == '#')
             continue;
-        std::istringstream fields(line);
-        std::string countries, coordinates, zone;
-        if (!std::getline(fields, countries, '\t') || !std::getline(fields, coordinates, '\t') ||
-            !std::getline(fields, zone, '\t'))
+        const std::size_t first = line.find('\t');
+        const std::size_t second = first == line.npos ? line.npos : line.find('\t', first + 1);
+        if (second == line.npos)
+            continue;
+        const std::string_view coordinates = line.substr(first + 1, second - first - 1);
+        const std::string_view zone = line.substr(second + 1, line.find('\t', second + 1) - second - 1);
+        if (zone.empty())
             continue;
         // The longitude starts at its sign, the second one in the field.
         const std::size_t split = coordinates.find_first_of("+-", 1);
         if (split == std::string::npos)
             continue;
-        const auto latitude = Sexagesimal(std::string_view(coordinates).substr(0, split), 2);
-        const auto longitude = Sexagesimal(std::string_view(coordinates).substr(split), 3);
+        const auto latitude = Sexagesimal(coordinates.substr(0, split), 2);
+        const auto longitude = Sexagesimal(coordinates.substr(split), 3);
         if (!latitude || !longitude)
             continue;
-        std::string city = zone.substr(zone.rfind('/') + 1);
+        std::string city(zone.substr(zone.rfind('/') + 1));
         std::replace(city.begin(), city.end(), '_', ' ');
-        places.push_back({city, zone, *latitude, *longitude});
+        places.push_back({city, std::string(zone), *latitude, *longitude});
     }
     std::sort(places.begin(), places.end(), [](const Place &a, const Place &b) { return a.city < b.city; });
     return places;

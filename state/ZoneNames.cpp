@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <mutex>
 #include <string_view>
 #include <vector>
 
@@ -104,8 +105,22 @@ bool KnownZoneName(const QByteArray &name)
 // ("..", a leading "/") nor a POSIX rule ("EST5EDT,M3.2.0,M11.1.0").
 bool IsProperName(const QString &text)
 {
-    static const QRegularExpression name(QStringLiteral("^[A-Za-z0-9_+-]+(/[A-Za-z0-9_+-]+)*$"));
-    return name.match(text).hasMatch();
+    // By hand rather than by a pattern: every start asks it of its zone.
+    bool wordBegins = true;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == '/') {
+            if (wordBegins)
+                return false;
+            wordBegins = true;
+            continue;
+        }
+        if (!((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '_' || u == '+' ||
+              u == '-'))
+            return false;
+        wordBegins = false;
+    }
+    return !wordBegins;
 }
 
 // "UTC+3", "GMT-05:00", "UTC+5:30", "utc-0530": east of Greenwich positive,
@@ -113,6 +128,9 @@ bool IsProperName(const QString &text)
 // offset in seconds, within the 14 hours Qt takes.
 std::optional<int> FixedOffset(const QString &text)
 {
+    if (!text.startsWith(QLatin1String("UTC"), Qt::CaseInsensitive) &&
+        !text.startsWith(QLatin1String("GMT"), Qt::CaseInsensitive))
+        return std::nullopt;
     static const QRegularExpression offset(
         QStringLiteral("^(?:UTC|GMT)\\s*([+\\x{2212}-])\\s*(?:(\\d{1,2})(?::(\\d{2}))?|(\\d{2})(\\d{2}))$"),
         QRegularExpression::CaseInsensitiveOption);
@@ -462,14 +480,17 @@ TZoneName ReadZoneName(const QString &typed)
     return ofCity();
 }
 
-double ZoneLongitude(const std::string &id)
+namespace {
+
+double LongitudeOfZone(const std::string &id)
 {
     QByteArray name = QByteArray::fromStdString(id);
     for (int step = 0; step < 4 && Database().links.contains(name); ++step)
         name = Database().links.value(name);
+    const std::string target = name.toStdString();
     const std::vector<sky::Place> &places = ZonePlaces();
-    const auto city = std::find_if(places.begin(), places.end(),
-                                   [&](const sky::Place &place) { return place.zone == name.toStdString(); });
+    const auto city =
+        std::find_if(places.begin(), places.end(), [&](const sky::Place &place) { return place.zone == target; });
     if (city != places.end())
         return city->longitude;
     const QTimeZone zone = ZoneOfId(id);
@@ -478,4 +499,21 @@ double ZoneLongitude(const std::string &id)
     // Beyond 12 hours from Greenwich (UTC+14), across the date line.
     const double longitude = zone.standardTimeOffset(QDateTime::currentDateTimeUtc()) / 240.0;
     return longitude > 180 ? longitude - 360 : longitude < -180 ? longitude + 360 : longitude;
+}
+
+} // namespace
+
+double ZoneLongitude(const std::string &id)
+{
+    // The default place asks it of the system's zone many times a start:
+    // the last answer is kept.
+    static std::mutex guard;
+    static std::string lastId;
+    static double lastLongitude = 0;
+    const std::lock_guard lock(guard);
+    if (lastId.empty() || id != lastId) {
+        lastLongitude = LongitudeOfZone(id);
+        lastId = id;
+    }
+    return lastLongitude;
 }

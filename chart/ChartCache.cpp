@@ -11,6 +11,9 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QStandardPaths>
+#include <QtEndian>
+
+#include <zlib.h>
 
 #include <exception>
 #include <optional>
@@ -20,11 +23,22 @@ namespace chart {
 namespace {
 
 constexpr quint32 kMagic = 0x51435254; // "QCRT"
-constexpr quint32 kFormat = 2;
-// The sum that ends a kept file: BLAKE2b, which Qt works out some 2.5 times
-// as fast as SHA-256 (the sum of format 1), for it is read at every start
-// at a kept place.
-constexpr QCryptographicHash::Algorithm kSumAlgorithm = QCryptographicHash::Blake2b_256;
+constexpr quint32 kFormat = 3;
+// The sum that ends a kept file: zlib's CRC-32, which finds a file cut short
+// or changed as well as a cryptographic sum (format 2 had BLAKE2b, format 1
+// SHA-256) in a tenth of the time; it is read at every start at a kept place,
+// and nothing is trusted of the file beyond the pictures its key promises.
+constexpr int kSumBytes = 4;
+
+QByteArray SumOf(QByteArrayView bytes)
+{
+    uLong sum = crc32(0, nullptr, 0);
+    // zlib takes at most 4 GB at a time; a kept file is far less.
+    sum = crc32(sum, reinterpret_cast<const Bytef *>(bytes.data()), uInt(bytes.size()));
+    const quint32 big = qToBigEndian(quint32(sum));
+    return QByteArray(reinterpret_cast<const char *>(&big), kSumBytes);
+}
+
 // A kept chart is at most this large (a 3x chart with its thumbnail is
 // about 8 MB); anything larger is not one.
 constexpr qint64 kLargest = 64 << 20;
@@ -68,11 +82,10 @@ std::optional<DrawnChart> ReadKept(const QString &path, const QString &key, cons
     // Read where it was read to, not copied.
     const QByteArray bytes = QByteArray::fromRawData(read->data(), qsizetype(read->size()));
     // The content, then its sum: a file cut short or changed is no copy.
-    constexpr int kSum = 32;
-    if (bytes.size() <= kSum ||
-        QCryptographicHash::hash(QByteArrayView(bytes).first(bytes.size() - kSum), kSumAlgorithm) != bytes.right(kSum))
+    if (bytes.size() <= kSumBytes ||
+        SumOf(QByteArrayView(bytes).first(bytes.size() - kSumBytes)) != bytes.right(kSumBytes))
         return std::nullopt;
-    const QByteArray content = QByteArray::fromRawData(read->data(), bytes.size() - kSum);
+    const QByteArray content = QByteArray::fromRawData(read->data(), bytes.size() - kSumBytes);
     QDataStream in(content);
     quint32 magic = 0, format = 0;
     QString keptKey;
@@ -94,7 +107,7 @@ void Keep(const QString &path, const QString &key, const DrawnChart &drawn)
         WriteImage(out, drawn.chart);
         WriteImage(out, drawn.thumbnail);
     }
-    bytes += QCryptographicHash::hash(bytes, kSumAlgorithm);
+    bytes += SumOf(bytes);
     if (QDir().mkpath(QFileInfo(path).absolutePath()))
         WriteWholeFile(QFile::encodeName(path).toStdString(),
                        std::string_view(bytes.constData(), std::size_t(bytes.size())));

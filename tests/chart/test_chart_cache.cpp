@@ -4,12 +4,14 @@
 // or a device, and no failure where the folder cannot be written.
 #include "ChartCache.h"
 
-#include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
+
+#include <zlib.h>
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -39,14 +41,16 @@ QByteArray Crafted(const QString &key, const QList<QImage> &images)
     QByteArray bytes;
     {
         QDataStream out(&bytes, QIODevice::WriteOnly);
-        out << quint32(0x51435254) << quint32(2) << key;
+        out << quint32(0x51435254) << quint32(3) << key;
         for (const QImage &image : images) {
             out << qint32(image.width()) << qint32(image.height()) << qint32(image.format())
                 << image.devicePixelRatio();
             out.writeRawData(reinterpret_cast<const char *>(image.constBits()), int(image.sizeInBytes()));
         }
     }
-    return bytes + QCryptographicHash::hash(bytes, QCryptographicHash::Blake2b_256);
+    const quint32 sum =
+        qToBigEndian(quint32(crc32(0, reinterpret_cast<const Bytef *>(bytes.constData()), uInt(bytes.size()))));
+    return bytes + QByteArray(reinterpret_cast<const char *>(&sum), sizeof sum);
 }
 
 // The one file a chart kept in `folder` under `key` is kept in.

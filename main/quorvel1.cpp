@@ -1294,7 +1294,7 @@ void TForm1::ShowBodies()
     std::vector<QPointF> dayStars;
     if (const sky::SkyOfDate *ofDate =
             darkness && AnyStarsOverTheVeil(*darkness) ? SkyState1->SkyOfTheInstant() : nullptr)
-        for (const sky::Star *star : StarsOverTheVeil(sky::BuiltInCatalogue(), *ofDate, *darkness))
+        for (const sky::Star *star : StarsOverTheVeil(*ofDate, *darkness))
             dayStars.push_back(ClientPointOfSky(star->rightAscension, star->declination));
     BodyLayer1->SetDayStars(std::move(dayStars));
 

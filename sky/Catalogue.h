@@ -65,6 +65,9 @@ inline SkyPosition FromLongitudeLatitude(double longitude, double latitude)
 // data files (see sky/data/NOTICE), with the few corrections of
 // sky/data/corrections.json, made into C++ when the program is built.
 const Catalogue &BuiltInCatalogue();
+// The built-in stars of that magnitude or brighter alone, without the rest
+// of the catalogue (which is some 2 MB once built).
+std::vector<Star> BuiltInStarsUpTo(double faintest);
 
 // What a star is called: its proper name, else its Bayer or Flamsteed
 // designation with the constellation's genitive ("α Orionis", "α¹ Crucis",

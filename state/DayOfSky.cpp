@@ -245,13 +245,14 @@ bool AnyStarsOverTheVeil(int darkness)
     return darkness == 0;
 }
 
-std::vector<const sky::Star *> StarsOverTheVeil(const sky::Catalogue &catalogue, const sky::SkyOfDate &sky,
-                                                int darkness)
+std::vector<const sky::Star *> StarsOverTheVeil(const sky::SkyOfDate &sky, int darkness)
 {
+    // Only the few bright enough are made: a day start builds no catalogue.
+    static const std::vector<sky::Star> bright = sky::BuiltInStarsUpTo(kDayStarLimit);
     std::vector<const sky::Star *> stars;
     if (AnyStarsOverTheVeil(darkness))
-        for (const sky::Star &star : catalogue.stars)
-            if (star.magnitude <= kDayStarLimit && sky.StarAt(star.rightAscension, star.declination).altitude > 0)
+        for (const sky::Star &star : bright)
+            if (sky.StarAt(star.rightAscension, star.declination).altitude > 0)
                 stars.push_back(&star);
     return stars;
 }

@@ -90,8 +90,7 @@ inline constexpr double kDayStarLimit = 0.5;
 // chart's stars show through the veil.
 // Whether any are at that darkness: only by day.
 bool AnyStarsOverTheVeil(int darkness);
-std::vector<const sky::Star *> StarsOverTheVeil(const sky::Catalogue &catalogue, const sky::SkyOfDate &sky,
-                                                int darkness);
+std::vector<const sky::Star *> StarsOverTheVeil(const sky::SkyOfDate &sky, int darkness);
 
 // When a body or star rises next after `from`, within `days` days; nothing
 // when it does not.

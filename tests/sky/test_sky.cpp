@@ -46,8 +46,9 @@ TEST(Planisphere, ScaleAndHorizonForEachLatitude)
         const Reach reach = HorizonReach(planisphere);
         EXPECT_NEAR(reach.away, row.away, 0.15) << row.latitude;
         // At the equator the horizon runs along the east-west line itself.
-        if (!std::isnan(row.side))
+        if (!std::isnan(row.side)) {
             EXPECT_NEAR(reach.side, row.side, 0.15) << row.latitude;
+        }
         EXPECT_NEAR(reach.toward, row.toward, 0.15) << row.latitude;
     }
     // The built-in chart's own figures.

@@ -6,9 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <iterator>
 #include <regex>
-#include <sstream>
 
 namespace sky {
 
@@ -143,15 +141,12 @@ std::string FormatCoordinate(double degrees, Axis axis)
     return text;
 }
 
-std::vector<Place> ReadZoneTable(std::istream &table)
+std::vector<Place> ReadZoneTable(std::string_view text)
 {
-    // Read whole and walked in place: a stream per line cost more than the
-    // rest of the table's use at a start.
-    const std::string text{std::istreambuf_iterator<char>(table), std::istreambuf_iterator<char>()};
     std::vector<Place> places;
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t end = std::min(text.find('\n', at), text.size());
-        const std::string_view line = std::string_view(text).substr(at, end - at);
+        const std::string_view line = text.substr(at, end - at);
         at = end + 1;
         if (line.empty() || line[0] == '#')
             continue;

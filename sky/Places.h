@@ -3,7 +3,6 @@
 // zoneinfo folder), each with its coordinates and zone.
 #pragma once
 
-#include <istream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,7 +42,7 @@ std::optional<std::pair<double, double>> ParsePosition(std::string_view text);
 std::string FormatCoordinate(double degrees, Axis axis);
 
 // The places of a zone1970.tab; lines that do not parse are skipped.
-std::vector<Place> ReadZoneTable(std::istream &table);
+std::vector<Place> ReadZoneTable(std::string_view table);
 // The table's path: $TZDIR/zone1970.tab, else /usr/share/zoneinfo/zone1970.tab.
 std::string ZoneTablePath();
 // The place whose city ("Sydney", "buenos aires") or zone ("Europe/Lisbon")

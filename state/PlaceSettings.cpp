@@ -5,6 +5,7 @@
 #include "Language.h"
 #include "NameFolding.h"
 #include "Planisphere.h"
+#include "WholeFile.h"
 #include "ZoneNames.h"
 
 #include <QCoreApplication>
@@ -12,7 +13,6 @@
 #include <QStringList>
 
 #include <cmath>
-#include <fstream>
 
 namespace {
 
@@ -95,8 +95,9 @@ std::vector<sky::GazetteerMatch> SearchNames(const QString &text, std::size_t li
 const std::vector<sky::Place> &ZonePlaces()
 {
     static const std::vector<sky::Place> places = [] {
-        std::ifstream table(sky::ZoneTablePath());
-        return table ? sky::ReadZoneTable(table) : std::vector<sky::Place>{};
+        // A zone table is some 20 kB; one far larger is none.
+        const std::optional<std::string> table = ReadRegularFile(sky::ZoneTablePath(), 1 << 20);
+        return table ? sky::ReadZoneTable(*table) : std::vector<sky::Place>{};
     }();
     return places;
 }

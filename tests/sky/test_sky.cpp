@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <sstream>
 
 namespace {
 
@@ -128,13 +127,13 @@ TEST(Places, CoordinatesAsPeopleTypeThem)
 
 TEST(Places, TheTimeZoneTable)
 {
-    std::istringstream table("# a comment\n"
-                             "AU\t-3352+15113\tAustralia/Sydney\tNew South Wales (most areas)\n"
-                             "PT\t+3843-00908\tEurope/Lisbon\tPortugal (mainland)\n"
-                             "AR\t-3436-05827\tAmerica/Argentina/Buenos_Aires\tBuenos Aires (BA, CF)\n"
-                             "XX\t+404251-0740023\tAmerica/New_York\n"
-                             "bad line without tabs\n"
-                             "YY\t+99\tNowhere/Odd\n");
+    const std::string_view table("# a comment\n"
+                                 "AU\t-3352+15113\tAustralia/Sydney\tNew South Wales (most areas)\n"
+                                 "PT\t+3843-00908\tEurope/Lisbon\tPortugal (mainland)\n"
+                                 "AR\t-3436-05827\tAmerica/Argentina/Buenos_Aires\tBuenos Aires (BA, CF)\n"
+                                 "XX\t+404251-0740023\tAmerica/New_York\n"
+                                 "bad line without tabs\n"
+                                 "YY\t+99\tNowhere/Odd\n");
     const std::vector<sky::Place> places = sky::ReadZoneTable(table);
     ASSERT_EQ(places.size(), 4u);
     const sky::Place *sydney = sky::FindPlace(places, "sydney");

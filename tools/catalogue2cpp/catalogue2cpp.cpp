@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <stdexcept>
@@ -232,15 +233,32 @@ void WriteNames(const QString &folder, Corrections &corrections, QTextStream &ou
             bodies[{language, body.value("en").toString()}] = name;
         }
     }
+    // The names are held in the records, not pointed to: a table of
+    // pointers is fixed up by the loader at every start, and one of
+    // string_views was built by code run at every start.
     const auto write = [&out](const char *record, const char *table, const auto &names, const auto &key) {
-        out << "const " << record << " " << table << "[] = {\n";
+        out << "constexpr " << record << " " << table << "[] = {\n";
         for (const auto &[at, name] : names)
             out << QString("    {%1, %2, %3},\n").arg(Literal(at.first), key(at.second), Literal(name));
         out << "};\n\n";
     };
-    out << "struct LocalName {\n    std::string_view language, key, name;\n};\n\n"
-        << "struct LocalNameByNumber {\n    std::string_view language;\n    int key;\n    std::string_view "
-           "name;\n};\n\n";
+    qsizetype longest = 0;
+    for (const auto *names : {&constellations, &bodies})
+        for (const auto &[at, name] : *names)
+            longest = std::max(longest, name.toUtf8().size());
+    for (const auto &[at, name] : stars)
+        longest = std::max(longest, name.toUtf8().size());
+    const QString room = QString::number(longest + 1);
+    out << "struct LocalName {\n    char language[8], key[16], name[" << room << "];\n};\n\n"
+        << "struct LocalNameByNumber {\n    char language[8];\n    int key;\n    char name[" << room << "];\n};\n\n"
+        << "std::string_view KeyOf(const LocalName &entry)\n{\n    return entry.key;\n}\n\n"
+        << "int KeyOf(const LocalNameByNumber &entry)\n{\n    return entry.key;\n}\n\n";
+    for (const auto &[at, name] : constellations)
+        if (at.first.size() >= 8 || at.second.size() >= 16)
+            throw std::runtime_error("a name's language or key is too long for the table");
+    for (const auto &[at, name] : bodies)
+        if (at.first.size() >= 8 || at.second.size() >= 16)
+            throw std::runtime_error("a name's language or key is too long for the table");
     write("LocalName", "kConstellationNames", constellations, [](const QString &id) { return Literal(id); });
     write("LocalNameByNumber", "kStarNames", stars, [](int hip) { return QString::number(hip); });
     write("LocalName", "kBodyNames", bodies, [](const QString &english) { return Literal(english); });
@@ -350,11 +368,12 @@ void Write(const QString &folder, QTextStream &out)
     WriteNames(folder, corrections, out);
     out << "template <typename Table, typename Key>\n"
         << "std::string_view Lookup(const Table &table, std::string_view language, const Key &key)\n{\n"
-        << "    const auto found = std::lower_bound(std::begin(table), std::end(table), std::tie(language, key),\n"
-        << "        [](const auto &entry, const auto &sought) { return std::tie(entry.language, entry.key) < sought; "
-           "});\n"
-        << "    return found != std::end(table) && found->language == language && found->key == key ? found->name "
-           ": std::string_view();\n}\n\n"
+        << "    const auto found = std::lower_bound(std::begin(table), std::end(table), std::pair(language, key),\n"
+        << "        [](const auto &entry, const auto &sought) {\n"
+        << "            return std::pair(std::string_view(entry.language), KeyOf(entry)) < sought; });\n"
+        << "    return found != std::end(table) && std::string_view(found->language) == language && KeyOf(*found) == "
+           "key\n"
+        << "               ? std::string_view(found->name) : std::string_view();\n}\n\n"
         << "} // namespace\n\n"
         << "std::string_view ConstellationNameIn(std::string_view language, std::string_view id)\n{\n"
         << "    return Lookup(kConstellationNames, language, id);\n}\n\n"

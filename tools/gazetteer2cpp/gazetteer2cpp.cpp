@@ -55,21 +55,31 @@ int WriteCountryNames(const char *input, const char *target)
     QFile file(QString::fromLocal8Bit(input));
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error(std::string("cannot read ") + input);
-    std::string out = "// Made by gazetteer2cpp --countries from sky/data/countries.tsv when the program is built.\n"
-                      "#include \"CountryNames.h\"\n\n#include <algorithm>\n#include <iterator>\n#include <tuple>\n\n"
-                      "namespace sky {\n\nnamespace {\n\nstruct CountryName {\n    std::string_view language, code, "
-                      "name;\n};\n\nconst CountryName kCountryNames[] = {\n";
+    // Read whole first: the records hold their names, as long as the
+    // longest, so that the table holds no pointer for the loader to fix up.
+    std::vector<QList<QByteArray>> rows;
     QByteArray previous;
+    qsizetype longest = 0;
     int line = 0;
     while (!file.atEnd()) {
         const QByteArray raw = file.readLine();
         ++line;
         const QList<QByteArray> fields = raw.chopped(raw.endsWith('\n') ? 1 : 0).split('\t');
-        if (fields.size() != 3 || fields[1].size() != 2 || fields[2].isEmpty() ||
-            fields[0] + '\t' + fields[1] <= previous)
+        if (fields.size() != 3 || fields[0].isEmpty() || fields[0].size() >= 8 || fields[1].size() != 2 ||
+            fields[2].isEmpty() || fields[0] + '\t' + fields[1] <= previous)
             throw std::runtime_error("countries.tsv line " + std::to_string(line) +
                                      " is not a country's name, after the one before it");
         previous = fields[0] + '\t' + fields[1];
+        longest = std::max(longest, fields[2].size());
+        rows.push_back(fields);
+    }
+    if (line < 100)
+        throw std::runtime_error("countries.tsv holds too few names");
+    std::string out = "// Made by gazetteer2cpp --countries from sky/data/countries.tsv when the program is built.\n"
+                      "#include \"CountryNames.h\"\n\n#include <algorithm>\n#include <iterator>\n#include <utility>\n\n"
+                      "namespace sky {\n\nnamespace {\n\nstruct CountryName {\n    char language[8], code[3], name[" +
+                      std::to_string(longest + 1) + "];\n};\n\nconstexpr CountryName kCountryNames[] = {\n";
+    for (const QList<QByteArray> &fields : rows) {
         out += "    {\"";
         AppendLiteral(out, fields[0]);
         out += "\", \"";
@@ -78,15 +88,15 @@ int WriteCountryNames(const char *input, const char *target)
         AppendLiteral(out, fields[2]);
         out += "\"},\n";
     }
-    if (line < 100)
-        throw std::runtime_error("countries.tsv holds too few names");
-    out += "};\n\n} // namespace\n\n"
-           "std::string_view CountryNameIn(std::string_view language, std::string_view code)\n{\n"
-           "    const auto found = std::lower_bound(std::begin(kCountryNames), std::end(kCountryNames),\n"
-           "        std::tie(language, code), [](const CountryName &entry, const auto &sought) {\n"
-           "            return std::tie(entry.language, entry.code) < sought; });\n"
-           "    return found != std::end(kCountryNames) && found->language == language && found->code == code\n"
-           "               ? found->name : std::string_view();\n}\n\n} // namespace sky\n";
+    out +=
+        "};\n\n} // namespace\n\n"
+        "std::string_view CountryNameIn(std::string_view language, std::string_view code)\n{\n"
+        "    const auto found = std::lower_bound(std::begin(kCountryNames), std::end(kCountryNames),\n"
+        "        std::pair(language, code), [](const CountryName &entry, const auto &sought) {\n"
+        "            return std::pair(std::string_view(entry.language), std::string_view(entry.code)) < sought; });\n"
+        "    return found != std::end(kCountryNames) && std::string_view(found->language) == language &&\n"
+        "                   std::string_view(found->code) == code\n"
+        "               ? std::string_view(found->name) : std::string_view();\n}\n\n} // namespace sky\n";
     QFile output(QString::fromLocal8Bit(target));
     if (!output.open(QIODevice::WriteOnly) || output.write(out.data(), qint64(out.size())) != qint64(out.size()))
         throw std::runtime_error(std::string("cannot write ") + target);

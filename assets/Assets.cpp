@@ -2,6 +2,8 @@
 #include "Assets.h"
 
 #include "BmpFile.h"
+#include "Fonts.h"
+#include "WholeFile.h"
 
 #include <QFile>
 #include <QImage>
@@ -16,10 +18,14 @@
 
 std::unique_ptr<TBitmap> LoadAssetBitmap(const QString &name)
 {
-    // Read where it lies in the program when it is built in uncompressed.
-    const QResource resource(":/assets/" + name);
-    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
-        return ReadBmp(std::span(resource.data(), std::size_t(resource.size())));
+    // Read where it lies in the program when it is built in uncompressed,
+    // and decoded once: the file's pages are not kept in memory beside the
+    // picture.
+    if (const std::span<const uchar> inPlace = BuiltInBytes(":/assets/" + name); !inPlace.empty()) {
+        std::unique_ptr<TBitmap> bitmap = ReadBmp(inPlace);
+        ForgetReadPages(inPlace.data(), inPlace.size());
+        return bitmap;
+    }
     QFile file(":/assets/" + name);
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("The picture " + name.toStdString() + " is not built into the program");
@@ -48,6 +54,8 @@ QIcon ProgramIcon()
             sizes.addPixmap(QPixmap::fromImage(QImage(at, int(size[0]), int(size[1]), QImage::Format_ARGB32)));
             at += bytes;
         }
+        // The pixmaps are copies.
+        ForgetReadPages(pixels.data(), std::size_t(pixels.size()));
         return sizes;
     }();
     return icon;

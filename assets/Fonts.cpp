@@ -2,6 +2,8 @@
 // same family name.
 #include "Fonts.h"
 
+#include "WholeFile.h"
+
 #include <QFile>
 #include <QFontDatabase>
 #include <QResource>
@@ -30,10 +32,15 @@ QString FontResource(bool bold, bool italic)
 bool RegisterBuiltInFaces()
 {
     QFontDatabase::families();
-    for (const Style style : kBuiltInStyles)
+    for (const Style style : kBuiltInStyles) {
         if (QFontDatabase::addApplicationFontFromData(ProgramFontFile(style.bold, style.italic)) < 0)
             throw std::runtime_error("The font " + FontResource(style.bold, style.italic).toStdString() +
                                      " built into the program cannot be used");
+        // Registering reads the whole file; drawing reads a few of its
+        // glyphs, which come back from the program's file as they are read.
+        const std::span<const uchar> inPlace = BuiltInBytes(FontResource(style.bold, style.italic));
+        ForgetReadPages(inPlace.data(), inPlace.size());
+    }
     return true;
 }
 
@@ -43,9 +50,8 @@ QByteArray ProgramFontFile(bool bold, bool italic)
 {
     // The files are built in uncompressed, so that the font database reads
     // them where they lie in the program rather than from a copy.
-    const QResource resource(FontResource(bold, italic));
-    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
-        return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size());
+    if (const std::span<const uchar> inPlace = BuiltInBytes(FontResource(bold, italic)); !inPlace.empty())
+        return QByteArray::fromRawData(reinterpret_cast<const char *>(inPlace.data()), qsizetype(inPlace.size()));
     QFile file(FontResource(bold, italic));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
@@ -59,4 +65,12 @@ QFont ArialCyr(int pixelSize, bool bold, bool italic)
     font.setBold(bold);
     font.setItalic(italic);
     return font;
+}
+
+std::span<const uchar> BuiltInBytes(const QString &path)
+{
+    const QResource resource(path);
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+        return {};
+    return {resource.data(), std::size_t(resource.size())};
 }

@@ -6,6 +6,9 @@
 
 #include <QByteArray>
 #include <QFont>
+#include <QString>
+
+#include <span>
 
 // The built-in face at `pixelSize` (the character height in pixels). The
 // first call registers the built-in files with Qt's font database; it needs
@@ -15,3 +18,7 @@ QFont ArialCyr(int pixelSize, bool bold = false, bool italic = false);
 
 // The built-in font file of a style, as it is embedded.
 QByteArray ProgramFontFile(bool bold, bool italic);
+
+// The bytes of a file built into the program uncompressed, where they lie in
+// the program (read in place, never copied); empty when it is not so built.
+std::span<const uchar> BuiltInBytes(const QString &path);

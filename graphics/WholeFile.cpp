@@ -1,10 +1,12 @@
 #include "WholeFile.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <random>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -94,4 +96,13 @@ std::string WriteWholeFile(const std::string &path, std::string_view bytes)
     if (::rename(temporary.c_str(), path.c_str()) != 0)
         return failed(errno);
     return {};
+}
+
+void ForgetReadPages(const void *bytes, std::size_t size)
+{
+    const auto page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const auto start = std::uintptr_t(bytes);
+    const std::uintptr_t first = (start + page - 1) / page * page, end = (start + size) / page * page;
+    if (page > 0 && first < end)
+        madvise(reinterpret_cast<void *>(first), end - first, MADV_DONTNEED);
 }

@@ -18,3 +18,9 @@ std::optional<std::string> ReadRegularFile(const std::string &path, std::size_t 
 // through it. A regular file replaced keeps its permissions. Why it could
 // not be written ("No space left on device"), or nothing.
 std::string WriteWholeFile(const std::string &path, std::string_view bytes);
+
+// Lets the process's memory forget the pages of `bytes`, a stretch of a file
+// mapped read-only (data built into the program) that has been read through
+// once: they come back from the file when next read, so only what is used
+// again stays counted. Pages that `bytes` shares with anything else are kept.
+void ForgetReadPages(const void *bytes, std::size_t size);

@@ -5,9 +5,12 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <string>
+
+#include <endian.h>
 
 namespace {
 
@@ -60,8 +63,19 @@ std::unique_ptr<TBitmap> ReadBmp(std::span<const unsigned char> bytes)
     for (int y = 0; y < height; ++y) {
         const int storedRow = storedHeight > 0 ? height - 1 - y : y;
         const unsigned char *in = bytes.data() + dataOffset + std::size_t(storedRow) * stride;
-        auto out = bitmap->Row(y);
-        for (int x = 0; x < width; ++x, in += bytesPerPixel)
+        TPixel *out = bitmap->Row(y).data();
+        // Blue, green, red as the low three bytes of a little-endian word:
+        // each pixel but a row's last is read as one, which a start's
+        // pictures take a third of the time for; the last would read past a
+        // row of no padding.
+        int x = 0;
+        if (bytesPerPixel == 3)
+            for (; x + 1 < width; ++x, in += 3) {
+                std::uint32_t word;
+                std::memcpy(&word, in, sizeof word);
+                out[x] = 0xFF000000u | (le32toh(word) & 0xFFFFFFu);
+            }
+        for (; x < width; ++x, in += bytesPerPixel)
             out[x] = 0xFF000000u | TPixel(in[2]) << 16 | TPixel(in[1]) << 8 | in[0];
     }
     return bitmap;

@@ -244,6 +244,14 @@ TEST(BmpFile, ReadsBottomUpAndTopDownRows)
     EXPECT_EQ(bitmap->Pixel(1, 0), 0xFF0C0B0Au);
     EXPECT_EQ(bitmap->TransparentColor(), RGB(3, 2, 1));
 
+    // 4 x 1, 24 bits: a row of 12 bytes needs no padding and ends the file,
+    // so nothing past its last pixel may be read.
+    const auto unpadded = BmpFile(4, 1, 24, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    const auto row = ReadBmp(unpadded);
+    for (int x = 0; x < 4; ++x)
+        EXPECT_EQ(row->Pixel(x, 0), 0xFF000000u | TPixel(3 * x + 3) << 16 | TPixel(3 * x + 2) << 8 | TPixel(3 * x + 1))
+            << x;
+
     const auto topDown = BmpFile(1, -2, 32, {1, 2, 3, 0, 4, 5, 6, 0});
     const auto bitmap32 = ReadBmp(topDown);
     EXPECT_EQ(bitmap32->PixelFormat(), TPixelFormat::pf32bit);

@@ -14,6 +14,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <mutex>
 #include <string_view>
@@ -32,19 +33,20 @@ struct TZoneDatabase {
     QHash<QByteArray, QByteArray> links; // older name -> the name it stands for
 };
 
-// The words of `line` as spaces and tabs part them.
-std::vector<std::string_view> Words(std::string_view line)
+// The first `count` words of `line` as spaces and tabs part them (fewer
+// when it has fewer), read in place.
+template <std::size_t count> std::size_t FirstWords(std::string_view line, std::array<std::string_view, count> &words)
 {
-    std::vector<std::string_view> words;
-    for (std::size_t at = 0; at < line.size();) {
+    std::size_t found = 0;
+    for (std::size_t at = 0; found < count && at < line.size();) {
         at = line.find_first_not_of(" \t\r", at);
         if (at == std::string_view::npos)
             break;
         const std::size_t end = std::min(line.find_first_of(" \t\r", at), line.size());
-        words.push_back(line.substr(at, end - at));
+        words[found++] = line.substr(at, end - at);
         at = end;
     }
-    return words;
+    return found;
 }
 
 const TZoneDatabase &Database()
@@ -70,10 +72,11 @@ const TZoneDatabase &Database()
             at = end + 1;
             if (line.size() < 2 || (line[0] != 'Z' && line[0] != 'L') || (line[1] != ' ' && line[1] != '\t'))
                 continue;
-            const std::vector<std::string_view> words = Words(line);
-            if (words.size() >= 2 && words[0] == "Z") {
+            std::array<std::string_view, 3> words;
+            const std::size_t count = FirstWords(line, words);
+            if (count >= 2 && words[0] == "Z") {
                 read.names.insert(bytes(words[1]));
-            } else if (words.size() >= 3 && words[0] == "L") {
+            } else if (count >= 3 && words[0] == "L") {
                 read.names.insert(bytes(words[2]));
                 read.links.insert(bytes(words[2]), bytes(words[1]));
             }

@@ -76,6 +76,7 @@ private slots:
     void withoutADisplayOneLineSaysHowToRun();
     void theKitSaysWhatItWasMadeFor();
     void aScreenshotSaysNothingWithoutARuntimeFolder();
+    void noLibraryIsLoadedFromTheWorkingFolder();
 
 private:
     Run Start(const QStringList &arguments, const QStringList &environment = {});
@@ -617,6 +618,31 @@ void TestCommandLine::aListThatCannotBeWrittenFails()
     const QString said = QString::fromLocal8Bit(program.readAllStandardError());
     QVERIFY2(said.startsWith("quorvel800x600: the output could not be written: ") && said.count('\n') == 1,
              qPrintable(said));
+}
+
+// Started in a folder that holds files named as the libraries it loads (a
+// downloads folder, a shared one), the program loads the system's: the
+// loader is never told to look in the working folder.
+void TestCommandLine::noLibraryIsLoadedFromTheWorkingFolder()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    for (const char *library : {"libQt6Core.so.6", "libz.so.1", "liberfa.so.1", "libc.so.6"}) {
+        QFile planted(folder.filePath(library));
+        QVERIFY(planted.open(QIODevice::WriteOnly) && planted.write("not a library") > 0);
+    }
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", mHome.Home());
+    environment.remove("LD_LIBRARY_PATH");
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(folder.path());
+    program.start(QStringLiteral(QUORVEL_PROGRAM), {"--version"});
+    QVERIFY(program.waitForFinished(60000));
+    const QString said = QString::fromLocal8Bit(program.readAllStandardError());
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(program.exitCode() == 0 && said.isEmpty(), qPrintable(said));
+    QVERIFY(QString::fromLocal8Bit(program.readAllStandardOutput()).startsWith("quorvel800x600 "));
 }
 
 // A city is taken as its zone and the program says so on standard error; an

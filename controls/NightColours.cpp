@@ -4,11 +4,21 @@ namespace {
 
 bool gNight = false;
 
-// Red for a colour's lightness (Rec. 601 weights), inverted and dimmed.
+// A colour's lightness, 0 to 255, by the Rec. 601 weights.
+int Lightness(int red, int green, int blue)
+{
+    return (299 * red + 587 * green + 114 * blue + 500) / 1000;
+}
+
+// The night's red for a lightness: inverted and dimmed.
+int NightRedOfLightness(int lightness)
+{
+    return (255 - lightness) * kNightRed / 255;
+}
+
 int NightRed(int red, int green, int blue)
 {
-    const int lightness = (299 * red + 587 * green + 114 * blue + 500) / 1000;
-    return (255 - lightness) * kNightRed / 255;
+    return NightRedOfLightness(Lightness(red, green, blue));
 }
 
 } // namespace
@@ -23,24 +33,23 @@ void StoreNightColours(bool on)
     gNight = on;
 }
 
-TPixel NightPixel(TPixel day)
-{
-    const int red = NightRed(int((day >> 16) & 0xFF), int((day >> 8) & 0xFF), int(day & 0xFF));
-    return (day & 0xFF000000u) | TPixel(red) << 16;
-}
-
 QColor NightColour(const QColor &day)
 {
     return QColor(NightRed(day.red(), day.green(), day.blue()), 0, 0, day.alpha());
 }
 
-std::unique_ptr<TBitmap> NightBitmap(const TBitmap &day)
+std::unique_ptr<TBitmap> NightBitmap(std::unique_ptr<TBitmap> day)
 {
-    auto night = day.Copy();
-    for (int y = 0; y < night->Height(); ++y)
-        for (TPixel &pixel : night->Row(y))
-            pixel = NightPixel(pixel);
-    return night;
+    // The red of each of the 256 lightnesses, worked out once a picture
+    // rather than for each of its pixels.
+    TPixel redOf[256];
+    for (int lightness = 0; lightness < 256; ++lightness)
+        redOf[lightness] = TPixel(NightRedOfLightness(lightness)) << 16;
+    for (int y = 0; y < day->Height(); ++y)
+        for (TPixel &pixel : day->Row(y))
+            pixel = (pixel & 0xFF000000u) |
+                    redOf[Lightness(int((pixel >> 16) & 0xFF), int((pixel >> 8) & 0xFF), int(pixel & 0xFF))];
+    return day;
 }
 
 QPalette NightPalette(const QPalette &day)

@@ -29,9 +29,9 @@ bool NightColours();
 // switches the whole application, sets it.
 void StoreNightColours(bool on);
 
-TPixel NightPixel(TPixel day);
 QColor NightColour(const QColor &day);
-// A copy of the picture in night colours.
-std::unique_ptr<TBitmap> NightBitmap(const TBitmap &day);
+// The picture turned to night colours where it lies (a start in night
+// colours makes no second copy of the chart).
+std::unique_ptr<TBitmap> NightBitmap(std::unique_ptr<TBitmap> day);
 // Every colour of every group turned by the same rule.
 QPalette NightPalette(const QPalette &day);

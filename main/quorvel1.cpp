@@ -744,7 +744,7 @@ TForm1::ChartPictures TForm1::MakeChartPictures(const sky::Place &place, double 
         pictures = {BitmapFromImage(drawn.chart), BitmapFromImage(drawn.thumbnail)};
     }
     if (night)
-        pictures = {NightBitmap(*pictures.chart), NightBitmap(*pictures.thumbnail)};
+        pictures = {NightBitmap(std::move(pictures.chart)), NightBitmap(std::move(pictures.thumbnail))};
     return pictures;
 }
 

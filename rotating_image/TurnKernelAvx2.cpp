@@ -83,37 +83,58 @@ __attribute__((target("avx2"))) void ReverseCopyAvx2(const TPixel *last, TPixel 
     ReverseCopyPortable(last - k, out + k, count - k);
 }
 
-// Reads the source block whose output pixel (i, j) lies at base + i * across +
-// j * down (down +-1, across +-W) and transposes it: rows[j] holds output
-// row j of the block.
+// Four columns of the source block whose output pixel (i, j) lies at base +
+// i * across + j * down (down +-1, across +-W): columns[m] holds source
+// column 4 * half + m of the block (as loaded, from its lowest address), its
+// rows in i order. Each register pairs source rows k and k + 4, so two
+// unpacks per column transpose it: fewer shuffles and registers than a
+// whole 8 x 8 transpose at once.
+__attribute__((target("avx2"))) inline void TransposeHalfBlock(const TPixel *base, std::ptrdiff_t across,
+                                                               std::ptrdiff_t down, int half, __m256i columns[4])
+{
+    const TPixel *first = base - (down < 0 ? 7 : 0) + 4 * half;
+    __m256i r[4];
+    for (int k = 0; k < 4; ++k)
+        r[k] = _mm256_inserti128_si256(
+            _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i *>(first + k * across))),
+            _mm_loadu_si128(reinterpret_cast<const __m128i *>(first + (k + 4) * across)), 1);
+    const __m256i t0 = _mm256_unpacklo_epi32(r[0], r[1]), t1 = _mm256_unpackhi_epi32(r[0], r[1]);
+    const __m256i t2 = _mm256_unpacklo_epi32(r[2], r[3]), t3 = _mm256_unpackhi_epi32(r[2], r[3]);
+    columns[0] = _mm256_unpacklo_epi64(t0, t2);
+    columns[1] = _mm256_unpackhi_epi64(t0, t2);
+    columns[2] = _mm256_unpacklo_epi64(t1, t3);
+    columns[3] = _mm256_unpackhi_epi64(t1, t3);
+}
+
+// The output row of a block that source column 4 * half + m becomes.
+inline int BlockRowOf(std::ptrdiff_t down, int half, int m)
+{
+    return down < 0 ? 7 - (4 * half + m) : 4 * half + m;
+}
+
+// Reads the whole block and transposes it: rows[j] holds output row j.
 __attribute__((target("avx2"))) inline void TransposeBlock(const TPixel *base, std::ptrdiff_t across,
                                                            std::ptrdiff_t down, __m256i rows[8])
 {
-    const bool backward = down < 0;
-    __m256i r[8];
-    for (int k = 0; k < 8; ++k)
-        r[k] = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(base + k * across - (backward ? 7 : 0)));
-    const __m256i t0 = _mm256_unpacklo_epi32(r[0], r[1]), t1 = _mm256_unpackhi_epi32(r[0], r[1]);
-    const __m256i t2 = _mm256_unpacklo_epi32(r[2], r[3]), t3 = _mm256_unpackhi_epi32(r[2], r[3]);
-    const __m256i t4 = _mm256_unpacklo_epi32(r[4], r[5]), t5 = _mm256_unpackhi_epi32(r[4], r[5]);
-    const __m256i t6 = _mm256_unpacklo_epi32(r[6], r[7]), t7 = _mm256_unpackhi_epi32(r[6], r[7]);
-    const __m256i u0 = _mm256_unpacklo_epi64(t0, t2), u1 = _mm256_unpackhi_epi64(t0, t2);
-    const __m256i u2 = _mm256_unpacklo_epi64(t1, t3), u3 = _mm256_unpackhi_epi64(t1, t3);
-    const __m256i u4 = _mm256_unpacklo_epi64(t4, t6), u5 = _mm256_unpackhi_epi64(t4, t6);
-    const __m256i u6 = _mm256_unpacklo_epi64(t5, t7), u7 = _mm256_unpackhi_epi64(t5, t7);
-    // columns[m] holds source column m of the block, rows in k order.
-    const __m256i columns[8] = {_mm256_permute2x128_si256(u0, u4, 0x20), _mm256_permute2x128_si256(u1, u5, 0x20),
-                                _mm256_permute2x128_si256(u2, u6, 0x20), _mm256_permute2x128_si256(u3, u7, 0x20),
-                                _mm256_permute2x128_si256(u0, u4, 0x31), _mm256_permute2x128_si256(u1, u5, 0x31),
-                                _mm256_permute2x128_si256(u2, u6, 0x31), _mm256_permute2x128_si256(u3, u7, 0x31)};
-    for (int row = 0; row < 8; ++row)
-        rows[row] = columns[backward ? 7 - row : row];
+    for (int half = 0; half < 2; ++half) {
+        __m256i columns[4];
+        TransposeHalfBlock(base, across, down, half, columns);
+        for (int m = 0; m < 4; ++m)
+            rows[BlockRowOf(down, half, m)] = columns[m];
+    }
 }
 
-__attribute__((target("avx2"))) inline void StoreBlock(const __m256i rows[8], TPixel *out, std::ptrdiff_t stride)
+// The block transposed straight into the output, half by half, so that few
+// registers are live.
+__attribute__((target("avx2"))) inline void
+StoreTransposedBlock(const TPixel *base, std::ptrdiff_t across, std::ptrdiff_t down, TPixel *out, std::ptrdiff_t stride)
 {
-    for (int row = 0; row < 8; ++row)
-        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + row * stride), rows[row]);
+    for (int half = 0; half < 2; ++half) {
+        __m256i columns[4];
+        TransposeHalfBlock(base, across, down, half, columns);
+        for (int m = 0; m < 4; ++m)
+            _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + BlockRowOf(down, half, m) * stride), columns[m]);
+    }
 }
 
 __attribute__((target("avx2"))) void QuarterBlocksAvx2(const TPixel *first, std::ptrdiff_t across, std::ptrdiff_t down,
@@ -122,14 +143,12 @@ __attribute__((target("avx2"))) void QuarterBlocksAvx2(const TPixel *first, std:
     // Two blocks down at a time: the second reads the other halves of the
     // cache lines the first has just brought in.
     const int blocksDown = (height + 7) / 8, blocksAcross = (width + 7) / 8;
-    __m256i rows[8];
     for (int pair = 0; pair < blocksDown; pair += 2)
         for (int m = 0; m < blocksAcross; ++m) {
             const int i = std::min(8 * m, width - 8);
             for (int k = pair; k < std::min(pair + 2, blocksDown); ++k) {
                 const int j = std::min(8 * k, height - 8);
-                TransposeBlock(first + i * across + j * down, across, down, rows);
-                StoreBlock(rows, target + j * stride + i, stride);
+                StoreTransposedBlock(first + i * across + j * down, across, down, target + j * stride + i, stride);
             }
         }
 }
@@ -187,22 +206,22 @@ __attribute__((target("avx2"), noinline)) bool MovedBlockAvx2(const Fetch &fetch
 
 // Blocks near a quarter turn; those at the source's very edge are walked
 // pixel by pixel.
-__attribute__((target("avx2"))) void NearQuarterBlocksAvx2(const Fetch &fetch, std::int32_t u, std::int32_t v,
+__attribute__((target("avx2"))) void NearQuarterBlocksAvx2(const Fetch &given, std::int32_t u, std::int32_t v,
                                                            TPixel *out, std::ptrdiff_t stride, int count,
                                                            int blocksDown)
 {
+    // A copy that the stores into the output cannot alias: kept in
+    // registers, where the caller's would be read again after every store.
+    const Fetch fetch = given;
     const std::int32_t s = fetch.S > 0 ? 1 : -1;
     const std::ptrdiff_t across = -std::ptrdiff_t(s) * fetch.width, down = s;
     ForEachNearQuarterBlock(
         fetch, u, v, out, stride, count,
         blocksDown, [&](std::int32_t blockU, std::int32_t blockV, TPixel * blockOut) __attribute__((target("avx2"))) {
-            // Kept in registers: a stored block read back as a whole stalls.
             const NearQuarterBlock block = BlockAt(fetch, blockU, blockV);
-            if ((block.uStep | block.vStep) == 0) {
-                __m256i rows[8];
-                TransposeBlock(block.origin, across, down, rows);
-                StoreBlock(rows, blockOut, stride);
-            } else if (!MovedBlockAvx2(fetch, blockU, blockV, blockOut, stride)) {
+            if ((block.uStep | block.vStep) == 0)
+                StoreTransposedBlock(block.origin, across, down, blockOut, stride);
+            else if (!MovedBlockAvx2(fetch, blockU, blockV, blockOut, stride)) {
                 for (int r = 0; r < 8; ++r)
                     WalkPixelsAvx2(fetch, blockU + r * fetch.S, blockV - r * fetch.C, blockOut + r * stride, 8);
             }

@@ -112,18 +112,6 @@ inline int BlockRowOf(std::ptrdiff_t down, int half, int m)
     return down < 0 ? 7 - (4 * half + m) : 4 * half + m;
 }
 
-// Reads the whole block and transposes it: rows[j] holds output row j.
-__attribute__((target("avx2"))) inline void TransposeBlock(const TPixel *base, std::ptrdiff_t across,
-                                                           std::ptrdiff_t down, __m256i rows[8])
-{
-    for (int half = 0; half < 2; ++half) {
-        __m256i columns[4];
-        TransposeHalfBlock(base, across, down, half, columns);
-        for (int m = 0; m < 4; ++m)
-            rows[BlockRowOf(down, half, m)] = columns[m];
-    }
-}
-
 // The block transposed straight into the output, half by half, so that few
 // registers are live.
 __attribute__((target("avx2"))) inline void
@@ -153,6 +141,48 @@ __attribute__((target("avx2"))) void QuarterBlocksAvx2(const TPixel *first, std:
         }
 }
 
+// The pixels of a block where du (MoveU) or dv (MoveV) steps, half a block
+// at a time: the transposed source block blended with its transposes moved
+// by one column, one row or both. One instance for each way keeps only the
+// registers it needs live.
+template <bool MoveU, bool MoveV>
+__attribute__((target("avx2"))) inline void BlendMovedBlock(const NearQuarterBlock &block, std::ptrdiff_t across,
+                                                            std::ptrdiff_t down, std::int32_t width, std::int32_t C,
+                                                            std::int32_t e, TPixel *out, std::ptrdiff_t stride)
+{
+    const std::ptrdiff_t uMove = block.uStep, vMove = -std::ptrdiff_t(block.vStep) * width;
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), zero = _mm256_setzero_si256();
+    const __m256i laneU = _mm256_mullo_epi32(lanes, _mm256_set1_epi32(C));
+    const __m256i laneV = _mm256_mullo_epi32(lanes, _mm256_set1_epi32(e));
+    for (int half = 0; half < 2; ++half) {
+        __m256i plain[4], movedU[4], movedV[4], movedBoth[4];
+        TransposeHalfBlock(block.origin, across, down, half, plain);
+        if (MoveU)
+            TransposeHalfBlock(block.origin + uMove, across, down, half, movedU);
+        if (MoveV)
+            TransposeHalfBlock(block.origin + vMove, across, down, half, movedV);
+        if (MoveU && MoveV)
+            TransposeHalfBlock(block.origin + uMove + vMove, across, down, half, movedBoth);
+        for (int m = 0; m < 4; ++m) {
+            const int j = BlockRowOf(down, half, m);
+            // All ones where the pixel did not move.
+            const __m256i stillU = _mm256_cmpeq_epi32(
+                _mm256_srai_epi32(_mm256_add_epi32(_mm256_set1_epi32(block.uLow + j * e), laneU), 16), zero);
+            const __m256i stillV = _mm256_cmpeq_epi32(
+                _mm256_srai_epi32(_mm256_add_epi32(_mm256_set1_epi32(block.vLow - j * C), laneV), 16), zero);
+            __m256i row;
+            if (MoveU && MoveV)
+                row = _mm256_blendv_epi8(_mm256_blendv_epi8(movedBoth[m], movedV[m], stillU),
+                                         _mm256_blendv_epi8(movedU[m], plain[m], stillU), stillV);
+            else if (MoveU)
+                row = _mm256_blendv_epi8(movedU[m], plain[m], stillU);
+            else
+                row = _mm256_blendv_epi8(movedV[m], plain[m], stillV);
+            _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + j * stride), row);
+        }
+    }
+}
+
 // A block where du or dv steps: the transpose of the source block at origin
 // blended pixel by pixel with the transposes of that block moved by one
 // column, one row or both. False when a moved block would reach past the
@@ -173,34 +203,12 @@ __attribute__((target("avx2"), noinline)) bool MovedBlockAvx2(const Fetch &fetch
         !inside(Hi16(v), block.vStep, fetch.bottom, fetch.top))
         return false;
     const std::ptrdiff_t across = -std::ptrdiff_t(s) * fetch.width, down = s;
-    const std::ptrdiff_t uMove = block.uStep, vMove = -std::ptrdiff_t(block.vStep) * fetch.width;
-    __m256i plain[8], movedU[8], movedV[8], movedBoth[8];
-    TransposeBlock(block.origin, across, down, plain);
-    if (block.uStep)
-        TransposeBlock(block.origin + uMove, across, down, movedU);
-    if (block.vStep)
-        TransposeBlock(block.origin + vMove, across, down, movedV);
     if (block.uStep && block.vStep)
-        TransposeBlock(block.origin + uMove + vMove, across, down, movedBoth);
-    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), zero = _mm256_setzero_si256();
-    const __m256i laneU = _mm256_mullo_epi32(lanes, _mm256_set1_epi32(C));
-    const __m256i laneV = _mm256_mullo_epi32(lanes, _mm256_set1_epi32(e));
-    for (int j = 0; j < 8; ++j) {
-        // All ones where the pixel did not move.
-        const __m256i stillU = _mm256_cmpeq_epi32(
-            _mm256_srai_epi32(_mm256_add_epi32(_mm256_set1_epi32(block.uLow + j * e), laneU), 16), zero);
-        const __m256i stillV = _mm256_cmpeq_epi32(
-            _mm256_srai_epi32(_mm256_add_epi32(_mm256_set1_epi32(block.vLow - j * C), laneV), 16), zero);
-        __m256i row;
-        if (block.uStep && block.vStep)
-            row = _mm256_blendv_epi8(_mm256_blendv_epi8(movedBoth[j], movedV[j], stillU),
-                                     _mm256_blendv_epi8(movedU[j], plain[j], stillU), stillV);
-        else if (block.uStep)
-            row = _mm256_blendv_epi8(movedU[j], plain[j], stillU);
-        else
-            row = _mm256_blendv_epi8(movedV[j], plain[j], stillV);
-        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + j * stride), row);
-    }
+        BlendMovedBlock<true, true>(block, across, down, fetch.width, C, e, out, stride);
+    else if (block.uStep)
+        BlendMovedBlock<true, false>(block, across, down, fetch.width, C, e, out, stride);
+    else
+        BlendMovedBlock<false, true>(block, across, down, fetch.width, C, e, out, stride);
     return true;
 }
 
@@ -213,12 +221,13 @@ __attribute__((target("avx2"))) void NearQuarterBlocksAvx2(const Fetch &given, s
     // A copy that the stores into the output cannot alias: kept in
     // registers, where the caller's would be read again after every store.
     const Fetch fetch = given;
+    const NearQuarterReach reach = ReachOf(fetch);
     const std::int32_t s = fetch.S > 0 ? 1 : -1;
     const std::ptrdiff_t across = -std::ptrdiff_t(s) * fetch.width, down = s;
     ForEachNearQuarterBlock(
         fetch, u, v, out, stride, count,
         blocksDown, [&](std::int32_t blockU, std::int32_t blockV, TPixel * blockOut) __attribute__((target("avx2"))) {
-            const NearQuarterBlock block = BlockAt(fetch, blockU, blockV);
+            const NearQuarterBlock block = BlockAt(fetch, reach, blockU, blockV);
             if ((block.uStep | block.vStep) == 0)
                 StoreTransposedBlock(block.origin, across, down, blockOut, stride);
             else if (!MovedBlockAvx2(fetch, blockU, blockV, blockOut, stride)) {

@@ -51,9 +51,10 @@ void NearQuarterBlocksPortable(const Fetch &fetch, std::int32_t u, std::int32_t 
 {
     const std::int32_t s = fetch.S > 0 ? 1 : -1;
     const std::ptrdiff_t across = -std::ptrdiff_t(s) * fetch.width, down = s;
+    const NearQuarterReach reach = ReachOf(fetch);
     ForEachNearQuarterBlock(
         fetch, u, v, out, stride, count, blocksDown, [&](std::int32_t blockU, std::int32_t blockV, TPixel *blockOut) {
-            const NearQuarterBlock block = BlockAt(fetch, blockU, blockV);
+            const NearQuarterBlock block = BlockAt(fetch, reach, blockU, blockV);
             if ((block.uStep | block.vStep) == 0)
                 TransposedBlock(block.origin, across, down, blockOut, stride);
             else

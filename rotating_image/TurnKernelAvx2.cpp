@@ -187,11 +187,12 @@ __attribute__((target("avx2"))) inline void BlendMovedBlock(const NearQuarterBlo
 // blended pixel by pixel with the transposes of that block moved by one
 // column, one row or both. False when a moved block would reach past the
 // source.
+template <int Down>
 __attribute__((target("avx2"), noinline)) bool MovedBlockAvx2(const Fetch &fetch, std::int32_t u, std::int32_t v,
                                                               TPixel *out, std::ptrdiff_t stride)
 {
     const NearQuarterBlock block = BlockAt(fetch, u, v);
-    const std::int32_t s = fetch.S > 0 ? 1 : -1, e = fetch.S - s * std::int32_t(kOne), C = fetch.C;
+    const std::int32_t s = Down, e = fetch.S - s * std::int32_t(kOne), C = fetch.C;
     // The block's columns (centred) run from hi16(u) on by 7 * s, its rows
     // from hi16(v) on by 7 * s, each widened by its step.
     const auto inside = [s](std::int32_t first, std::int32_t step, std::int32_t low, std::int32_t high) {
@@ -202,7 +203,7 @@ __attribute__((target("avx2"), noinline)) bool MovedBlockAvx2(const Fetch &fetch
     if (!inside(Hi16(u), block.uStep, fetch.left, fetch.right) ||
         !inside(Hi16(v), block.vStep, fetch.bottom, fetch.top))
         return false;
-    const std::ptrdiff_t across = -std::ptrdiff_t(s) * fetch.width, down = s;
+    const std::ptrdiff_t across = -std::ptrdiff_t(s) * fetch.width, down = Down;
     if (block.uStep && block.vStep)
         BlendMovedBlock<true, true>(block, across, down, fetch.width, C, e, out, stride);
     else if (block.uStep)
@@ -210,6 +211,29 @@ __attribute__((target("avx2"), noinline)) bool MovedBlockAvx2(const Fetch &fetch
     else
         BlendMovedBlock<false, true>(block, across, down, fetch.width, C, e, out, stride);
     return true;
+}
+
+// Blocks near a quarter turn, with `down` (the sign of S) known when
+// compiled: the transposes then hold no choice of direction, and fewer
+// values compete for the registers.
+template <int Down>
+__attribute__((target("avx2"))) void NearQuarterBlocksOneWay(const Fetch &fetch, std::int32_t u, std::int32_t v,
+                                                             TPixel *out, std::ptrdiff_t stride, int count,
+                                                             int blocksDown)
+{
+    const NearQuarterReach reach = ReachOf(fetch);
+    const std::ptrdiff_t across = -std::ptrdiff_t(Down) * fetch.width;
+    ForEachNearQuarterBlock(
+        fetch, u, v, out, stride, count,
+        blocksDown, [&](std::int32_t blockU, std::int32_t blockV, TPixel * blockOut) __attribute__((target("avx2"))) {
+            const NearQuarterBlock block = BlockAt(fetch, reach, blockU, blockV);
+            if ((block.uStep | block.vStep) == 0)
+                StoreTransposedBlock(block.origin, across, Down, blockOut, stride);
+            else if (!MovedBlockAvx2<Down>(fetch, blockU, blockV, blockOut, stride)) {
+                for (int r = 0; r < 8; ++r)
+                    WalkPixelsAvx2(fetch, blockU + r * fetch.S, blockV - r * fetch.C, blockOut + r * stride, 8);
+            }
+        });
 }
 
 // Blocks near a quarter turn; those at the source's very edge are walked
@@ -221,20 +245,10 @@ __attribute__((target("avx2"))) void NearQuarterBlocksAvx2(const Fetch &given, s
     // A copy that the stores into the output cannot alias: kept in
     // registers, where the caller's would be read again after every store.
     const Fetch fetch = given;
-    const NearQuarterReach reach = ReachOf(fetch);
-    const std::int32_t s = fetch.S > 0 ? 1 : -1;
-    const std::ptrdiff_t across = -std::ptrdiff_t(s) * fetch.width, down = s;
-    ForEachNearQuarterBlock(
-        fetch, u, v, out, stride, count,
-        blocksDown, [&](std::int32_t blockU, std::int32_t blockV, TPixel * blockOut) __attribute__((target("avx2"))) {
-            const NearQuarterBlock block = BlockAt(fetch, reach, blockU, blockV);
-            if ((block.uStep | block.vStep) == 0)
-                StoreTransposedBlock(block.origin, across, down, blockOut, stride);
-            else if (!MovedBlockAvx2(fetch, blockU, blockV, blockOut, stride)) {
-                for (int r = 0; r < 8; ++r)
-                    WalkPixelsAvx2(fetch, blockU + r * fetch.S, blockV - r * fetch.C, blockOut + r * stride, 8);
-            }
-        });
+    if (fetch.S > 0)
+        NearQuarterBlocksOneWay<1>(fetch, u, v, out, stride, count, blocksDown);
+    else
+        NearQuarterBlocksOneWay<-1>(fetch, u, v, out, stride, count, blocksDown);
 }
 
 } // namespace

@@ -125,8 +125,9 @@ StoreTransposedBlock(const TPixel *base, std::ptrdiff_t across, std::ptrdiff_t d
     }
 }
 
-__attribute__((target("avx2"))) void QuarterBlocksAvx2(const TPixel *first, std::ptrdiff_t across, std::ptrdiff_t down,
-                                                       TPixel *target, std::ptrdiff_t stride, int width, int height)
+template <int Down>
+__attribute__((target("avx2"))) void QuarterBlocksOneWay(const TPixel *first, std::ptrdiff_t across, TPixel *target,
+                                                         std::ptrdiff_t stride, int width, int height)
 {
     // Two blocks down at a time: the second reads the other halves of the
     // cache lines the first has just brought in.
@@ -136,9 +137,19 @@ __attribute__((target("avx2"))) void QuarterBlocksAvx2(const TPixel *first, std:
             const int i = std::min(8 * m, width - 8);
             for (int k = pair; k < std::min(pair + 2, blocksDown); ++k) {
                 const int j = std::min(8 * k, height - 8);
-                StoreTransposedBlock(first + i * across + j * down, across, down, target + j * stride + i, stride);
+                StoreTransposedBlock(first + i * across + j * Down, across, Down, target + j * stride + i, stride);
             }
         }
+}
+
+// Compiled for each direction, as the blocks near a quarter turn are.
+__attribute__((target("avx2"))) void QuarterBlocksAvx2(const TPixel *first, std::ptrdiff_t across, std::ptrdiff_t down,
+                                                       TPixel *target, std::ptrdiff_t stride, int width, int height)
+{
+    if (down > 0)
+        QuarterBlocksOneWay<1>(first, across, target, stride, width, height);
+    else
+        QuarterBlocksOneWay<-1>(first, across, target, stride, width, height);
 }
 
 // The pixels of a block where du (MoveU) or dv (MoveV) steps, half a block

@@ -184,9 +184,9 @@ void RenderInBands(const TurnKernel &kernel, TurnPath path, const TTurnPlan &pla
     RowWalk walks[std::max(kBandRows, kLargeBandRows)];
     for (int bandTop = 0; bandTop < plan.height; bandTop += bandHeight) {
         int bandRows = std::min(bandHeight, plan.height - bandTop);
-        // Near a quarter turn a last band of rows that are not a whole group
-        // of blocks begins higher, over rows already made, so that blocks
-        // make all of it: rows made again come out the same.
+        // Near a quarter turn a last band that is not a whole number of
+        // strips of eight rows begins higher, over rows already made, so that
+        // blocks make all of it: rows made again come out the same.
         if (path == TurnPath::NearQuarterBlocks && bandTop > 0 && bandRows % 8 != 0) {
             bandRows = (bandRows + 7) / 8 * 8;
             bandTop = plan.height - bandRows;

@@ -174,6 +174,16 @@ void RenderNearQuarterBand(const TurnKernel &kernel, const TTurnPlan &plan, cons
     }
 }
 
+// Long stretches of background by the kernel's wide stores, short ones in
+// place, which spares them a call.
+void FillBackground(const TurnKernel &kernel, TPixel *out, int count, TPixel background)
+{
+    if (count >= 64)
+        kernel.fill(out, count, background);
+    else
+        std::fill(out, out + count, background);
+}
+
 // Every other turn, band by band: near a half or whole turn as row runs,
 // else pixel by pixel in tiles.
 void RenderInBands(const TurnKernel &kernel, TurnPath path, const TTurnPlan &plan, const Fetch &fetch,
@@ -195,8 +205,9 @@ void RenderInBands(const TurnKernel &kernel, TurnPath path, const TTurnPlan &pla
         for (int r = 0; r < bandRows; ++r) {
             walks[r] = WalkRow(plan, bandTop + r);
             TPixel *out = target + (bandTop + r) * stride;
-            std::fill(out, out + walks[r].inside.first, background);
-            std::fill(out + std::max(walks[r].inside.first, walks[r].inside.last), out + plan.width, background);
+            const int insideEnd = std::max(walks[r].inside.first, walks[r].inside.last);
+            FillBackground(kernel, out, walks[r].inside.first, background);
+            FillBackground(kernel, out + insideEnd, plan.width - insideEnd, background);
             blocksEnd = std::max(blocksEnd, walks[r].inside.last);
         }
         if (path == TurnPath::NearQuarterBlocks) {

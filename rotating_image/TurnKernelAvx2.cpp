@@ -72,6 +72,15 @@ __attribute__((target("avx2"))) void StridedCopyAvx2(const TPixel *from, std::pt
     StridedCopyPortable(from, step, out + k, count - k);
 }
 
+__attribute__((target("avx2"))) void FillAvx2(TPixel *out, int count, TPixel background)
+{
+    const __m256i pixels = _mm256_set1_epi32(int(background));
+    int k = 0;
+    for (; k + 8 <= count; k += 8)
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + k), pixels);
+    FillPortable(out + k, count - k, background);
+}
+
 __attribute__((target("avx2"))) void ReverseCopyAvx2(const TPixel *last, TPixel *out, int count)
 {
     const __m256i reversed = _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0);
@@ -266,8 +275,8 @@ __attribute__((target("avx2"))) void NearQuarterBlocksAvx2(const Fetch &given, s
 
 const TurnKernel &Avx2Kernel()
 {
-    static const TurnKernel kernel{"avx2",          WalkPixelsAvx2,    ReverseCopyAvx2,
-                                   StridedCopyAvx2, QuarterBlocksAvx2, NearQuarterBlocksAvx2};
+    static const TurnKernel kernel{
+        "avx2", WalkPixelsAvx2, ReverseCopyAvx2, StridedCopyAvx2, QuarterBlocksAvx2, NearQuarterBlocksAvx2, FillAvx2};
     return kernel;
 }
 

@@ -17,6 +17,11 @@ void StridedCopyPortable(const TPixel *from, std::ptrdiff_t step, TPixel *out, i
         out[k] = *from;
 }
 
+void FillPortable(TPixel *out, int count, TPixel background)
+{
+    std::fill(out, out + count, background);
+}
+
 void ReverseCopyPortable(const TPixel *last, TPixel *out, int count)
 {
     std::reverse_copy(last - (count - 1), last + 1, out);
@@ -68,7 +73,8 @@ void NearQuarterBlocksPortable(const Fetch &fetch, std::int32_t u, std::int32_t 
 const TurnKernel &PortableKernel()
 {
     static const TurnKernel kernel{"portable",          WalkPixelsPortable,    ReverseCopyPortable,
-                                   StridedCopyPortable, QuarterBlocksPortable, NearQuarterBlocksPortable};
+                                   StridedCopyPortable, QuarterBlocksPortable, NearQuarterBlocksPortable,
+                                   FillPortable};
     return kernel;
 }
 

@@ -100,44 +100,88 @@ void RenderQuarterTurn(const TurnKernel &kernel, const TTurnPlan &plan, const Fe
     kernel.quarters(first, across, down, target, stride, plan.width, plan.height);
 }
 
-// A band of rows of a turn near a quarter turn: groups of sixteen (or eight)
-// rows in 8 x 8 blocks where their spans overlap (each block made of
-// transposed source blocks, or walked pixel by pixel at the source's very
-// edge), everything else as column runs.
+// The columns that all eight rows of a strip, from `top` on, have inside
+// the source; empty when narrower than a block.
+Span StripSpan(const RowWalk *walks, int top)
+{
+    Span common = walks[top].inside;
+    for (int r = top + 1; r < top + 8; ++r)
+        common = {std::max(common.first, walks[r].inside.first), std::min(common.last, walks[r].inside.last)};
+    return common.last - common.first >= 8 ? common : Span{};
+}
+
+// A band of rows of a turn near a quarter turn: strips of eight rows in 8 x 8
+// blocks where their rows' spans overlap (each block made of transposed
+// source blocks, or walked pixel by pixel at the source's very edge), the
+// rest of each row as column runs. Two strips' blocks are made together
+// where both have them: the lower reads the other halves of the cache lines
+// the upper has just brought in. Every pixel of a block is worked out from
+// its own place, so blocks may overlap: a last block that overlaps the one
+// before it ends the blocks where the spans do, and far fewer pixels are
+// left to the slower runs.
 void RenderNearQuarterBand(const TurnKernel &kernel, const TTurnPlan &plan, const Fetch &fetch, const RowWalk *walks,
                            int rows, TPixel *target, std::ptrdiff_t stride)
 {
-    for (int group = 0; group < rows; group += 16) {
-        const int groupRows = std::min(16, rows - group), blocksDown = groupRows / 8;
-        int first = plan.width, last = 0;
-        if (blocksDown > 0) {
-            first = 0;
-            last = plan.width;
-            for (int r = group; r < group + 8 * blocksDown; ++r) {
-                first = std::max(first, walks[r].inside.first);
-                last = std::min(last, walks[r].inside.last);
-            }
+    // Blocks `blocksDown` strips deep from strip `top` over the columns
+    // [from, to) of the strips' common span `within`.
+    const auto blocks = [&](int top, int blocksDown, int from, int to, Span within) {
+        if (from >= to)
+            return;
+        const auto make = [&](int at, int count) {
+            const WalkPoint corner = Along(plan, walks[top].start, at);
+            kernel.nearQuarters(fetch, std::int32_t(corner.u), std::int32_t(corner.v), target + top * stride + at,
+                                stride, count, blocksDown);
+        };
+        if (to - from < 8) {
+            make(std::min(from, within.last - 8), 1);
+            return;
         }
-        const int blocksEnd = first + std::max(0, (last - first) / 8 * 8);
-        if (first < blocksEnd) {
-            const WalkPoint corner = Along(plan, walks[group].start, first);
-            kernel.nearQuarters(fetch, std::int32_t(corner.u), std::int32_t(corner.v), target + group * stride + first,
-                                stride, (blocksEnd - first) / 8, blocksDown);
+        make(from, (to - from) / 8);
+        if ((to - from) % 8 != 0)
+            make(to - 8, 1);
+    };
+    Span strips[kBandRows / 8];
+    for (int top = 0; top + 8 <= rows; top += 8)
+        strips[top / 8] = StripSpan(walks, top);
+    for (int top = 0; top + 8 <= rows; top += 16) {
+        const Span upper = strips[top / 8];
+        const Span lower = top + 16 <= rows ? strips[top / 8 + 1] : Span{};
+        const Span both{std::max(upper.first, lower.first), std::min(upper.last, lower.last)};
+        if (both.last - both.first < 8) {
+            blocks(top, 1, upper.first, upper.last, upper);
+            blocks(top + 8, 1, lower.first, lower.last, lower);
+            continue;
         }
-        for (int r = group; r < group + groupRows; ++r) {
-            const Span inside = walks[r].inside;
-            const bool inBlocks = r < group + 8 * blocksDown && first < blocksEnd;
-            const int blockedFirst = inBlocks ? std::max(inside.first, first) : inside.last;
-            const int blockedLast = inBlocks ? std::max(blockedFirst, blocksEnd) : inside.last;
-            const auto runs = [&](int from, int to) {
-                if (from < to)
-                    CopyRuns(kernel, plan, fetch, Along(plan, walks[r].start, from), target + r * stride + from,
-                             to - from);
-            };
-            runs(inside.first, std::min(inside.last, blockedFirst));
-            runs(std::max(inside.first, blockedLast), inside.last);
+        blocks(top, 2, both.first, both.last, both);
+        for (int k = 0; k < 2; ++k) {
+            const Span strip = k == 0 ? upper : lower;
+            blocks(top + 8 * k, 1, strip.first, both.first, strip);
+            blocks(top + 8 * k, 1, both.last, strip.last, strip);
         }
     }
+    for (int r = 0; r < rows; ++r) {
+        const Span inside = walks[r].inside, blocked = r / 8 * 8 + 8 <= rows ? strips[r / 8] : Span{};
+        const auto runs = [&](int from, int to) {
+            if (from < to)
+                CopyRuns(kernel, plan, fetch, Along(plan, walks[r].start, from), target + r * stride + from, to - from);
+        };
+        if (blocked.first == blocked.last) {
+            runs(inside.first, inside.last);
+            continue;
+        }
+        runs(inside.first, blocked.first);
+        runs(blocked.last, inside.last);
+    }
+}
+
+// Long stretches of background by the kernel's wide stores, short ones in
+// place, which spares them a call.
+void FillBackground(const TurnKernel &kernel, TPixel *out, int count, TPixel background)
+{
+    if (count >= 64)
+        kernel.fill(out, count, background);
+    else
+        std::fill(out, out + count, background);
 }
 
 // Every other turn, band by band: near a half or whole turn as row runs,
@@ -149,13 +193,21 @@ void RenderInBands(const TurnKernel &kernel, TurnPath path, const TTurnPlan &pla
     const int bandHeight = large && path == TurnPath::PixelWalks ? kLargeBandRows : kBandRows;
     RowWalk walks[std::max(kBandRows, kLargeBandRows)];
     for (int bandTop = 0; bandTop < plan.height; bandTop += bandHeight) {
-        const int bandRows = std::min(bandHeight, plan.height - bandTop);
+        int bandRows = std::min(bandHeight, plan.height - bandTop);
+        // Near a quarter turn a last band that is not a whole number of
+        // strips of eight rows begins higher, over rows already made, so that
+        // blocks make all of it: rows made again come out the same.
+        if (path == TurnPath::NearQuarterBlocks && bandTop > 0 && bandRows % 8 != 0) {
+            bandRows = (bandRows + 7) / 8 * 8;
+            bandTop = plan.height - bandRows;
+        }
         int blocksEnd = 0;
         for (int r = 0; r < bandRows; ++r) {
             walks[r] = WalkRow(plan, bandTop + r);
             TPixel *out = target + (bandTop + r) * stride;
-            std::fill(out, out + walks[r].inside.first, background);
-            std::fill(out + std::max(walks[r].inside.first, walks[r].inside.last), out + plan.width, background);
+            const int insideEnd = std::max(walks[r].inside.first, walks[r].inside.last);
+            FillBackground(kernel, out, walks[r].inside.first, background);
+            FillBackground(kernel, out + insideEnd, plan.width - insideEnd, background);
             blocksEnd = std::max(blocksEnd, walks[r].inside.last);
         }
         if (path == TurnPath::NearQuarterBlocks) {

@@ -146,16 +146,35 @@ struct NearQuarterBlock {
     std::int32_t uStep, vStep; // the step du and dv take: -1, 0 or 1
 };
 
-inline NearQuarterBlock BlockAt(const Fetch &fetch, std::int32_t u, std::int32_t v)
+// How far lo16(u) and lo16(v) move within any block of a turn: du steps
+// down where lo16(u) + uLeast < 0 and up where lo16(u) + uMost >= 65536, and
+// so does dv. The same for every block: worked out once for a walk of many.
+struct NearQuarterReach {
+    std::int32_t uLeast, uMost, vLeast, vMost;
+};
+
+inline NearQuarterReach ReachOf(const Fetch &fetch)
 {
     const std::int32_t s = fetch.S > 0 ? 1 : -1, e = fetch.S - s * std::int32_t(kOne);
-    const auto step = [](std::int32_t low, std::int32_t a, std::int32_t b) {
-        const std::int32_t least = low + std::min(0, 7 * a) + std::min(0, 7 * b);
-        const std::int32_t most = low + std::max(0, 7 * a) + std::max(0, 7 * b);
-        return least < 0 ? -1 : most >= std::int32_t(kOne) ? 1 : 0;
+    // Over i and j in [0, 7]: u moves by i * C + j * e, v by i * e - j * C.
+    const auto least = [](std::int32_t a, std::int32_t b) { return std::min(0, 7 * a) + std::min(0, 7 * b); };
+    const auto most = [](std::int32_t a, std::int32_t b) { return std::max(0, 7 * a) + std::max(0, 7 * b); };
+    return {least(fetch.C, e), most(fetch.C, e), least(e, -fetch.C), most(e, -fetch.C)};
+}
+
+inline NearQuarterBlock BlockAt(const Fetch &fetch, const NearQuarterReach &reach, std::int32_t u, std::int32_t v)
+{
+    const auto step = [](std::int32_t low, std::int32_t least, std::int32_t most) {
+        return low + least < 0 ? -1 : low + most >= std::int32_t(kOne) ? 1 : 0;
     };
     const std::int32_t uLow = u & 0xFFFF, vLow = v & 0xFFFF;
-    return {SourcePixel(fetch, u, v), uLow, vLow, step(uLow, fetch.C, e), step(vLow, e, -fetch.C)};
+    return {SourcePixel(fetch, u, v), uLow, vLow, step(uLow, reach.uLeast, reach.uMost),
+            step(vLow, reach.vLeast, reach.vMost)};
+}
+
+inline NearQuarterBlock BlockAt(const Fetch &fetch, std::int32_t u, std::int32_t v)
+{
+    return BlockAt(fetch, ReachOf(fetch), u, v);
 }
 
 // Calls block(blockU, blockV, blockOut) for `count` columns of `blocksDown`

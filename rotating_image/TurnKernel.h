@@ -33,6 +33,9 @@ struct TurnKernel {
     // (see NearQuarterBlock).
     void (*nearQuarters)(const Fetch &fetch, std::int32_t u, std::int32_t v, TPixel *out, std::ptrdiff_t stride,
                          int count, int blocksDown);
+    // `count` pixels of the background: where a turn leaves the source,
+    // half the output of a turn by 45 degrees.
+    void (*fill)(TPixel *out, int count, TPixel background);
 };
 
 // Plain C++, on every processor.
@@ -48,6 +51,7 @@ const TurnKernel &ChosenKernel();
 void WalkPixelsPortable(const Fetch &fetch, std::int32_t u, std::int32_t v, TPixel *out, int count);
 void ReverseCopyPortable(const TPixel *last, TPixel *out, int count);
 void StridedCopyPortable(const TPixel *from, std::ptrdiff_t step, TPixel *out, int count);
+void FillPortable(TPixel *out, int count, TPixel background);
 
 #if defined(__x86_64__)
 // The AVX2 kernel; only for processors that have AVX2.

@@ -72,6 +72,15 @@ __attribute__((target("avx2"))) void StridedCopyAvx2(const TPixel *from, std::pt
     StridedCopyPortable(from, step, out + k, count - k);
 }
 
+__attribute__((target("avx2"))) void FillAvx2(TPixel *out, int count, TPixel background)
+{
+    const __m256i pixels = _mm256_set1_epi32(int(background));
+    int k = 0;
+    for (; k + 8 <= count; k += 8)
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + k), pixels);
+    FillPortable(out + k, count - k, background);
+}
+
 __attribute__((target("avx2"))) void ReverseCopyAvx2(const TPixel *last, TPixel *out, int count)
 {
     const __m256i reversed = _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0);
@@ -83,66 +92,127 @@ __attribute__((target("avx2"))) void ReverseCopyAvx2(const TPixel *last, TPixel 
     ReverseCopyPortable(last - k, out + k, count - k);
 }
 
-// Reads the source block whose output pixel (i, j) lies at base + i * across +
-// j * down (down +-1, across +-W) and transposes it: rows[j] holds output
-// row j of the block.
-__attribute__((target("avx2"))) inline void TransposeBlock(const TPixel *base, std::ptrdiff_t across,
-                                                           std::ptrdiff_t down, __m256i rows[8])
+// Four columns of the source block whose output pixel (i, j) lies at base +
+// i * across + j * down (down +-1, across +-W): columns[m] holds source
+// column 4 * half + m of the block (as loaded, from its lowest address), its
+// rows in i order. Each register pairs source rows k and k + 4, so two
+// unpacks per column transpose it: fewer shuffles and registers than a
+// whole 8 x 8 transpose at once.
+__attribute__((target("avx2"))) inline void TransposeHalfBlock(const TPixel *base, std::ptrdiff_t across,
+                                                               std::ptrdiff_t down, int half, __m256i columns[4])
 {
-    const bool backward = down < 0;
-    __m256i r[8];
-    for (int k = 0; k < 8; ++k)
-        r[k] = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(base + k * across - (backward ? 7 : 0)));
+    const TPixel *first = base - (down < 0 ? 7 : 0) + 4 * half;
+    __m256i r[4];
+    for (int k = 0; k < 4; ++k)
+        r[k] = _mm256_inserti128_si256(
+            _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i *>(first + k * across))),
+            _mm_loadu_si128(reinterpret_cast<const __m128i *>(first + (k + 4) * across)), 1);
     const __m256i t0 = _mm256_unpacklo_epi32(r[0], r[1]), t1 = _mm256_unpackhi_epi32(r[0], r[1]);
     const __m256i t2 = _mm256_unpacklo_epi32(r[2], r[3]), t3 = _mm256_unpackhi_epi32(r[2], r[3]);
-    const __m256i t4 = _mm256_unpacklo_epi32(r[4], r[5]), t5 = _mm256_unpackhi_epi32(r[4], r[5]);
-    const __m256i t6 = _mm256_unpacklo_epi32(r[6], r[7]), t7 = _mm256_unpackhi_epi32(r[6], r[7]);
-    const __m256i u0 = _mm256_unpacklo_epi64(t0, t2), u1 = _mm256_unpackhi_epi64(t0, t2);
-    const __m256i u2 = _mm256_unpacklo_epi64(t1, t3), u3 = _mm256_unpackhi_epi64(t1, t3);
-    const __m256i u4 = _mm256_unpacklo_epi64(t4, t6), u5 = _mm256_unpackhi_epi64(t4, t6);
-    const __m256i u6 = _mm256_unpacklo_epi64(t5, t7), u7 = _mm256_unpackhi_epi64(t5, t7);
-    // columns[m] holds source column m of the block, rows in k order.
-    const __m256i columns[8] = {_mm256_permute2x128_si256(u0, u4, 0x20), _mm256_permute2x128_si256(u1, u5, 0x20),
-                                _mm256_permute2x128_si256(u2, u6, 0x20), _mm256_permute2x128_si256(u3, u7, 0x20),
-                                _mm256_permute2x128_si256(u0, u4, 0x31), _mm256_permute2x128_si256(u1, u5, 0x31),
-                                _mm256_permute2x128_si256(u2, u6, 0x31), _mm256_permute2x128_si256(u3, u7, 0x31)};
-    for (int row = 0; row < 8; ++row)
-        rows[row] = columns[backward ? 7 - row : row];
+    columns[0] = _mm256_unpacklo_epi64(t0, t2);
+    columns[1] = _mm256_unpackhi_epi64(t0, t2);
+    columns[2] = _mm256_unpacklo_epi64(t1, t3);
+    columns[3] = _mm256_unpackhi_epi64(t1, t3);
 }
 
-__attribute__((target("avx2"))) inline void StoreBlock(const __m256i rows[8], TPixel *out, std::ptrdiff_t stride)
+// The output row of a block that source column 4 * half + m becomes.
+inline int BlockRowOf(std::ptrdiff_t down, int half, int m)
 {
-    for (int row = 0; row < 8; ++row)
-        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + row * stride), rows[row]);
+    return down < 0 ? 7 - (4 * half + m) : 4 * half + m;
 }
 
-__attribute__((target("avx2"))) void QuarterBlocksAvx2(const TPixel *first, std::ptrdiff_t across, std::ptrdiff_t down,
-                                                       TPixel *target, std::ptrdiff_t stride, int width, int height)
+// The block transposed straight into the output, half by half, so that few
+// registers are live.
+__attribute__((target("avx2"))) inline void
+StoreTransposedBlock(const TPixel *base, std::ptrdiff_t across, std::ptrdiff_t down, TPixel *out, std::ptrdiff_t stride)
+{
+    for (int half = 0; half < 2; ++half) {
+        __m256i columns[4];
+        TransposeHalfBlock(base, across, down, half, columns);
+        for (int m = 0; m < 4; ++m)
+            _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + BlockRowOf(down, half, m) * stride), columns[m]);
+    }
+}
+
+template <int Down>
+__attribute__((target("avx2"))) void QuarterBlocksOneWay(const TPixel *first, std::ptrdiff_t across, TPixel *target,
+                                                         std::ptrdiff_t stride, int width, int height)
 {
     // Two blocks down at a time: the second reads the other halves of the
     // cache lines the first has just brought in.
     const int blocksDown = (height + 7) / 8, blocksAcross = (width + 7) / 8;
-    __m256i rows[8];
     for (int pair = 0; pair < blocksDown; pair += 2)
         for (int m = 0; m < blocksAcross; ++m) {
             const int i = std::min(8 * m, width - 8);
             for (int k = pair; k < std::min(pair + 2, blocksDown); ++k) {
                 const int j = std::min(8 * k, height - 8);
-                TransposeBlock(first + i * across + j * down, across, down, rows);
-                StoreBlock(rows, target + j * stride + i, stride);
+                StoreTransposedBlock(first + i * across + j * Down, across, Down, target + j * stride + i, stride);
             }
         }
+}
+
+// Compiled for each direction, as the blocks near a quarter turn are.
+__attribute__((target("avx2"))) void QuarterBlocksAvx2(const TPixel *first, std::ptrdiff_t across, std::ptrdiff_t down,
+                                                       TPixel *target, std::ptrdiff_t stride, int width, int height)
+{
+    if (down > 0)
+        QuarterBlocksOneWay<1>(first, across, target, stride, width, height);
+    else
+        QuarterBlocksOneWay<-1>(first, across, target, stride, width, height);
+}
+
+// The pixels of a block where du (MoveU) or dv (MoveV) steps, half a block
+// at a time: the transposed source block blended with its transposes moved
+// by one column, one row or both. One instance for each way keeps only the
+// registers it needs live.
+template <bool MoveU, bool MoveV>
+__attribute__((target("avx2"))) inline void BlendMovedBlock(const NearQuarterBlock &block, std::ptrdiff_t across,
+                                                            std::ptrdiff_t down, std::int32_t width, std::int32_t C,
+                                                            std::int32_t e, TPixel *out, std::ptrdiff_t stride)
+{
+    const std::ptrdiff_t uMove = block.uStep, vMove = -std::ptrdiff_t(block.vStep) * width;
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), zero = _mm256_setzero_si256();
+    const __m256i laneU = _mm256_mullo_epi32(lanes, _mm256_set1_epi32(C));
+    const __m256i laneV = _mm256_mullo_epi32(lanes, _mm256_set1_epi32(e));
+    for (int half = 0; half < 2; ++half) {
+        __m256i plain[4], movedU[4], movedV[4], movedBoth[4];
+        TransposeHalfBlock(block.origin, across, down, half, plain);
+        if (MoveU)
+            TransposeHalfBlock(block.origin + uMove, across, down, half, movedU);
+        if (MoveV)
+            TransposeHalfBlock(block.origin + vMove, across, down, half, movedV);
+        if (MoveU && MoveV)
+            TransposeHalfBlock(block.origin + uMove + vMove, across, down, half, movedBoth);
+        for (int m = 0; m < 4; ++m) {
+            const int j = BlockRowOf(down, half, m);
+            // All ones where the pixel did not move.
+            const __m256i stillU = _mm256_cmpeq_epi32(
+                _mm256_srai_epi32(_mm256_add_epi32(_mm256_set1_epi32(block.uLow + j * e), laneU), 16), zero);
+            const __m256i stillV = _mm256_cmpeq_epi32(
+                _mm256_srai_epi32(_mm256_add_epi32(_mm256_set1_epi32(block.vLow - j * C), laneV), 16), zero);
+            __m256i row;
+            if (MoveU && MoveV)
+                row = _mm256_blendv_epi8(_mm256_blendv_epi8(movedBoth[m], movedV[m], stillU),
+                                         _mm256_blendv_epi8(movedU[m], plain[m], stillU), stillV);
+            else if (MoveU)
+                row = _mm256_blendv_epi8(movedU[m], plain[m], stillU);
+            else
+                row = _mm256_blendv_epi8(movedV[m], plain[m], stillV);
+            _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + j * stride), row);
+        }
+    }
 }
 
 // A block where du or dv steps: the transpose of the source block at origin
 // blended pixel by pixel with the transposes of that block moved by one
 // column, one row or both. False when a moved block would reach past the
 // source.
+template <int Down>
 __attribute__((target("avx2"), noinline)) bool MovedBlockAvx2(const Fetch &fetch, std::int32_t u, std::int32_t v,
                                                               TPixel *out, std::ptrdiff_t stride)
 {
     const NearQuarterBlock block = BlockAt(fetch, u, v);
-    const std::int32_t s = fetch.S > 0 ? 1 : -1, e = fetch.S - s * std::int32_t(kOne), C = fetch.C;
+    const std::int32_t s = Down, e = fetch.S - s * std::int32_t(kOne), C = fetch.C;
     // The block's columns (centred) run from hi16(u) on by 7 * s, its rows
     // from hi16(v) on by 7 * s, each widened by its step.
     const auto inside = [s](std::int32_t first, std::int32_t step, std::int32_t low, std::int32_t high) {
@@ -153,68 +223,60 @@ __attribute__((target("avx2"), noinline)) bool MovedBlockAvx2(const Fetch &fetch
     if (!inside(Hi16(u), block.uStep, fetch.left, fetch.right) ||
         !inside(Hi16(v), block.vStep, fetch.bottom, fetch.top))
         return false;
-    const std::ptrdiff_t across = -std::ptrdiff_t(s) * fetch.width, down = s;
-    const std::ptrdiff_t uMove = block.uStep, vMove = -std::ptrdiff_t(block.vStep) * fetch.width;
-    __m256i plain[8], movedU[8], movedV[8], movedBoth[8];
-    TransposeBlock(block.origin, across, down, plain);
-    if (block.uStep)
-        TransposeBlock(block.origin + uMove, across, down, movedU);
-    if (block.vStep)
-        TransposeBlock(block.origin + vMove, across, down, movedV);
+    const std::ptrdiff_t across = -std::ptrdiff_t(s) * fetch.width, down = Down;
     if (block.uStep && block.vStep)
-        TransposeBlock(block.origin + uMove + vMove, across, down, movedBoth);
-    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), zero = _mm256_setzero_si256();
-    const __m256i laneU = _mm256_mullo_epi32(lanes, _mm256_set1_epi32(C));
-    const __m256i laneV = _mm256_mullo_epi32(lanes, _mm256_set1_epi32(e));
-    for (int j = 0; j < 8; ++j) {
-        // All ones where the pixel did not move.
-        const __m256i stillU = _mm256_cmpeq_epi32(
-            _mm256_srai_epi32(_mm256_add_epi32(_mm256_set1_epi32(block.uLow + j * e), laneU), 16), zero);
-        const __m256i stillV = _mm256_cmpeq_epi32(
-            _mm256_srai_epi32(_mm256_add_epi32(_mm256_set1_epi32(block.vLow - j * C), laneV), 16), zero);
-        __m256i row;
-        if (block.uStep && block.vStep)
-            row = _mm256_blendv_epi8(_mm256_blendv_epi8(movedBoth[j], movedV[j], stillU),
-                                     _mm256_blendv_epi8(movedU[j], plain[j], stillU), stillV);
-        else if (block.uStep)
-            row = _mm256_blendv_epi8(movedU[j], plain[j], stillU);
-        else
-            row = _mm256_blendv_epi8(movedV[j], plain[j], stillV);
-        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + j * stride), row);
-    }
+        BlendMovedBlock<true, true>(block, across, down, fetch.width, C, e, out, stride);
+    else if (block.uStep)
+        BlendMovedBlock<true, false>(block, across, down, fetch.width, C, e, out, stride);
+    else
+        BlendMovedBlock<false, true>(block, across, down, fetch.width, C, e, out, stride);
     return true;
 }
 
-// Blocks near a quarter turn; those at the source's very edge are walked
-// pixel by pixel.
-__attribute__((target("avx2"))) void NearQuarterBlocksAvx2(const Fetch &fetch, std::int32_t u, std::int32_t v,
-                                                           TPixel *out, std::ptrdiff_t stride, int count,
-                                                           int blocksDown)
+// Blocks near a quarter turn, with `down` (the sign of S) known when
+// compiled: the transposes then hold no choice of direction, and fewer
+// values compete for the registers.
+template <int Down>
+__attribute__((target("avx2"))) void NearQuarterBlocksOneWay(const Fetch &fetch, std::int32_t u, std::int32_t v,
+                                                             TPixel *out, std::ptrdiff_t stride, int count,
+                                                             int blocksDown)
 {
-    const std::int32_t s = fetch.S > 0 ? 1 : -1;
-    const std::ptrdiff_t across = -std::ptrdiff_t(s) * fetch.width, down = s;
+    const NearQuarterReach reach = ReachOf(fetch);
+    const std::ptrdiff_t across = -std::ptrdiff_t(Down) * fetch.width;
     ForEachNearQuarterBlock(
         fetch, u, v, out, stride, count,
         blocksDown, [&](std::int32_t blockU, std::int32_t blockV, TPixel * blockOut) __attribute__((target("avx2"))) {
-            // Kept in registers: a stored block read back as a whole stalls.
-            const NearQuarterBlock block = BlockAt(fetch, blockU, blockV);
-            if ((block.uStep | block.vStep) == 0) {
-                __m256i rows[8];
-                TransposeBlock(block.origin, across, down, rows);
-                StoreBlock(rows, blockOut, stride);
-            } else if (!MovedBlockAvx2(fetch, blockU, blockV, blockOut, stride)) {
+            const NearQuarterBlock block = BlockAt(fetch, reach, blockU, blockV);
+            if ((block.uStep | block.vStep) == 0)
+                StoreTransposedBlock(block.origin, across, Down, blockOut, stride);
+            else if (!MovedBlockAvx2<Down>(fetch, blockU, blockV, blockOut, stride)) {
                 for (int r = 0; r < 8; ++r)
                     WalkPixelsAvx2(fetch, blockU + r * fetch.S, blockV - r * fetch.C, blockOut + r * stride, 8);
             }
         });
 }
 
+// Blocks near a quarter turn; those at the source's very edge are walked
+// pixel by pixel.
+__attribute__((target("avx2"))) void NearQuarterBlocksAvx2(const Fetch &given, std::int32_t u, std::int32_t v,
+                                                           TPixel *out, std::ptrdiff_t stride, int count,
+                                                           int blocksDown)
+{
+    // A copy that the stores into the output cannot alias: kept in
+    // registers, where the caller's would be read again after every store.
+    const Fetch fetch = given;
+    if (fetch.S > 0)
+        NearQuarterBlocksOneWay<1>(fetch, u, v, out, stride, count, blocksDown);
+    else
+        NearQuarterBlocksOneWay<-1>(fetch, u, v, out, stride, count, blocksDown);
+}
+
 } // namespace
 
 const TurnKernel &Avx2Kernel()
 {
-    static const TurnKernel kernel{"avx2",          WalkPixelsAvx2,    ReverseCopyAvx2,
-                                   StridedCopyAvx2, QuarterBlocksAvx2, NearQuarterBlocksAvx2};
+    static const TurnKernel kernel{
+        "avx2", WalkPixelsAvx2, ReverseCopyAvx2, StridedCopyAvx2, QuarterBlocksAvx2, NearQuarterBlocksAvx2, FillAvx2};
     return kernel;
 }
 

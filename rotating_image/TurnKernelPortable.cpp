@@ -17,6 +17,11 @@ void StridedCopyPortable(const TPixel *from, std::ptrdiff_t step, TPixel *out, i
         out[k] = *from;
 }
 
+void FillPortable(TPixel *out, int count, TPixel background)
+{
+    std::fill(out, out + count, background);
+}
+
 void ReverseCopyPortable(const TPixel *last, TPixel *out, int count)
 {
     std::reverse_copy(last - (count - 1), last + 1, out);
@@ -51,9 +56,10 @@ void NearQuarterBlocksPortable(const Fetch &fetch, std::int32_t u, std::int32_t 
 {
     const std::int32_t s = fetch.S > 0 ? 1 : -1;
     const std::ptrdiff_t across = -std::ptrdiff_t(s) * fetch.width, down = s;
+    const NearQuarterReach reach = ReachOf(fetch);
     ForEachNearQuarterBlock(
         fetch, u, v, out, stride, count, blocksDown, [&](std::int32_t blockU, std::int32_t blockV, TPixel *blockOut) {
-            const NearQuarterBlock block = BlockAt(fetch, blockU, blockV);
+            const NearQuarterBlock block = BlockAt(fetch, reach, blockU, blockV);
             if ((block.uStep | block.vStep) == 0)
                 TransposedBlock(block.origin, across, down, blockOut, stride);
             else
@@ -67,7 +73,8 @@ void NearQuarterBlocksPortable(const Fetch &fetch, std::int32_t u, std::int32_t 
 const TurnKernel &PortableKernel()
 {
     static const TurnKernel kernel{"portable",          WalkPixelsPortable,    ReverseCopyPortable,
-                                   StridedCopyPortable, QuarterBlocksPortable, NearQuarterBlocksPortable};
+                                   StridedCopyPortable, QuarterBlocksPortable, NearQuarterBlocksPortable,
+                                   FillPortable};
     return kernel;
 }
 

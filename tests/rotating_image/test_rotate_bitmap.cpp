@@ -211,6 +211,26 @@ TEST_P(RotateBitmapKernels, LargeSourcesMatchTheReference)
     }
 }
 
+// Near a quarter turn the blocks of eight rows end in one that overlaps the
+// block before it, the last rows are made from a band that begins over rows
+// already made, and the staircase at the source's corners is left to column
+// runs: chart-sized and small pictures with odd sides, turned each way near a
+// quarter turn, pixel for pixel against the reference.
+TEST_P(RotateBitmapKernels, NearQuarterTurnsOfOddSizedPictures)
+{
+    const struct {
+        int width, height;
+    } sizes[] = {{445, 443}, {443, 446}, {37, 9}, {9, 23}};
+    for (const auto size : sizes) {
+        auto source = NumberedBitmap(size.width, size.height);
+        for (long double degrees : {89.0L, 91.0L, 269.0L, 271.0L, -89.0L, 84.0L, 96.5L, 83.1L, 89.99L}) {
+            const auto expected = ReferenceRotate(*source, clWhite, degrees);
+            ASSERT_EQ(BitmapDifference(*expected, *Turn(*source, degrees)), "")
+                << size.width << "x" << size.height << " at " << double(degrees) << " degrees";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryKernel, RotateBitmapKernels, testing::Values("portable", "avx2"),
                          [](const testing::TestParamInfo<std::string> &info) { return info.param; });
 

@@ -242,23 +242,24 @@ void WriteNames(const QString &folder, Corrections &corrections, QTextStream &ou
             out << QString("    {%1, %2, %3},\n").arg(Literal(at.first), key(at.second), Literal(name));
         out << "};\n\n";
     };
+    // Each record holds its texts: a language in 8 bytes, a key in 16, a
+    // name in as many as the longest needs.
     qsizetype longest = 0;
+    const auto measure = [&longest](const QString &language, const QString &key, const QString &name) {
+        if (language.toUtf8().size() >= 8 || key.toUtf8().size() >= 16)
+            throw std::runtime_error("a name's language or key is too long for the table");
+        longest = std::max(longest, name.toUtf8().size());
+    };
     for (const auto *names : {&constellations, &bodies})
         for (const auto &[at, name] : *names)
-            longest = std::max(longest, name.toUtf8().size());
+            measure(at.first, at.second, name);
     for (const auto &[at, name] : stars)
-        longest = std::max(longest, name.toUtf8().size());
+        measure(at.first, {}, name);
     const QString room = QString::number(longest + 1);
     out << "struct LocalName {\n    char language[8], key[16], name[" << room << "];\n};\n\n"
         << "struct LocalNameByNumber {\n    char language[8];\n    int key;\n    char name[" << room << "];\n};\n\n"
         << "std::string_view KeyOf(const LocalName &entry)\n{\n    return entry.key;\n}\n\n"
         << "int KeyOf(const LocalNameByNumber &entry)\n{\n    return entry.key;\n}\n\n";
-    for (const auto &[at, name] : constellations)
-        if (at.first.size() >= 8 || at.second.size() >= 16)
-            throw std::runtime_error("a name's language or key is too long for the table");
-    for (const auto &[at, name] : bodies)
-        if (at.first.size() >= 8 || at.second.size() >= 16)
-            throw std::runtime_error("a name's language or key is too long for the table");
     write("LocalName", "kConstellationNames", constellations, [](const QString &id) { return Literal(id); });
     write("LocalNameByNumber", "kStarNames", stars, [](int hip) { return QString::number(hip); });
     write("LocalName", "kBodyNames", bodies, [](const QString &english) { return Literal(english); });

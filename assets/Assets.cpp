@@ -13,10 +13,14 @@
 #include <cstdint>
 #include <cstring>
 
+#include <array>
+#include <future>
 #include <span>
 #include <stdexcept>
 
-std::unique_ptr<TBitmap> LoadAssetBitmap(const QString &name)
+namespace {
+
+std::unique_ptr<TBitmap> DecodeAssetBitmap(const QString &name)
 {
     // Read where it lies in the program when it is built in uncompressed,
     // and decoded once: the file's pages are not kept in memory beside the
@@ -31,6 +35,37 @@ std::unique_ptr<TBitmap> LoadAssetBitmap(const QString &name)
         throw std::runtime_error("The picture " + name.toStdString() + " is not built into the program");
     const QByteArray bytes = file.readAll();
     return ReadBmp(std::span(reinterpret_cast<const unsigned char *>(bytes.constData()), std::size_t(bytes.size())));
+}
+
+constexpr const char *kWindowPictures[] = {"chart.bmp", "thumbnail.bmp"};
+using TWindowPictures = std::array<std::unique_ptr<TBitmap>, std::size(kWindowPictures)>;
+// Decoded on a thread of their own; each is taken by its first load. Waited
+// for at exit when never taken.
+std::future<TWindowPictures> gDecoding;
+TWindowPictures gDecoded;
+
+} // namespace
+
+std::unique_ptr<TBitmap> LoadAssetBitmap(const QString &name)
+{
+    if (gDecoding.valid())
+        gDecoded = gDecoding.get();
+    for (std::size_t i = 0; i < std::size(kWindowPictures); ++i)
+        if (name == QLatin1String(kWindowPictures[i]) && gDecoded[i])
+            return std::move(gDecoded[i]);
+    return DecodeAssetBitmap(name);
+}
+
+void StartReadingWindowPictures()
+{
+    if (gDecoding.valid() || gDecoded[0])
+        return;
+    gDecoding = std::async(std::launch::async, [] {
+        TWindowPictures pictures;
+        for (std::size_t i = 0; i < std::size(kWindowPictures); ++i)
+            pictures[i] = DecodeAssetBitmap(QLatin1String(kWindowPictures[i]));
+        return pictures;
+    });
 }
 
 QIcon ProgramIcon()

@@ -8,6 +8,9 @@
 #include <QFontDatabase>
 #include <QResource>
 
+#include <fontconfig/fontconfig.h>
+
+#include <future>
 #include <stdexcept>
 
 namespace {
@@ -25,12 +28,19 @@ QString FontResource(bool bold, bool italic)
     return QStringLiteral(":/assets/fonts/LiberationSans-%1.ttf").arg(style);
 }
 
+// Fontconfig reads its configuration once per process, whichever thread asks
+// first; Qt's font database then finds it read. Waited for at exit when no
+// font was asked for.
+std::future<void> gFontConfiguration;
+
 // Qt's font database keeps one file per family and style: the one registered
 // last. The system's fonts are registered when the database is first used,
 // so it is used here first; later rebuilds of the database register the
 // application's fonts after the system's again.
 bool RegisterBuiltInFaces()
 {
+    if (gFontConfiguration.valid())
+        gFontConfiguration.get();
     QFontDatabase::families();
     for (const Style style : kBuiltInStyles) {
         if (QFontDatabase::addApplicationFontFromData(ProgramFontFile(style.bold, style.italic)) < 0)
@@ -45,6 +55,12 @@ bool RegisterBuiltInFaces()
 }
 
 } // namespace
+
+void StartReadingFontConfiguration()
+{
+    if (!gFontConfiguration.valid())
+        gFontConfiguration = std::async(std::launch::async, [] { FcInit(); });
+}
 
 QByteArray ProgramFontFile(bool bold, bool italic)
 {

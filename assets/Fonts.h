@@ -16,6 +16,11 @@
 // registered, which only a broken build can cause.
 QFont ArialCyr(int pixelSize, bool bold = false, bool italic = false);
 
+// Starts reading the system's font configuration on a thread of its own, so
+// that a start reads it while the toolkit connects to the display rather
+// than when the first text is laid out. ArialCyr waits for it.
+void StartReadingFontConfiguration();
+
 // The built-in font file of a style, as it is embedded.
 QByteArray ProgramFontFile(bool bold, bool italic);
 

@@ -5,6 +5,7 @@
 #include "CommandLine.h"
 #include "Echo.h"
 #include "Failures.h"
+#include "Fonts.h"
 #include "Kit.h"
 #include "Language.h"
 #include "PlaceSettings.h"
@@ -191,6 +192,11 @@ int main(int argc, char *argv[])
 
     gScreenshot = !commandLine.options.screenshot.isEmpty() || !commandLine.options.kit.isEmpty();
     gToolkitHandler = qInstallMessageHandler(ToolkitMessage);
+    // While the toolkit connects to the display, other threads read what the
+    // window needs first.
+    StartReadingFontConfiguration();
+    if (commandLine.options.kit.isEmpty())
+        StartReadingWindowPictures();
     TApplication app(argc, argv);
     InstallLanguage(RunLanguage(commandLine.options.settings.language));
     gStarting = false;

@@ -5,7 +5,7 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD="$ROOT/build"
 # ERFA for the positions of date, Qt SVG for the printed kit.
-BUILD_PACKAGES=(cmake g++ ninja-build qt6-base-dev qt6-svg-dev qt6-l10n-tools qt6-translations-l10n liberfa-dev libnova-dev libx11-dev libxtst-dev zlib1g-dev libgtest-dev libbenchmark-dev)
+BUILD_PACKAGES=(cmake g++ ninja-build qt6-base-dev qt6-svg-dev qt6-l10n-tools qt6-translations-l10n liberfa-dev libnova-dev libx11-dev libxtst-dev zlib1g-dev libfontconfig-dev libgtest-dev libbenchmark-dev)
 # A virtual X server, a window manager, input events, window properties and
 # dumps for the headless runs; the accessibility bus and its Python client
 # for the screen reader's test; CJK fonts for the Japanese and Chinese windows.

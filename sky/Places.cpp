@@ -141,37 +141,58 @@ std::string FormatCoordinate(double degrees, Axis axis)
     return text;
 }
 
+namespace {
+
+// A line of the table: country codes, coordinates, zone and comments, by
+// tabs; nothing for a comment or a line that does not parse.
+std::optional<Place> ZoneTableLine(std::string_view line)
+{
+    if (line.empty() || line[0] == '#')
+        return std::nullopt;
+    const std::size_t first = line.find('\t');
+    const std::size_t second = first == line.npos ? line.npos : line.find('\t', first + 1);
+    if (second == line.npos)
+        return std::nullopt;
+    const std::string_view coordinates = line.substr(first + 1, second - first - 1);
+    const std::string_view zone = line.substr(second + 1, line.find_first_of("\t\r", second + 1) - second - 1);
+    if (zone.empty())
+        return std::nullopt;
+    // The longitude starts at its sign, the second one in the field.
+    const std::size_t split = coordinates.find_first_of("+-", 1);
+    if (split == std::string::npos)
+        return std::nullopt;
+    const auto latitude = Sexagesimal(coordinates.substr(0, split), 2);
+    const auto longitude = Sexagesimal(coordinates.substr(split), 3);
+    if (!latitude || !longitude)
+        return std::nullopt;
+    std::string city(zone.substr(zone.rfind('/') + 1));
+    std::replace(city.begin(), city.end(), '_', ' ');
+    return Place{city, std::string(zone), *latitude, *longitude};
+}
+
+} // namespace
+
 std::vector<Place> ReadZoneTable(std::string_view text)
 {
     std::vector<Place> places;
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t end = std::min(text.find('\n', at), text.size());
-        const std::string_view line = text.substr(at, end - at);
+        if (std::optional<Place> place = ZoneTableLine(text.substr(at, end - at)))
+            places.push_back(std::move(*place));
         at = end + 1;
-        if (line.empty() || line[0] == '#')
-            continue;
-        const std::size_t first = line.find('\t');
-        const std::size_t second = first == line.npos ? line.npos : line.find('\t', first + 1);
-        if (second == line.npos)
-            continue;
-        const std::string_view coordinates = line.substr(first + 1, second - first - 1);
-        const std::string_view zone = line.substr(second + 1, line.find('\t', second + 1) - second - 1);
-        if (zone.empty())
-            continue;
-        // The longitude starts at its sign, the second one in the field.
-        const std::size_t split = coordinates.find_first_of("+-", 1);
-        if (split == std::string::npos)
-            continue;
-        const auto latitude = Sexagesimal(coordinates.substr(0, split), 2);
-        const auto longitude = Sexagesimal(coordinates.substr(split), 3);
-        if (!latitude || !longitude)
-            continue;
-        std::string city(zone.substr(zone.rfind('/') + 1));
-        std::replace(city.begin(), city.end(), '_', ' ');
-        places.push_back({city, std::string(zone), *latitude, *longitude});
     }
     std::sort(places.begin(), places.end(), [](const Place &a, const Place &b) { return a.city < b.city; });
     return places;
+}
+
+std::optional<Place> FindZoneInTable(std::string_view text, std::string_view zone)
+{
+    // A zone's field is the third, after a tab; its name may also stand in
+    // another line's comment.
+    return ReadFirstLineHolding(text, zone, "\t", [&](std::string_view line) {
+        std::optional<Place> place = ZoneTableLine(line);
+        return place && place->zone == zone ? place : std::nullopt;
+    });
 }
 
 std::string ZoneTablePath()

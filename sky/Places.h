@@ -3,6 +3,7 @@
 // zoneinfo folder), each with its coordinates and zone.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,8 +42,34 @@ std::optional<std::pair<double, double>> ParsePosition(std::string_view text);
 // "33.87° S", "151.21° E": degrees to two decimals with the compass letter.
 std::string FormatCoordinate(double degrees, Axis axis);
 
+// The first line of `text` holding `word` whole (just after one of the
+// characters of `before`, and just before a space, tab, line end or the
+// text's end) that `read` makes something of, and that thing: for reading
+// one entry of a large table without reading the rest.
+template <class Read>
+auto ReadFirstLineHolding(std::string_view text, std::string_view word, std::string_view before, Read read)
+    -> decltype(read(text))
+{
+    if (word.empty())
+        return {};
+    for (std::size_t at = text.find(word); at != text.npos; at = text.find(word, at + 1)) {
+        const std::size_t after = at + word.size();
+        if (at == 0 || before.find(text[at - 1]) == before.npos ||
+            (after < text.size() && std::string_view(" \t\r\n").find(text[after]) == std::string_view::npos))
+            continue;
+        const std::size_t begin = text.rfind('\n', at) + 1; // npos + 1 is the text's start
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        if (auto thing = read(text.substr(begin, end - begin)))
+            return thing;
+    }
+    return {};
+}
+
 // The places of a zone1970.tab; lines that do not parse are skipped.
 std::vector<Place> ReadZoneTable(std::string_view table);
+// The place of one zone ("Europe/Berlin") in a zone1970.tab, found without
+// reading the rest of it; nothing when no line of the table has that zone.
+std::optional<Place> FindZoneInTable(std::string_view table, std::string_view zone);
 // The table's path: $TZDIR/zone1970.tab, else /usr/share/zoneinfo/zone1970.tab.
 std::string ZoneTablePath();
 // The place whose city ("Sydney", "buenos aires") or zone ("Europe/Lisbon")

@@ -92,14 +92,29 @@ std::vector<sky::GazetteerMatch> SearchNames(const QString &text, std::size_t li
 
 } // namespace
 
+namespace {
+
+std::optional<std::string> ZoneTableText()
+{
+    // A zone table is some 20 kB; one far larger is none.
+    return ReadRegularFile(sky::ZoneTablePath(), 1 << 20);
+}
+
+} // namespace
+
 const std::vector<sky::Place> &ZonePlaces()
 {
     static const std::vector<sky::Place> places = [] {
-        // A zone table is some 20 kB; one far larger is none.
-        const std::optional<std::string> table = ReadRegularFile(sky::ZoneTablePath(), 1 << 20);
+        const std::optional<std::string> table = ZoneTableText();
         return table ? sky::ReadZoneTable(*table) : std::vector<sky::Place>{};
     }();
     return places;
+}
+
+std::optional<sky::Place> ZoneTablePlace(const std::string &zone)
+{
+    const std::optional<std::string> table = ZoneTableText();
+    return table ? sky::FindZoneInTable(*table, zone) : std::nullopt;
 }
 
 sky::Place DefaultPlace()

@@ -15,6 +15,8 @@
 // The time-zone table's places, read once; empty when the system has no
 // table.
 const std::vector<sky::Place> &ZonePlaces();
+// One zone's place in that table, read without the rest.
+std::optional<sky::Place> ZoneTablePlace(const std::string &zone);
 
 // 47 degrees north, the built-in chart's latitude, at the longitude of the
 // system time zone's reference city (when it has none, its standard offset

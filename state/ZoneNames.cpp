@@ -17,21 +17,11 @@
 #include <array>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 namespace {
-
-// The names of the system's time-zone database's own source (tzdata.zi):
-// its zones and links, where the older names ("US/Eastern",
-// "Asia/Calcutta") are links to the zones that replaced them. The file is
-// mapped and only its zone and link lines are read: the start asks for the
-// system zone's longitude through it, and the rules that fill most of the
-// file are not wanted here.
-struct TZoneDatabase {
-    QSet<QByteArray> names;
-    QHash<QByteArray, QByteArray> links; // older name -> the name it stands for
-};
 
 // The first `count` words of `line` as spaces and tabs part them (fewer
 // when it has fewer), read in place.
@@ -49,41 +39,79 @@ template <std::size_t count> std::size_t FirstWords(std::string_view line, std::
     return found;
 }
 
-const TZoneDatabase &Database()
+// The folder of the system's zone tables and database.
+QString ZoneFolder()
 {
-    static const TZoneDatabase database = [] {
-        TZoneDatabase read;
-        std::string folder = sky::ZoneTablePath();
-        folder.erase(folder.find_last_of('/') + 1);
-        QFile source(QString::fromStdString(folder + "tzdata.zi"));
+    std::string folder = sky::ZoneTablePath();
+    folder.erase(folder.find_last_of('/') + 1);
+    return QString::fromStdString(folder);
+}
+
+// The system's time-zone database's own source (tzdata.zi): its zones and
+// links, where the older names ("US/Eastern", "Asia/Calcutta") are links to
+// the zones that replaced them. The file is mapped and only its zone and
+// link lines are read: a start asks for the system zone and its city
+// through it, and the rules that fill most of the file are not wanted here.
+// Empty when the system has none.
+std::string_view ZoneSource()
+{
+    static QFile source;
+    static QByteArray copy;
+    static const std::string_view text = [] {
+        source.setFileName(ZoneFolder() + "tzdata.zi");
         if (!source.open(QIODevice::ReadOnly))
-            return read;
-        QByteArray copy;
-        const uchar *mapped = source.size() > 0 ? source.map(0, source.size()) : nullptr;
-        if (!mapped)
-            copy = source.readAll();
-        const std::string_view text =
-            mapped ? std::string_view(reinterpret_cast<const char *>(mapped), std::size_t(source.size()))
-                   : std::string_view(copy.constData(), std::size_t(copy.size()));
-        const auto bytes = [](std::string_view word) { return QByteArray(word.data(), qsizetype(word.size())); };
+            return std::string_view();
+        if (const uchar *mapped = source.size() > 0 ? source.map(0, source.size()) : nullptr)
+            return std::string_view(reinterpret_cast<const char *>(mapped), std::size_t(source.size()));
+        copy = source.readAll();
+        return std::string_view(copy.constData(), std::size_t(copy.size()));
+    }();
+    return text;
+}
+
+// A zone line ("Z name ...") gives its name, a link line ("L target name")
+// its older name and the name it stands for; other lines nothing.
+struct TSourceEntry {
+    std::string_view name, target;
+};
+std::optional<TSourceEntry> SourceEntry(std::string_view line)
+{
+    if (line.size() < 2 || (line[0] != 'Z' && line[0] != 'L') || (line[1] != ' ' && line[1] != '\t'))
+        return std::nullopt;
+    std::array<std::string_view, 3> words;
+    const std::size_t count = FirstWords(line, words);
+    if (count >= 2 && words[0] == "Z")
+        return TSourceEntry{words[1], words[1]};
+    if (count >= 3 && words[0] == "L")
+        return TSourceEntry{words[2], words[1]};
+    return std::nullopt;
+}
+
+// Every name of the source, for the names typed in another letter case.
+const QSet<QByteArray> &SourceNames()
+{
+    static const QSet<QByteArray> names = [] {
+        QSet<QByteArray> read;
+        const std::string_view text = ZoneSource();
         for (std::size_t at = 0; at < text.size();) {
             const std::size_t end = std::min(text.find('\n', at), text.size());
-            const std::string_view line = text.substr(at, end - at);
+            if (const std::optional<TSourceEntry> entry = SourceEntry(text.substr(at, end - at)))
+                read.insert(QByteArray(entry->name.data(), qsizetype(entry->name.size())));
             at = end + 1;
-            if (line.size() < 2 || (line[0] != 'Z' && line[0] != 'L') || (line[1] != ' ' && line[1] != '\t'))
-                continue;
-            std::array<std::string_view, 3> words;
-            const std::size_t count = FirstWords(line, words);
-            if (count >= 2 && words[0] == "Z") {
-                read.names.insert(bytes(words[1]));
-            } else if (count >= 3 && words[0] == "L") {
-                read.names.insert(bytes(words[2]));
-                read.links.insert(bytes(words[2]), bytes(words[1]));
-            }
         }
         return read;
     }();
-    return database;
+    return names;
+}
+
+// The source's entry for one name, found without reading the rest of it:
+// only the lines that hold the name are read.
+std::optional<TSourceEntry> SourceEntryOf(std::string_view name)
+{
+    return sky::ReadFirstLineHolding(ZoneSource(), name, " \t", [&](std::string_view line) {
+        const std::optional<TSourceEntry> entry = SourceEntry(line);
+        return entry && entry->name == name ? entry : std::nullopt;
+    });
 }
 
 // The zones Qt lists, which may name some the source does not (or all of
@@ -100,7 +128,7 @@ const QSet<QByteArray> &QtZoneNames()
 
 bool KnownZoneName(const QByteArray &name)
 {
-    return Database().names.contains(name) || QtZoneNames().contains(name);
+    return SourceEntryOf(std::string_view(name.constData(), std::size_t(name.size()))) || QtZoneNames().contains(name);
 }
 
 // A name as the database writes them: words of letters, digits, "_", "-"
@@ -181,13 +209,6 @@ struct TZoneOfCountry {
     QByteArray country; // "DE"
     QByteArray zone;    // "Europe/Berlin"
 };
-
-QString ZoneFolder()
-{
-    std::string folder = sky::ZoneTablePath();
-    folder.erase(folder.find_last_of('/') + 1);
-    return QString::fromStdString(folder);
-}
 
 // The lines of one of the zone folder's tables that are not comments, split
 // at tabs.
@@ -473,7 +494,7 @@ TZoneName ReadZoneName(const QString &typed)
         return Taken(zone, name.toStdString(), note);
     }
     // The database's name in other letter case ("europe/berlin").
-    for (const QSet<QByteArray> *names : {&Database().names, &QtZoneNames()})
+    for (const QSet<QByteArray> *names : {&SourceNames(), &QtZoneNames()})
         for (const QByteArray &known : *names)
             if (known.compare(name, Qt::CaseInsensitive) == 0)
                 if (const QTimeZone zone = DatabaseZone(known); zone.isValid())
@@ -487,15 +508,21 @@ namespace {
 
 double LongitudeOfZone(const std::string &id)
 {
-    QByteArray name = QByteArray::fromStdString(id);
-    for (int step = 0; step < 4 && Database().links.contains(name); ++step)
-        name = Database().links.value(name);
-    const std::string target = name.toStdString();
-    const std::vector<sky::Place> &places = ZonePlaces();
-    const auto city =
-        std::find_if(places.begin(), places.end(), [&](const sky::Place &place) { return place.zone == target; });
-    if (city != places.end())
-        return city->longitude;
+    // An offset or one of the database's Etc zones has no city.
+    if (!FixedOffset(QString::fromStdString(id)) && !id.starts_with("Etc/")) {
+        std::optional<sky::Place> city = ZoneTablePlace(id);
+        // An older name: the city of the zone it links to.
+        std::string name = id;
+        for (int step = 0; !city && step < 4; ++step) {
+            const std::optional<TSourceEntry> entry = SourceEntryOf(name);
+            if (!entry || entry->target == entry->name)
+                break;
+            name = std::string(entry->target);
+            city = ZoneTablePlace(name);
+        }
+        if (city)
+            return city->longitude;
+    }
     const QTimeZone zone = ZoneOfId(id);
     if (!zone.isValid())
         return 0.0;

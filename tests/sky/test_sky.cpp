@@ -133,9 +133,24 @@ TEST(Places, TheTimeZoneTable)
                                  "AR\t-3436-05827\tAmerica/Argentina/Buenos_Aires\tBuenos Aires (BA, CF)\n"
                                  "XX\t+404251-0740023\tAmerica/New_York\n"
                                  "bad line without tabs\n"
-                                 "YY\t+99\tNowhere/Odd\n");
+                                 "YY\t+99\tNowhere/Odd\n"
+                                 "ZZ\t+6000+01000\tEurope/Nearby\tEurope/London\n"
+                                 "GB\t+513030-0000731\tEurope/London\r\n");
     const std::vector<sky::Place> places = sky::ReadZoneTable(table);
-    ASSERT_EQ(places.size(), 4u);
+    ASSERT_EQ(places.size(), 6u);
+    // One zone looked up alone (as a start asks for its zone's city) is the
+    // same place; a name in a comment, part of a zone's name or on a line
+    // that does not parse is none.
+    for (const sky::Place &place : places) {
+        const std::optional<sky::Place> alone = sky::FindZoneInTable(table, place.zone);
+        ASSERT_TRUE(alone) << place.zone;
+        EXPECT_EQ(alone->city, place.city);
+        EXPECT_EQ(alone->latitude, place.latitude);
+        EXPECT_EQ(alone->longitude, place.longitude);
+    }
+    EXPECT_EQ(sky::FindZoneInTable(table, "Europe/London")->longitude, -(7 / 60.0 + 31 / 3600.0));
+    for (const char *none : {"America/Argentina", "Buenos_Aires", "Portugal (mainland)", "Nowhere/Odd", "AU", ""})
+        EXPECT_FALSE(sky::FindZoneInTable(table, none)) << none;
     const sky::Place *sydney = sky::FindPlace(places, "sydney");
     ASSERT_TRUE(sydney);
     EXPECT_EQ(sydney->zone, "Australia/Sydney");

@@ -55,6 +55,7 @@ private slots:
     void clickOrEscapePutsThePanelAway_data();
     void clickOrEscapePutsThePanelAway();
     void turningWorksWhileThePanelIsShown();
+    void builtInPictures_data();
     void builtInPictures();
 };
 
@@ -329,8 +330,21 @@ void TestPanel::turningWorksWhileThePanelIsShown()
     QCOMPARE(shown.copy(form.ProPanel1->geometry()), form.ProPanel1->grab().toImage().convertToFormat(shown.format()));
 }
 
+void TestPanel::builtInPictures_data()
+{
+    QTest::addColumn<bool>("readAhead");
+    QTest::newRow("read when loaded") << false;
+    // As a start reads them, while the toolkit connects to the display; each
+    // is taken once, and loading it again reads it again.
+    QTest::newRow("read ahead") << true;
+    QTest::newRow("again after reading ahead") << false;
+}
+
 void TestPanel::builtInPictures()
 {
+    QFETCH(bool, readAhead);
+    if (readAhead)
+        StartReadingWindowPictures();
     const auto chart = LoadAssetBitmap("chart.bmp");
     QCOMPARE(chart->Width(), 444);
     QCOMPARE(chart->Height(), 443);

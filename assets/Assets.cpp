@@ -15,6 +15,7 @@
 
 #include <array>
 #include <future>
+#include <mutex>
 #include <span>
 #include <stdexcept>
 
@@ -41,6 +42,7 @@ constexpr const char *kWindowPictures[] = {"chart.bmp", "thumbnail.bmp"};
 using TWindowPictures = std::array<std::unique_ptr<TBitmap>, std::size(kWindowPictures)>;
 // Decoded on a thread of their own; each is taken by its first load. Waited
 // for at exit when never taken.
+std::mutex gDecodedGuard;
 std::future<TWindowPictures> gDecoding;
 TWindowPictures gDecoded;
 
@@ -48,16 +50,21 @@ TWindowPictures gDecoded;
 
 std::unique_ptr<TBitmap> LoadAssetBitmap(const QString &name)
 {
-    if (gDecoding.valid())
-        gDecoded = gDecoding.get();
-    for (std::size_t i = 0; i < std::size(kWindowPictures); ++i)
-        if (name == QLatin1String(kWindowPictures[i]) && gDecoded[i])
-            return std::move(gDecoded[i]);
+    {
+        // A start's pictures may be made on another thread too.
+        const std::lock_guard lock(gDecodedGuard);
+        if (gDecoding.valid())
+            gDecoded = gDecoding.get();
+        for (std::size_t i = 0; i < std::size(kWindowPictures); ++i)
+            if (name == QLatin1String(kWindowPictures[i]) && gDecoded[i])
+                return std::move(gDecoded[i]);
+    }
     return DecodeAssetBitmap(name);
 }
 
 void StartReadingWindowPictures()
 {
+    const std::lock_guard lock(gDecodedGuard);
     if (gDecoding.valid() || gDecoded[0])
         return;
     gDecoding = std::async(std::launch::async, [] {

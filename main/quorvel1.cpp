@@ -45,6 +45,9 @@
 #include <QWindow>
 
 #include <cmath>
+#include <future>
+#include <mutex>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -719,11 +722,69 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
+// The start's pictures, made on a thread of their own; one request at a
+// time.
+struct TForm1::PicturesAhead {
+    std::mutex guard;
+    std::optional<PictureRequest> request;
+    std::future<ChartPictures> pictures;
+};
+
+TForm1::PicturesAhead &TForm1::MadeAhead()
+{
+    static PicturesAhead ahead;
+    return ahead;
+}
+
+void TForm1::StartMakingPictures(const sky::Place &place, double viewSize, bool night, bool deepSky)
+{
+    PicturesAhead &ahead = MadeAhead();
+    const std::lock_guard lock(ahead.guard);
+    if (ahead.request)
+        return;
+    // Before the window is shown its pixel ratio is the view size's.
+    PictureRequest request{place.latitude, viewSize, night, deepSky, DateRingMonths()};
+    ahead.pictures = std::async(std::launch::async, [request] { return MakeChartPictures(request); });
+    ahead.request = std::move(request);
+}
+
+void TForm1::ForgetPicturesMadeAhead()
+{
+    PicturesAhead &ahead = MadeAhead();
+    const std::lock_guard lock(ahead.guard);
+    if (ahead.pictures.valid())
+        ahead.pictures.wait();
+    ahead.pictures = {};
+    ahead.request.reset();
+}
+
 TForm1::ChartPictures TForm1::MakeChartPictures(const sky::Place &place, double ratio, bool night, bool deepSky)
 {
-    ChartPictures pictures;
     // In another language the date ring's months are its own.
-    const QStringList months = DateRingMonths();
+    const PictureRequest request{place.latitude, ratio, night, deepSky, DateRingMonths()};
+    {
+        PicturesAhead &ahead = MadeAhead();
+        const std::lock_guard lock(ahead.guard);
+        if (ahead.pictures.valid()) {
+            // Made ahead: taken. Else still waited for, so that the two
+            // never draw the same kept chart at once.
+            if (ahead.request == request) {
+                ahead.request.reset();
+                return ahead.pictures.get();
+            }
+            ahead.pictures.wait();
+        }
+    }
+    return MakeChartPictures(request);
+}
+
+TForm1::ChartPictures TForm1::MakeChartPictures(const PictureRequest &request)
+{
+    ChartPictures pictures;
+    const sky::Place place{"", "", request.latitude, 0};
+    const double ratio = request.ratio;
+    const bool deepSky = request.deepSky;
+    const QStringList &months = request.months;
     if (IsDefaultChart(place) && ratio == 1 && !deepSky && months.isEmpty()) {
         pictures = {LoadAssetBitmap("chart.bmp"), LoadAssetBitmap("thumbnail.bmp")};
     } else {
@@ -743,7 +804,7 @@ TForm1::ChartPictures TForm1::MakeChartPictures(const sky::Place &place, double 
             });
         pictures = {BitmapFromImage(drawn.chart), BitmapFromImage(drawn.thumbnail)};
     }
-    if (night)
+    if (request.night)
         pictures = {NightBitmap(std::move(pictures.chart)), NightBitmap(std::move(pictures.thumbnail))};
     return pictures;
 }

@@ -155,6 +155,13 @@ public:
     // read-back's night) until the chart has been painted once, so that a
     // start shows its window first and the bodies a moment later.
     void PutOffTheMomentUntilPainted() { mMomentPutOff = true; }
+    // Starts making the chart and thumbnail a start will show (for its place,
+    // view size, night colours and deep sky, in the installed language) on a
+    // thread of their own, while the window is built; the window takes them
+    // when it asks for the same. What it has not taken is let go by
+    // ForgetPicturesMadeAhead.
+    static void StartMakingPictures(const sky::Place &place, double viewSize, bool night, bool deepSky);
+    static void ForgetPicturesMadeAhead();
     // Rings a star on the chart (null: none) and keeps the ring on it as the
     // chart turns.
     void MarkStar(const sky::Star *star);
@@ -257,6 +264,16 @@ private:
     // night: the built-in ones at the default latitude and ratio 1, else
     // drawn.
     static ChartPictures MakeChartPictures(const sky::Place &place, double ratio, bool night, bool deepSky);
+    // What the pictures are made from, the months of the date ring among it.
+    struct PictureRequest {
+        double latitude, ratio;
+        bool night, deepSky;
+        QStringList months;
+        bool operator==(const PictureRequest &) const = default;
+    };
+    static ChartPictures MakeChartPictures(const PictureRequest &request);
+    struct PicturesAhead;
+    static PicturesAhead &MadeAhead();
     void ShowChartPictures(ChartPictures pictures, double ratio);
 
     // The bodies and the twilight of the sky of the moment placed over the

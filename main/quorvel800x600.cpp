@@ -205,6 +205,10 @@ int main(int argc, char *argv[])
                         message.text);
     gStartMessages.clear();
     StartStep("toolkit started");
+    // The pictures the window will show are made while it is built.
+    if (commandLine.options.kit.isEmpty())
+        TForm1::StartMakingPictures(commandLine.options.settings.Place(), commandLine.options.settings.viewSize,
+                                    commandLine.options.settings.night, commandLine.options.settings.deepSky);
     QGuiApplication::setDesktopFileName("org.quorvel.quorvel800x600");
     QApplication::setWindowIcon(ProgramIcon());
     QApplication::setStyle("Fusion");
@@ -234,6 +238,7 @@ int main(int argc, char *argv[])
         return WriteScreenshot(form, commandLine.options.screenshot);
     WatchFirstPaint(form.RotateImage1);
     form.show();
+    TForm1::ForgetPicturesMadeAhead();
     StartStep("shown");
     return app.exec();
 }

@@ -5,6 +5,7 @@
 // window's stars brightest; switching back gives the day's pixels exactly;
 // the choice is kept.
 #include "DateTimeDialog.h"
+#include "GraphicControl.h"
 #include "MessageBox.h"
 #include "NightColours.h"
 #include "NightStyle.h"
@@ -37,6 +38,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+
+#include <optional>
 
 namespace {
 
@@ -90,6 +93,7 @@ private slots:
     void switchingBackRestoresTheDay();
     void theChoiceIsKept();
     void deepSkyIsAChoiceKeptInEveryColour();
+    void picturesMadeAheadAreTheOnesAsked();
 
 private:
     TSettingsSandbox mConfig;
@@ -377,6 +381,33 @@ void TestNight::deepSkyIsAChoiceKeptInEveryColour()
     form.deepsky1->trigger();
     QVERIFY(!ReadSettings().deepSky);
     QVERIFY(pixels() == plain);
+}
+
+// A start makes its pictures while the window is built. The window then shows
+// what it would have made itself: for the place, colours and deep sky asked
+// ahead, and for any other, when what was made ahead is let go.
+void TestNight::picturesMadeAheadAreTheOnesAsked()
+{
+    struct Look {
+        bool night, deepSky;
+    };
+    const sky::Place sydney{"Sydney", "Australia/Sydney", -33.87, 151.21};
+    const auto shown = [&sydney](std::optional<Look> ahead, Look look) {
+        if (ahead)
+            TForm1::StartMakingPictures(sydney, 1, ahead->night, ahead->deepSky);
+        TForm1 form;
+        form.SkyState1->SetPlace(sydney);
+        form.SetNightColours(look.night);
+        form.SetDeepSky(look.deepSky);
+        TForm1::ForgetPicturesMadeAhead();
+        SetNightColours(false);
+        return std::pair(BitmapView(*form.RotateImage1->Picture().Bitmap()).copy(), form.Image1->grab().toImage());
+    };
+    for (const Look look : {Look{false, false}, Look{true, false}, Look{false, true}, Look{true, true}}) {
+        const auto made = shown(std::nullopt, look);
+        QVERIFY(shown(look, look) == made);
+        QVERIFY(shown(Look{!look.night, look.deepSky}, look) == made);
+    }
 }
 
 QTEST_MAIN(TestNight)

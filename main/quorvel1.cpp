@@ -1036,8 +1036,9 @@ void TForm1::FitSizeHints()
     const double to = mViewSizeBeforeMaximise ? mViewSize
                       : mLargestSizeWanted    ? std::max(from, LargestFittingViewSize())
                                               : from;
+    // Each size lays out the menu bar: the same one once.
     const QSize low = WindowSizeAt(from);
-    const QSize high = WindowSizeAt(to);
+    const QSize high = to == from ? low : WindowSizeAt(to);
     setMinimumSize(low);
     setMaximumSize(high);
     setBaseSize(low);
@@ -1187,14 +1188,14 @@ void TForm1::ShowMarksOfHemisphere(bool south)
 
 namespace {
 
-// Where a label's text puts ink, in its parent: from the label's left (or
-// centred in its box), its top at the ascent.
-QRectF InkOf(const TLabel &label, QPointF topLeft, Qt::Alignment alignment)
+// Where a label's text puts ink, from the label's top-left corner: from its
+// left (or centred in its box), its top at the ascent.
+QRectF InkOf(const TLabel &label, Qt::Alignment alignment)
 {
     const QFontMetrics metrics(label.font());
     const double left =
         alignment & Qt::AlignHCenter ? (label.Width() - metrics.horizontalAdvance(label.Caption())) / 2.0 : 0;
-    return QRectF(metrics.tightBoundingRect(label.Caption())).translated(topLeft + QPointF(left, metrics.ascent()));
+    return QRectF(metrics.tightBoundingRect(label.Caption())).translated(QPointF(left, metrics.ascent()));
 }
 
 } // namespace
@@ -1207,10 +1208,12 @@ void TForm1::PlaceHourMarks()
     std::vector<QRectF> inks;
     for (int i = 0; i < int(std::size(kHourMarks)); ++i) {
         TLabel *mark = HourLabels[i];
+        // Measured once: the text's ink moves with its label.
+        const QRectF ink = InkOf(*mark, Qt::AlignLeft);
         QPointF at = kHourMarks[i].box.topLeft();
         for (int step = 0; SkyState1->Instant() && step < 4; ++step) {
             // A boxed mark's white box would cut the ring too.
-            const QRectF shown = mark->Clear() ? InkOf(*mark, at, Qt::AlignLeft) : QRectF(at, QSizeF(mark->size()));
+            const QRectF shown = mark->Clear() ? ink.translated(at) : QRectF(at, QSizeF(mark->size()));
             const QPointF nearest(std::clamp(pivot.x(), shown.left(), shown.right()),
                                   std::clamp(pivot.y(), shown.top(), shown.bottom()));
             const QPointF out = shown.center() - pivot;
@@ -1221,11 +1224,12 @@ void TForm1::PlaceHourMarks()
         }
         const QPoint place(int(std::round(at.x())), int(std::round(at.y())));
         mark->SetBounds(place.x(), place.y(), mark->Width(), mark->Height());
-        inks.push_back(InkOf(*mark, place, Qt::AlignLeft));
+        inks.push_back(ink.translated(place));
     }
     // The letters at the sides make room for a mark moved onto them, outward.
     for (int i = 0; i < int(std::size(kCompassMarks)); ++i) {
         TLabel *letter = CompassLabels[i];
+        const QRectF ink = InkOf(*letter, Qt::AlignHCenter).adjusted(-3, -3, 3, 3);
         QPoint at = kCompassMarks[i].box.topLeft();
         const int outward = at.x() > pivot.x() ? 1 : at.x() < pivot.x() - 100 ? -1 : 0;
         for (int step = 0; outward && step < 20; ++step) {
@@ -1233,7 +1237,7 @@ void TForm1::PlaceHourMarks()
             // with the marks moved the whole box makes room.
             const QRectF shown = SkyState1->Instant() && !letter->Clear()
                                      ? QRectF(at, QSizeF(letter->size())).adjusted(-1, -1, 1, 1)
-                                     : InkOf(*letter, at, Qt::AlignHCenter).adjusted(-3, -3, 3, 3);
+                                     : ink.translated(at);
             if (std::none_of(inks.begin(), inks.end(), [&](const QRectF &ink) { return ink.intersects(shown); }))
                 break;
             at.rx() += outward;

@@ -10,7 +10,9 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <condition_variable>
 #include <future>
+#include <mutex>
 #include <stdexcept>
 
 namespace {
@@ -28,19 +30,12 @@ QString FontResource(bool bold, bool italic)
     return QStringLiteral(":/assets/fonts/LiberationSans-%1.ttf").arg(style);
 }
 
-// Fontconfig reads its configuration once per process, whichever thread asks
-// first; Qt's font database then finds it read. Waited for at exit when no
-// font was asked for.
-std::future<void> gFontConfiguration;
-
 // Qt's font database keeps one file per family and style: the one registered
 // last. The system's fonts are registered when the database is first used,
 // so it is used here first; later rebuilds of the database register the
 // application's fonts after the system's again.
 bool RegisterBuiltInFaces()
 {
-    if (gFontConfiguration.valid())
-        gFontConfiguration.get();
     QFontDatabase::families();
     for (const Style style : kBuiltInStyles) {
         if (QFontDatabase::addApplicationFontFromData(ProgramFontFile(style.bold, style.italic)) < 0)
@@ -54,12 +49,72 @@ bool RegisterBuiltInFaces()
     return true;
 }
 
+// A start's fonts made ready on a thread of their own: fontconfig's
+// configuration read at once (it is read once per process, whichever thread
+// asks first, and Qt's font database then finds it read), the font database
+// filled and the built-in faces registered once the toolkit has started.
+// Waited for at exit when no font was asked for.
+class TFontPreparation
+{
+public:
+    enum class Toolkit { Starting, Started, Gone };
+
+    ~TFontPreparation()
+    {
+        Tell(Toolkit::Gone);
+        if (mRegistered.valid())
+            mRegistered.wait();
+    }
+    void Start()
+    {
+        if (mRegistered.valid())
+            return;
+        mRegistered = std::async(std::launch::async, [this] {
+            FcInit();
+            return Await() == Toolkit::Started && RegisterBuiltInFaces();
+        });
+    }
+    void Tell(Toolkit toolkit)
+    {
+        {
+            const std::lock_guard lock(mGuard);
+            mToolkit = toolkit;
+        }
+        mChanged.notify_all();
+    }
+    // Whether the thread registered the faces (its failure thrown here);
+    // false when none was started.
+    bool Registered()
+    {
+        Tell(Toolkit::Started);
+        return mRegistered.valid() && mRegistered.get();
+    }
+
+private:
+    Toolkit Await()
+    {
+        std::unique_lock lock(mGuard);
+        mChanged.wait(lock, [this] { return mToolkit != Toolkit::Starting; });
+        return mToolkit;
+    }
+
+    std::mutex mGuard;
+    std::condition_variable mChanged;
+    Toolkit mToolkit = Toolkit::Starting;
+    std::future<bool> mRegistered;
+};
+TFontPreparation gFontPreparation;
+
 } // namespace
 
-void StartReadingFontConfiguration()
+void StartPreparingFonts()
 {
-    if (!gFontConfiguration.valid())
-        gFontConfiguration = std::async(std::launch::async, [] { FcInit(); });
+    gFontPreparation.Start();
+}
+
+void ToolkitStartedForFonts()
+{
+    gFontPreparation.Tell(TFontPreparation::Toolkit::Started);
 }
 
 QByteArray ProgramFontFile(bool bold, bool italic)
@@ -74,7 +129,7 @@ QByteArray ProgramFontFile(bool bold, bool italic)
 
 QFont ArialCyr(int pixelSize, bool bold, bool italic)
 {
-    [[maybe_unused]] static const bool registered = RegisterBuiltInFaces();
+    [[maybe_unused]] static const bool registered = gFontPreparation.Registered() || RegisterBuiltInFaces();
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);

@@ -16,10 +16,14 @@
 // registered, which only a broken build can cause.
 QFont ArialCyr(int pixelSize, bool bold = false, bool italic = false);
 
-// Starts reading the system's font configuration on a thread of its own, so
-// that a start reads it while the toolkit connects to the display rather
-// than when the first text is laid out. ArialCyr waits for it.
-void StartReadingFontConfiguration();
+// A start's fonts made ready on a thread of their own rather than when the
+// first text is laid out: StartPreparingFonts, before the QGuiApplication is
+// made, reads the system's font configuration while the toolkit connects to
+// the display; once it is made, ToolkitStartedForFonts lets the thread fill
+// Qt's font database and register the built-in faces while the window is
+// built. ArialCyr waits for them.
+void StartPreparingFonts();
+void ToolkitStartedForFonts();
 
 // The built-in font file of a style, as it is embedded.
 QByteArray ProgramFontFile(bool bold, bool italic);

@@ -153,6 +153,10 @@ TForm1::TForm1(QWidget *parent)
     connect(SkyState1, &TSkyState::InstantChanged, this, &TForm1::ShowInstant);
     connect(SkyState1, &TSkyState::MomentSkyChanged, this, Guarded(this, &TForm1::ShowBodies));
 
+    // The menu bar is made before the first text is measured: it needs no
+    // font, and meanwhile a start fills the font database on another thread.
+    menuBar();
+
     ClientArea = new TWinControl(this);
     ClientArea->setObjectName("ClientArea");
     ClientArea->setFixedSize(630, 538);

@@ -194,10 +194,11 @@ int main(int argc, char *argv[])
     gToolkitHandler = qInstallMessageHandler(ToolkitMessage);
     // While the toolkit connects to the display, other threads read what the
     // window needs first.
-    StartReadingFontConfiguration();
+    StartPreparingFonts();
     if (commandLine.options.kit.isEmpty())
         StartReadingWindowPictures();
     TApplication app(argc, argv);
+    ToolkitStartedForFonts();
     InstallLanguage(RunLanguage(commandLine.options.settings.language));
     gStarting = false;
     for (const TStartMessage &message : std::as_const(gStartMessages))

@@ -4,6 +4,7 @@
 #include "Gazetteer.h"
 #include "NameFolding.h"
 #include "PlaceSettings.h"
+#include "WholeFile.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -53,20 +54,25 @@ QString ZoneFolder()
 // link lines are read: a start asks for the system zone and its city
 // through it, and the rules that fill most of the file are not wanted here.
 // Empty when the system has none.
-std::string_view ZoneSource()
+struct TZoneSource {
+    std::string_view text;
+    bool mapped = false; // else a copy
+};
+const TZoneSource &ZoneSource()
 {
-    static QFile source;
+    static QFile file;
     static QByteArray copy;
-    static const std::string_view text = [] {
-        source.setFileName(ZoneFolder() + "tzdata.zi");
-        if (!source.open(QIODevice::ReadOnly))
-            return std::string_view();
-        if (const uchar *mapped = source.size() > 0 ? source.map(0, source.size()) : nullptr)
-            return std::string_view(reinterpret_cast<const char *>(mapped), std::size_t(source.size()));
-        copy = source.readAll();
-        return std::string_view(copy.constData(), std::size_t(copy.size()));
+    static const TZoneSource source = [] {
+        file.setFileName(ZoneFolder() + "tzdata.zi");
+        if (!file.open(QIODevice::ReadOnly))
+            return TZoneSource();
+        if (const uchar *mapped = file.size() > 0 ? file.map(0, file.size()) : nullptr)
+            return TZoneSource{std::string_view(reinterpret_cast<const char *>(mapped), std::size_t(file.size())),
+                               true};
+        copy = file.readAll();
+        return TZoneSource{std::string_view(copy.constData(), std::size_t(copy.size()))};
     }();
-    return text;
+    return source;
 }
 
 // A zone line ("Z name ...") gives its name, a link line ("L target name")
@@ -92,13 +98,16 @@ const QSet<QByteArray> &SourceNames()
 {
     static const QSet<QByteArray> names = [] {
         QSet<QByteArray> read;
-        const std::string_view text = ZoneSource();
+        const TZoneSource &source = ZoneSource();
+        const std::string_view text = source.text;
         for (std::size_t at = 0; at < text.size();) {
             const std::size_t end = std::min(text.find('\n', at), text.size());
             if (const std::optional<TSourceEntry> entry = SourceEntry(text.substr(at, end - at)))
                 read.insert(QByteArray(entry->name.data(), qsizetype(entry->name.size())));
             at = end + 1;
         }
+        if (source.mapped)
+            ForgetReadPages(text.data(), text.size());
         return read;
     }();
     return names;
@@ -108,10 +117,17 @@ const QSet<QByteArray> &SourceNames()
 // only the lines that hold the name are read.
 std::optional<TSourceEntry> SourceEntryOf(std::string_view name)
 {
-    return sky::ReadFirstLineHolding(ZoneSource(), name, " \t", [&](std::string_view line) {
-        const std::optional<TSourceEntry> entry = SourceEntry(line);
-        return entry && entry->name == name ? entry : std::nullopt;
-    });
+    const TZoneSource &source = ZoneSource();
+    const std::optional<TSourceEntry> found =
+        sky::ReadFirstLineHolding(source.text, name, " \t", [&](std::string_view line) {
+            const std::optional<TSourceEntry> entry = SourceEntry(line);
+            return entry && entry->name == name ? entry : std::nullopt;
+        });
+    // Asked a few times a session: the pages read through come back from
+    // the file when next read.
+    if (source.mapped)
+        ForgetReadPages(source.text.data(), source.text.size());
+    return found;
 }
 
 // The zones Qt lists, which may name some the source does not (or all of

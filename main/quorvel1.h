@@ -158,8 +158,8 @@ public:
     // Starts making the chart and thumbnail a start will show (for its place,
     // view size, night colours and deep sky, in the installed language) on a
     // thread of their own, while the window is built; the window takes them
-    // when it asks for the same. What it has not taken is let go by
-    // ForgetPicturesMadeAhead.
+    // when it asks for the same. ForgetPicturesMadeAhead waits for that
+    // thread and lets go of what the window has not taken.
     static void StartMakingPictures(const sky::Place &place, double viewSize, bool night, bool deepSky);
     static void ForgetPicturesMadeAhead();
     // Rings a star on the chart (null: none) and keeps the ring on it as the

@@ -235,11 +235,13 @@ int main(int argc, char *argv[])
     else if (commandLine.options.settings.followsClock)
         form.FollowTheClock(true, false);
     StartStep("night colours and moment");
+    // The window has asked for its pictures by now (shown on a finer screen
+    // it asks for others): what it has not taken of those made ahead goes.
+    TForm1::ForgetPicturesMadeAhead();
     if (!commandLine.options.screenshot.isEmpty())
         return WriteScreenshot(form, commandLine.options.screenshot);
     WatchFirstPaint(form.RotateImage1);
     form.show();
-    TForm1::ForgetPicturesMadeAhead();
     StartStep("shown");
     return app.exec();
 }

@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <optional>
 
 class TestDesktop : public QObject
@@ -132,10 +133,16 @@ void TestDesktop::StartProgram()
     mProgram.start(QStringLiteral(QUORVEL_PROGRAM), {});
     if (!mProgram.waitForStarted())
         return;
-    mWindow = Tool({"xdotool", "search", "--sync", "--onlyvisible", "--class", "Quorvel800x600"}, 60000)
-                  .value_or("")
-                  .split('\n')
-                  .first();
+    // xdotool gives up on a window that goes while it looks (the last
+    // run's, or its tooltip, being taken down): it looks again.
+    QElapsedTimer waiting;
+    waiting.start();
+    std::optional<QString> found;
+    while (!(found = Tool({"xdotool", "search", "--sync", "--onlyvisible", "--class", "Quorvel800x600"},
+                          int(std::max<qint64>(1000, 60000 - waiting.elapsed())))) &&
+           waiting.elapsed() < 60000 && mProgram.state() == QProcess::Running)
+        QTest::qWait(100);
+    mWindow = found.value_or("").split('\n').first();
 }
 
 void TestDesktop::cleanupTestCase()

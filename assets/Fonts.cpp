@@ -10,9 +10,7 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <condition_variable>
 #include <future>
-#include <mutex>
 #include <stdexcept>
 
 namespace {
@@ -49,72 +47,29 @@ bool RegisterBuiltInFaces()
     return true;
 }
 
-// A start's fonts made ready on a thread of their own: fontconfig's
+// A start's fonts made ready beside the main thread: fontconfig's
 // configuration read at once (it is read once per process, whichever thread
-// asks first, and Qt's font database then finds it read), the font database
-// filled and the built-in faces registered once the toolkit has started.
-// Waited for at exit when no font was asked for.
-class TFontPreparation
-{
-public:
-    enum class Toolkit { Starting, Started, Gone };
-
-    ~TFontPreparation()
-    {
-        Tell(Toolkit::Gone);
-        if (mRegistered.valid())
-            mRegistered.wait();
-    }
-    void Start()
-    {
-        if (mRegistered.valid())
-            return;
-        mRegistered = std::async(std::launch::async, [this] {
-            FcInit();
-            return Await() == Toolkit::Started && RegisterBuiltInFaces();
-        });
-    }
-    void Tell(Toolkit toolkit)
-    {
-        {
-            const std::lock_guard lock(mGuard);
-            mToolkit = toolkit;
-        }
-        mChanged.notify_all();
-    }
-    // Whether the thread registered the faces (its failure thrown here);
-    // false when none was started.
-    bool Registered()
-    {
-        Tell(Toolkit::Started);
-        return mRegistered.valid() && mRegistered.get();
-    }
-
-private:
-    Toolkit Await()
-    {
-        std::unique_lock lock(mGuard);
-        mChanged.wait(lock, [this] { return mToolkit != Toolkit::Starting; });
-        return mToolkit;
-    }
-
-    std::mutex mGuard;
-    std::condition_variable mChanged;
-    Toolkit mToolkit = Toolkit::Starting;
-    std::future<bool> mRegistered;
-};
-TFontPreparation gFontPreparation;
+// asks first, and Qt's font database then finds it read); once the toolkit
+// has started, the font database filled and the built-in faces registered.
+// Each waited for at exit when no font was asked for.
+std::shared_future<void> gConfigurationRead;
+std::future<bool> gFacesRegistered;
 
 } // namespace
 
 void StartPreparingFonts()
 {
-    gFontPreparation.Start();
+    if (!gConfigurationRead.valid())
+        gConfigurationRead = std::async(std::launch::async, [] { FcInit(); }).share();
 }
 
 void ToolkitStartedForFonts()
 {
-    gFontPreparation.Tell(TFontPreparation::Toolkit::Started);
+    if (gConfigurationRead.valid() && !gFacesRegistered.valid())
+        gFacesRegistered = std::async(std::launch::async, [] {
+            gConfigurationRead.wait();
+            return RegisterBuiltInFaces();
+        });
 }
 
 QByteArray ProgramFontFile(bool bold, bool italic)
@@ -129,7 +84,13 @@ QByteArray ProgramFontFile(bool bold, bool italic)
 
 QFont ArialCyr(int pixelSize, bool bold, bool italic)
 {
-    [[maybe_unused]] static const bool registered = gFontPreparation.Registered() || RegisterBuiltInFaces();
+    [[maybe_unused]] static const bool registered = [] {
+        if (gFacesRegistered.valid())
+            return gFacesRegistered.get();
+        if (gConfigurationRead.valid())
+            gConfigurationRead.wait();
+        return RegisterBuiltInFaces();
+    }();
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);

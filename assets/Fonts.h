@@ -16,12 +16,12 @@
 // registered, which only a broken build can cause.
 QFont ArialCyr(int pixelSize, bool bold = false, bool italic = false);
 
-// A start's fonts made ready on a thread of their own rather than when the
-// first text is laid out: StartPreparingFonts, before the QGuiApplication is
-// made, reads the system's font configuration while the toolkit connects to
-// the display; once it is made, ToolkitStartedForFonts lets the thread fill
-// Qt's font database and register the built-in faces while the window is
-// built. ArialCyr waits for them.
+// A start's fonts made ready on other threads rather than when the first
+// text is laid out: StartPreparingFonts, before the QGuiApplication is made,
+// reads the system's font configuration while the toolkit connects to the
+// display; once it is made, ToolkitStartedForFonts fills Qt's font database
+// and registers the built-in faces while the window is built. ArialCyr
+// waits for them.
 void StartPreparingFonts();
 void ToolkitStartedForFonts();
 

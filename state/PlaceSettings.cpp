@@ -90,10 +90,6 @@ std::vector<sky::GazetteerMatch> SearchNames(const QString &text, std::size_t li
                      : std::vector<sky::GazetteerMatch>{};
 }
 
-} // namespace
-
-namespace {
-
 std::optional<std::string> ZoneTableText()
 {
     // A zone table is some 20 kB; one far larger is none.
